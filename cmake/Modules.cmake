@@ -1,0 +1,33 @@
+# A platform module is one folder of src/platform with its own static library,
+# so that a half-written module never stops the others from building.
+function(solvane_module name)
+  cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/${name}/*.cpp)
+  if(NOT srcs)
+    message(STATUS "module ${name}: no sources yet")
+    add_library(sv_${name} INTERFACE)
+    target_include_directories(sv_${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(sv_${name} INTERFACE ${M_DEPS})
+    return()
+  endif()
+  add_library(sv_${name} STATIC ${srcs})
+  target_include_directories(sv_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(sv_${name} PUBLIC ${M_DEPS})
+endfunction()
+
+# Tests of one module: tests/platform/<name>/*.cpp into test_<name>.
+function(solvane_tests name)
+  cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${name}/*.cpp)
+  if(NOT srcs)
+    return()
+  endif()
+  string(REPLACE "/" "_" target ${name})
+  add_executable(test_${target} ${srcs})
+  target_link_libraries(test_${target} PRIVATE ${T_DEPS} GTest::gtest GTest::gtest_main Threads::Threads)
+  target_include_directories(test_${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_compile_definitions(test_${target} PRIVATE
+    SOLVANE_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
+    SOLVANE_ASSETS="${CMAKE_BINARY_DIR}/assets")
+  gtest_discover_tests(test_${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+endfunction()

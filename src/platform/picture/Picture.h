@@ -1,0 +1,85 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/picture/ColorTransform.h"
+#include "platform/picture/Geometry.h"
+
+namespace sv {
+
+// An RGBA pixel buffer. Pixels are 32-bit 0xAARRGGBB values, not premultiplied,
+// stored row after row with no padding.
+//
+// A picture is either transparent (it keeps an alpha channel: region copies
+// into it replace pixels, alpha included) or opaque (like the world canvas:
+// copies into it blend by the source's alpha and its own alpha stays 255).
+class Picture {
+ public:
+  Picture() = default;
+  Picture(int width, int height, bool transparent = true, std::uint32_t fill = 0x00000000);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  bool transparent() const { return transparent_; }
+  bool disposed() const { return pixels_.empty(); }
+  Rect bounds() const { return {0, 0, width_, height_}; }
+
+  std::uint32_t* data() { return pixels_.data(); }
+  const std::uint32_t* data() const { return pixels_.data(); }
+  std::uint32_t* row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+  const std::uint32_t* row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+
+  // Out-of-range reads give 0; out-of-range writes do nothing.
+  std::uint32_t getPixel(int x, int y) const;
+  void setPixel(int x, int y, std::uint32_t argb);
+
+  // Copies `srcRect` of `src` so that its top-left lands at `dest`. Both the
+  // source and the target edges clip; a rectangle larger than the target keeps
+  // its top-left part. Into a transparent picture the pixels are replaced,
+  // alpha included; into an opaque one they are drawn by the source's alpha.
+  void copyPixels(const Picture& src, Rect srcRect, Point dest);
+
+  // Draws `srcRect` of `src` at `dest` blended by the source's alpha (times
+  // `alpha`), whatever kind of picture this is. Used for compositing.
+  void drawPixels(const Picture& src, Rect srcRect, Point dest, float alpha = 1.f);
+
+  // Same, with a colour transform applied to each source pixel on the way.
+  void drawPixels(const Picture& src, Rect srcRect, Point dest, const ColorTransform& ct, float alpha = 1.f);
+
+  // Multiplies/offsets the colour of every pixel of `region` (clipped); the
+  // alpha channel is left as it was.
+  void colorTransform(Rect region, const ColorTransform& ct);
+  void colorTransform(const ColorTransform& ct) { colorTransform(bounds(), ct); }
+
+  // Fills `region` (clipped) with one colour; an opaque picture keeps alpha 255.
+  void fillRect(Rect region, std::uint32_t argb);
+  void fill(std::uint32_t argb) { fillRect(bounds(), argb); }
+
+  // Frees the pixels; the picture becomes 0 x 0.
+  void dispose();
+
+  // PNG: read returns false (with a reason in `error`) for anything that is not
+  // a readable PNG; it never throws.
+  static bool readPng(const std::string& path, Picture& out, std::string* error = nullptr);
+  static bool decodePng(const std::uint8_t* bytes, std::size_t size, Picture& out, std::string* error = nullptr);
+  bool writePng(const std::string& path, std::string* error = nullptr) const;
+  std::vector<std::uint8_t> encodePng() const;
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  bool transparent_ = true;
+  std::vector<std::uint32_t> pixels_;
+};
+
+// Channel helpers for 0xAARRGGBB.
+constexpr std::uint32_t argb(std::uint32_t a, std::uint32_t r, std::uint32_t g, std::uint32_t b) {
+  return (a << 24) | (r << 16) | (g << 8) | b;
+}
+constexpr std::uint32_t alphaOf(std::uint32_t p) { return p >> 24; }
+constexpr std::uint32_t redOf(std::uint32_t p) { return (p >> 16) & 0xff; }
+constexpr std::uint32_t greenOf(std::uint32_t p) { return (p >> 8) & 0xff; }
+constexpr std::uint32_t blueOf(std::uint32_t p) { return p & 0xff; }
+
+}  // namespace sv
