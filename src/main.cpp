@@ -1,1 +1,45 @@
-int main() { return 0; }
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/Program.h"
+#ifdef SOLVANE_HAVE_SDL
+#include "platform/sdl/SdlBackend.h"
+#endif
+
+namespace {
+
+// The built assets sit beside the program in the build folder; an installed
+// copy can point elsewhere with --assets.
+std::string defaultAssets(const char* argv0) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path exe = fs::canonical("/proc/self/exe", ec);
+  const fs::path besides = (ec ? fs::path(argv0) : exe).parent_path().parent_path() / "assets";
+  if (fs::is_directory(besides / "screens", ec)) return besides.string();
+  return SOLVANE_DEFAULT_ASSETS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  sv::ProgramOptions options;
+  std::string error;
+  if (!sv::parseProgramOptions(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
+    std::fprintf(stderr, "%s\n%s", error.c_str(), sv::programUsage().c_str());
+    return 2;
+  }
+  if (options.help) {
+    std::printf("%s", sv::programUsage().c_str());
+    return 0;
+  }
+  if (options.assetsDir.empty()) options.assetsDir = defaultAssets(argv[0]);
+  if (options.headless) return sv::runHeadless(options);
+#ifdef SOLVANE_HAVE_SDL
+  return sv::runWindow(options);
+#else
+  std::fprintf(stderr, "this build has no window backend; use --headless\n");
+  return 2;
+#endif
+}

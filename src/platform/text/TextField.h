@@ -45,6 +45,9 @@ class TextField : public DisplayObject {
 
  protected:
   void invalidate();
+  // Where a caret goes: just after the last character, one line tall, kept
+  // inside the field.
+  Rect caretRect() const;
 
  private:
   struct Cache;

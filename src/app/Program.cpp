@@ -1,0 +1,111 @@
+#include "app/Program.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "app/Demo.h"
+#include "platform/core/Log.h"
+#include "platform/core/Paths.h"
+#include "platform/runtime/Headless.h"
+
+namespace sv {
+
+std::string programUsage() {
+  return "usage: solvane [--headless] [--frames N] [--script FILE] [--screenshot FILE] [--seed S]\n"
+         "               [--data-dir DIR] [--assets DIR] [--stats] [--fullscreen]\n";
+}
+
+bool parseProgramOptions(const std::vector<std::string>& args, ProgramOptions& out, std::string& error) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& into) {
+      if (i + 1 >= args.size()) {
+        error = a + " needs a value";
+        return false;
+      }
+      into = args[++i];
+      return true;
+    };
+    auto number = [&](auto& into, long long lo) {
+      std::string text;
+      if (!value(text)) return false;
+      try {
+        std::size_t used = 0;
+        const long long v = std::stoll(text, &used);
+        if (used != text.size() || v < lo) throw std::invalid_argument(text);
+        into = static_cast<std::remove_reference_t<decltype(into)>>(v);
+      } catch (const std::exception&) {
+        error = a + " needs a number, not '" + text + "'";
+        return false;
+      }
+      return true;
+    };
+    if (a == "--headless") {
+      out.headless = true;
+    } else if (a == "--frames") {
+      if (!number(out.frames, 0)) return false;
+    } else if (a == "--script") {
+      if (!value(out.script)) return false;
+    } else if (a == "--screenshot") {
+      if (!value(out.screenshot)) return false;
+    } else if (a == "--seed") {
+      if (!number(out.seed, 0)) return false;
+      out.seeded = true;
+    } else if (a == "--data-dir") {
+      if (!value(out.dataDir)) return false;
+    } else if (a == "--assets") {
+      if (!value(out.assetsDir)) return false;
+    } else if (a == "--stats") {
+      out.stats = true;
+    } else if (a == "--fullscreen") {
+      out.fullScreen = true;
+    } else if (a == "--help" || a == "-h") {
+      out.help = true;
+    } else {
+      error = "unknown option " + a;
+      return false;
+    }
+  }
+  return true;
+}
+
+RuntimeOptions runtimeOptionsFor(const ProgramOptions& options) {
+  RuntimeOptions r;
+  r.assetsDir = options.assetsDir;
+  r.dataDir = dataDirectory(options.dataDir);
+  r.seed = options.seed;
+  r.seeded = options.seeded;
+  log::openFile(r.dataDir + "/solvane.log");
+  return r;
+}
+
+void startGame(Runtime& runtime) { startDemo(runtime); }
+
+int runHeadless(const ProgramOptions& options) {
+  ManualClock clock;
+  auto runtimeOptions = runtimeOptionsFor(options);
+  Runtime runtime(clock, std::make_unique<HeadlessSound>(runtimeOptions.assetsDir + "/sounds"), runtimeOptions);
+  HeadlessRunner runner(runtime, clock);
+  runner.setMeasuring(options.stats);
+  startGame(runtime);
+
+  int code = 0;
+  if (!options.script.empty()) {
+    std::string error;
+    if (!runner.runScriptFile(options.script, &error)) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      code = 1;
+    }
+  }
+  const int frames = options.frames >= 0 ? options.frames : (options.script.empty() ? 120 : 0);
+  for (int n = 0; n < frames && !runtime.quitRequested(); ++n) runner.step(1);
+  if (!options.screenshot.empty() && !runner.screenshot(options.screenshot)) code = 1;
+  if (options.stats) {
+    const auto s = runner.stats();
+    std::printf("frames %zu  frame median %.3f ms  p99 %.3f ms  peak memory %ld KiB\n", s.frames, s.medianMs,
+                s.p99Ms, s.peakMemoryKiB);
+  }
+  return code;
+}
+
+}  // namespace sv

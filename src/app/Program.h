@@ -1,0 +1,37 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/Runtime.h"
+
+namespace sv {
+
+// What the command line asks for.
+struct ProgramOptions {
+  bool headless = false;
+  int frames = -1;  // headless: frames to run after the script (-1: 120 if there is no script)
+  std::string script;
+  std::string screenshot;
+  std::uint64_t seed = 0;
+  bool seeded = false;
+  std::string dataDir;
+  std::string assetsDir;
+  bool stats = false;
+  bool fullScreen = false;
+  bool help = false;
+};
+
+// Returns false with a message for arguments it does not understand.
+bool parseProgramOptions(const std::vector<std::string>& args, ProgramOptions& out, std::string& error);
+std::string programUsage();
+
+// The game's entry, shared by both backends: builds the first screen.
+void startGame(Runtime& runtime);
+
+// Runs without a window; returns the process exit code.
+int runHeadless(const ProgramOptions& options);
+
+RuntimeOptions runtimeOptionsFor(const ProgramOptions& options);
+
+}  // namespace sv

@@ -1,0 +1,41 @@
+#include "platform/runtime/Runtime.h"
+
+#include <filesystem>
+
+#include "platform/core/Log.h"
+
+namespace sv {
+
+Runtime::Runtime(const Clock& clk, std::unique_ptr<SoundSystem> sound, const RuntimeOptions& opts)
+    : clock(clk),
+      options(opts),
+      stage(std::make_shared<Stage>()),
+      random(opts.seeded ? opts.seed : static_cast<std::uint64_t>(std::filesystem::file_time_type::clock::now().time_since_epoch().count())),
+      tweens(clk),
+      timers(clk),
+      loader(opts.assetsDir),
+      stores(opts.dataDir + "/stores"),
+      screens(opts.assetsDir),
+      sound_(std::move(sound)),
+      frame_(Stage::kWidth, Stage::kHeight, false, 0xff000000) {}
+
+Runtime::~Runtime() {
+  // Tweens and listeners hold callbacks into the tree; drop the tree first.
+  stage->removeAllChildren();
+}
+
+void Runtime::frame() {
+  ++frames_;
+  loader.pump();
+  timers.update();
+  stage->runFrameListeners();
+  tweens.update();
+  sound_->update();
+}
+
+const Picture& Runtime::composite() {
+  stage->renderFrame(frame_);
+  return frame_;
+}
+
+}  // namespace sv

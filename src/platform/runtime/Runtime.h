@@ -1,0 +1,68 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/core/Clock.h"
+#include "platform/core/Random.h"
+#include "platform/display/Stage.h"
+#include "platform/loader/AssetLoader.h"
+#include "platform/screens/ScreenLibrary.h"
+#include "platform/sound/Sound.h"
+#include "platform/store/LocalStore.h"
+#include "platform/time/Timer.h"
+#include "platform/time/Tween.h"
+
+namespace sv {
+
+struct RuntimeOptions {
+  std::string assetsDir;  // the built assets: xml/, tmx/, png/, sounds/, screens/
+  std::string dataDir;    // the user's data folder (stores and the log live here)
+  std::uint64_t seed = 0;
+  bool seeded = false;    // false: seed from the clock
+};
+
+// Everything the game gets from its platform, owned in one place. A backend
+// (window or headless) creates it, feeds the stage with input and calls
+// frame() once per displayed frame.
+class Runtime {
+ public:
+  Runtime(const Clock& clock, std::unique_ptr<SoundSystem> sound, const RuntimeOptions& options);
+  ~Runtime();
+
+  const Clock& clock;
+  const RuntimeOptions options;
+  std::shared_ptr<Stage> stage;
+  Random random;
+  Tweener tweens;
+  TimerQueue timers;
+  AssetLoader loader;
+  StoreFolder stores;
+  ScreenLibrary screens;
+  SoundSystem& sound() { return *sound_; }
+
+  // One displayed frame: finished loads, timers, the stage's frame
+  // listeners, then tweens and sound.
+  void frame();
+  std::uint64_t frameCount() const { return frames_; }
+
+  // Composites the stage into the frame picture and returns it.
+  const Picture& composite();
+
+  // Asked by the game (the exit button); the backend ends its loop.
+  void requestQuit() { quit_ = true; }
+  bool quitRequested() const { return quit_; }
+
+  // What only a window can do; headless leaves them as recorders.
+  std::function<void(bool)> setFullScreen = [](bool) {};
+  std::function<void(const std::string&)> openLink = [](const std::string&) {};
+
+ private:
+  std::unique_ptr<SoundSystem> sound_;
+  Picture frame_;
+  std::uint64_t frames_ = 0;
+  bool quit_ = false;
+};
+
+}  // namespace sv

@@ -1,0 +1,145 @@
+#include "platform/sdl/SdlBackend.h"
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "platform/core/Log.h"
+#include "platform/display/Keys.h"
+#include "platform/sdl/SdlSound.h"
+
+namespace sv {
+
+int gameKeyCode(int sym) {
+  if (sym >= SDLK_a && sym <= SDLK_z) return 'A' + (sym - SDLK_a);
+  if (sym >= SDLK_0 && sym <= SDLK_9) return '0' + (sym - SDLK_0);
+  switch (sym) {
+    case SDLK_BACKSPACE: return key::Backspace;
+    case SDLK_TAB: return key::Tab;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return key::Enter;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: return key::Shift;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL: return key::Control;
+    case SDLK_ESCAPE: return key::Escape;
+    case SDLK_SPACE: return key::Space;
+    case SDLK_PAGEUP: return key::PageUp;
+    case SDLK_PAGEDOWN: return key::PageDown;
+    case SDLK_END: return key::End;
+    case SDLK_HOME: return key::Home;
+    case SDLK_LEFT: return key::Left;
+    case SDLK_UP: return key::Up;
+    case SDLK_RIGHT: return key::Right;
+    case SDLK_DOWN: return key::Down;
+    case SDLK_DELETE: return key::Delete;
+    case SDLK_F1: return key::F1;
+    default: return -1;
+  }
+}
+
+namespace {
+
+struct SdlSession {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  ~SdlSession() {
+    if (texture) SDL_DestroyTexture(texture);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    SDL_Quit();
+  }
+};
+
+}  // namespace
+
+int runWindow(const ProgramOptions& options) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    log::line(std::string("window: cannot start the video system: ") + SDL_GetError());
+    return 1;
+  }
+  SdlSession sdl;
+  sdl.window = SDL_CreateWindow("Solvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Stage::kWidth,
+                                Stage::kHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!sdl.window) {
+    log::line(std::string("window: cannot open a window: ") + SDL_GetError());
+    return 1;
+  }
+  sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!sdl.renderer) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_SOFTWARE);
+  if (!sdl.renderer) {
+    log::line(std::string("window: no renderer: ") + SDL_GetError());
+    return 1;
+  }
+  // Letterbox: the stage keeps its 16:9 shape and SDL maps pointer
+  // positions back to stage coordinates.
+  SDL_RenderSetLogicalSize(sdl.renderer, Stage::kWidth, Stage::kHeight);
+  sdl.texture = SDL_CreateTexture(sdl.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                  Stage::kWidth, Stage::kHeight);
+
+  SteadyClock clock;
+  const RuntimeOptions runtimeOptions = runtimeOptionsFor(options);
+  Runtime runtime(clock, makeSdlSound(runtimeOptions.assetsDir + "/sounds"), runtimeOptions);
+  runtime.setFullScreen = [&sdl](bool on) {
+    SDL_SetWindowFullscreen(sdl.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  };
+  runtime.openLink = [](const std::string& url) { SDL_OpenURL(url.c_str()); };
+  if (options.fullScreen) runtime.setFullScreen(true);
+  startGame(runtime);
+  SDL_StartTextInput();
+
+  Stage& stage = *runtime.stage;
+  std::uint64_t nextFrameTicks = SDL_GetPerformanceCounter();
+  const double ticksPerMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
+  while (!runtime.quitRequested()) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      switch (e.type) {
+        case SDL_QUIT: runtime.requestQuit(); break;
+        case SDL_MOUSEMOTION: stage.pointerMove(e.motion.x, e.motion.y); break;
+        case SDL_MOUSEBUTTONDOWN:
+          if (e.button.button == SDL_BUTTON_LEFT) stage.pointerDown(e.button.x, e.button.y);
+          break;
+        case SDL_MOUSEBUTTONUP:
+          if (e.button.button == SDL_BUTTON_LEFT) stage.pointerUp(e.button.x, e.button.y);
+          break;
+        case SDL_KEYDOWN:
+          // The system's auto-repeat never reaches the game.
+          if (!e.key.repeat) {
+            if (int code = gameKeyCode(e.key.keysym.sym); code >= 0) stage.keyDown(code);
+          }
+          break;
+        case SDL_KEYUP:
+          if (int code = gameKeyCode(e.key.keysym.sym); code >= 0) stage.keyUp(code);
+          break;
+        case SDL_TEXTINPUT: stage.textInput(e.text.text); break;
+        case SDL_WINDOWEVENT:
+          if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) stage.focusLost();
+          break;
+        default: break;
+      }
+    }
+    runtime.frame();
+    const Picture& frame = runtime.composite();
+    SDL_UpdateTexture(sdl.texture, nullptr, frame.data(), frame.width() * 4);
+    SDL_SetRenderDrawColor(sdl.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(sdl.renderer);
+    SDL_RenderCopy(sdl.renderer, sdl.texture, nullptr, nullptr);
+    SDL_RenderPresent(sdl.renderer);
+
+    // Pace to the stage's frame rate: one game frame per displayed frame.
+    const double frameTicks = 1000.0 / std::max(1, stage.frameRate()) * ticksPerMs;
+    nextFrameTicks += static_cast<std::uint64_t>(frameTicks);
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    if (nextFrameTicks > now) {
+      SDL_Delay(static_cast<Uint32>((nextFrameTicks - now) / ticksPerMs));
+    } else if (now - nextFrameTicks > static_cast<std::uint64_t>(frameTicks * 4)) {
+      nextFrameTicks = now;  // fell far behind (a stall): don't race to catch up
+    }
+  }
+  SDL_StopTextInput();
+  return 0;
+}
+
+}  // namespace sv

@@ -1,0 +1,98 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace sv {
+
+class StoreFolder;
+
+// A named record the game keeps between runs (options, achievements, unlocks,
+// one half of a save slot). Changes stay in memory until flush().
+//
+// On disk it is <folder>/<name>.json, written as
+//   {"format":1,"values":{"coins":{"t":"int","v":5},"hero":{"t":"string","v":"Ann"},
+//                         "muted":{"t":"bool","v":false},"sofas":{"t":"ints","v":[3,7]}}}
+// A file that does not read back exactly like this is damaged: it is moved
+// aside to <name>.damaged-<n>.json and the store starts empty.
+class LocalStore {
+ public:
+  LocalStore(const LocalStore&) = delete;
+  LocalStore& operator=(const LocalStore&) = delete;
+
+  // An absent key, or one holding another type, reads as nullopt.
+  std::optional<bool> getBool(const std::string& key) const;
+  std::optional<std::int32_t> getInt(const std::string& key) const;
+  std::optional<std::string> getString(const std::string& key) const;
+  std::optional<std::vector<std::int32_t>> getIntList(const std::string& key) const;
+
+  // A key replaces whatever it held. Keys and strings must be UTF-8; anything
+  // else is logged and not stored, since it could not be saved.
+  void setBool(const std::string& key, bool value);
+  void setInt(const std::string& key, std::int32_t value);
+  void setString(const std::string& key, std::string value);
+  void setIntList(const std::string& key, std::vector<std::int32_t> value);
+
+  void remove(const std::string& key);
+  void clear();
+  bool has(const std::string& key) const;
+  std::vector<std::string> keys() const;  // sorted
+  const std::string& name() const { return name_; }
+
+  // Saves atomically: the old file stays whole (and becomes <name>.json.bak)
+  // until the new one is complete. False, with a log line, on any failure.
+  bool flush();
+  bool wasDamaged() const { return damaged_; }
+
+ private:
+  friend class StoreFolder;
+  using Value = std::variant<bool, std::int32_t, std::string, std::vector<std::int32_t>>;
+
+  LocalStore(StoreFolder* folder, std::string dir, std::string name);
+  void load();
+  void set(const std::string& key, Value value);
+  std::string serialize() const;
+  void setAside(const std::string& reason);
+
+  StoreFolder* folder_;  // null: refused name, lives only in memory
+  std::string dir_;
+  std::string name_;
+  std::map<std::string, Value> values_;
+  bool damaged_ = false;
+};
+
+// The folder holding the stores. Opening it finishes or undoes any paired save
+// that a crash interrupted, so every store reads as either before or after.
+class StoreFolder {
+ public:
+  explicit StoreFolder(std::string dir);
+  ~StoreFolder();
+  StoreFolder(const StoreFolder&) = delete;
+  StoreFolder& operator=(const StoreFolder&) = delete;
+
+  // The same object for the same name. Names are [A-Za-z0-9_-]{1,64}; any
+  // other is logged and gets a store that lives in memory and never saves.
+  LocalStore& open(const std::string& name);
+
+  // Saves both or neither: whenever the program dies, the next StoreFolder
+  // sees both old or both new. Both must come from this folder.
+  bool flushTogether(LocalStore& a, LocalStore& b);
+
+  const std::string& dir() const { return dir_; }
+
+ private:
+  bool commitPair(LocalStore& a, LocalStore& b);
+  void recover();
+  void recoverJournal(const std::string& journal, std::set<std::string>& keep);
+
+  std::string dir_;
+  std::map<std::string, std::unique_ptr<LocalStore>> stores_;
+  std::map<std::string, std::unique_ptr<LocalStore>> refused_;
+};
+
+}  // namespace sv

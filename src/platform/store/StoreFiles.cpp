@@ -1,0 +1,154 @@
+#include "platform/store/StoreFiles.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <nlohmann/json.hpp>
+
+namespace sv::store_files {
+namespace {
+
+bool fail(std::string& error, std::string_view what, const std::string& path) {
+  error = std::string(what) + " " + path + ": " + std::strerror(errno);
+  return false;
+}
+
+bool closeChecked(int fd, std::string& error, const std::string& path) {
+  if (::close(fd) != 0) return fail(error, "close", path);
+  return true;
+}
+
+// A plain file name inside the folder: nothing that could point elsewhere.
+bool plainName(const std::string& name, std::string_view suffix) {
+  return !name.empty() && name.find('/') == std::string::npos && name.find('\0') == std::string::npos &&
+         name != "." && name != ".." && name.ends_with(suffix) && name.size() > suffix.size();
+}
+
+}  // namespace
+
+bool writeFile(const std::string& path, std::string_view data, std::string& error) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return fail(error, "create", path);
+  while (!data.empty()) {
+    const ssize_t n = ::write(fd, data.data(), data.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      fail(error, "write", path);
+      ::close(fd);
+      return false;
+    }
+    data.remove_prefix(static_cast<std::size_t>(n));
+  }
+  if (::fsync(fd) != 0) {
+    fail(error, "fsync", path);
+    ::close(fd);
+    return false;
+  }
+  return closeChecked(fd, error, path);
+}
+
+Read readFile(const std::string& path, std::string& data, std::string& error) {
+  data.clear();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return Read::Missing;
+    fail(error, "open", path);
+    return Read::Failed;
+  }
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      fail(error, "read", path);
+      ::close(fd);
+      return Read::Failed;
+    }
+    if (n == 0) break;
+    data.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return Read::Ok;
+}
+
+bool syncFolder(const std::string& dir, std::string& error) {
+  // Renames are only durable once the folder itself is on disk.
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return fail(error, "open folder", dir);
+  if (::fsync(fd) != 0) {
+    fail(error, "fsync folder", dir);
+    ::close(fd);
+    return false;
+  }
+  return closeChecked(fd, error, dir);
+}
+
+bool keepBackup(const std::string& path, const std::string& backup, bool& kept, std::string& error) {
+  kept = false;
+  if (::unlink(backup.c_str()) != 0 && errno != ENOENT) return fail(error, "remove", backup);
+  if (::link(path.c_str(), backup.c_str()) == 0) {
+    kept = true;
+    return true;
+  }
+  if (errno == ENOENT) return true;  // first save: nothing to keep
+  // Some file systems have no hard links; a copy does the same job.
+  std::string data;
+  if (readFile(path, data, error) != Read::Ok) return false;
+  if (!writeFile(backup, data, error)) return false;
+  kept = true;
+  return true;
+}
+
+bool renameFile(const std::string& from, const std::string& to, std::string& error) {
+  if (::rename(from.c_str(), to.c_str()) != 0) return fail(error, "rename", from + " to " + to);
+  return true;
+}
+
+bool removeFile(const std::string& path) { return ::unlink(path.c_str()) == 0 || errno == ENOENT; }
+
+bool exists(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+std::uint64_t contentHash(std::string_view data) {
+  // FNV-1a: enough to tell a finished temp file from a stale or torn one.
+  std::uint64_t h = 0xcbf29ce484222325ULL;
+  for (const char c : data) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 0x100000001b3ULL;
+  }
+  return h;
+}
+
+std::string journalText(const std::vector<PendingRename>& renames) {
+  nlohmann::json list = nlohmann::json::array();
+  for (const PendingRename& r : renames)
+    list.push_back({{"from", r.from}, {"to", r.to}, {"size", r.size}, {"hash", r.hash}});
+  return nlohmann::json{{"format", 1}, {"renames", list}}.dump() + "\n";
+}
+
+std::optional<std::vector<PendingRename>> parseJournal(std::string_view text) {
+  const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  if (!j.is_object() || !j.contains("format") || j["format"] != 1 || !j.contains("renames") ||
+      !j["renames"].is_array() || j["renames"].empty())
+    return std::nullopt;
+  std::vector<PendingRename> renames;
+  for (const nlohmann::json& r : j["renames"]) {
+    if (!r.is_object()) return std::nullopt;
+    const auto from = r.find("from"), to = r.find("to"), size = r.find("size"), hash = r.find("hash");
+    if (from == r.end() || to == r.end() || size == r.end() || hash == r.end() || !from->is_string() ||
+        !to->is_string() || !size->is_number_unsigned() || !hash->is_number_unsigned())
+      return std::nullopt;
+    PendingRename p{from->get<std::string>(), to->get<std::string>(), size->get<std::uint64_t>(),
+                    hash->get<std::uint64_t>()};
+    if (!plainName(p.from, kTempSuffix) || !plainName(p.to, ".json")) return std::nullopt;
+    renames.push_back(std::move(p));
+  }
+  return renames;
+}
+
+}  // namespace sv::store_files

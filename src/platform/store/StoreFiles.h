@@ -1,0 +1,53 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The file steps behind the stores, kept apart so the recovery tests can build
+// the half-finished folders a crash leaves behind. Not for the game itself.
+namespace sv::store_files {
+
+// Every file a store named N uses inside its folder:
+//   N.json            the current record
+//   N.json.bak        the record before the last save
+//   N.json.tmp        a single save in progress
+//   N.json.pair.tmp   one half of a paired save in progress
+//   A+B.commit        the journal of a paired save of A and B
+//   N.damaged-K.json  an unreadable record, kept for a human to look at
+inline std::string storeFile(const std::string& name) { return name + ".json"; }
+inline std::string backupFile(const std::string& name) { return name + ".json.bak"; }
+inline std::string tempFile(const std::string& name) { return name + ".json.tmp"; }
+inline std::string pairTempFile(const std::string& name) { return name + ".json.pair.tmp"; }
+inline std::string journalFile(const std::string& a, const std::string& b) { return a + "+" + b + ".commit"; }
+inline constexpr std::string_view kTempSuffix = ".tmp";
+inline constexpr std::string_view kJournalSuffix = ".commit";
+
+// Each step returns false and fills `error` (for the log) when it fails.
+bool writeFile(const std::string& path, std::string_view data, std::string& error);  // whole, then fsync
+enum class Read { Ok, Missing, Failed };
+Read readFile(const std::string& path, std::string& data, std::string& error);
+bool syncFolder(const std::string& dir, std::string& error);
+// Keeps `path` as `backup` (a hard link, else a copy); `kept` is false when
+// there was nothing to keep.
+bool keepBackup(const std::string& path, const std::string& backup, bool& kept, std::string& error);
+bool renameFile(const std::string& from, const std::string& to, std::string& error);
+bool removeFile(const std::string& path);  // true when the file is gone, or never was
+bool exists(const std::string& path);
+
+std::uint64_t contentHash(std::string_view data);
+
+// One rename of a paired save, file names relative to the folder. Size and
+// hash tell recovery whether the temp file is the one the journal promised.
+struct PendingRename {
+  std::string from;
+  std::string to;
+  std::uint64_t size = 0;
+  std::uint64_t hash = 0;
+};
+std::string journalText(const std::vector<PendingRename>& renames);
+// nullopt for anything that is not a whole, sane journal.
+std::optional<std::vector<PendingRename>> parseJournal(std::string_view text);
+
+}  // namespace sv::store_files

@@ -1,0 +1,203 @@
+#include <filesystem>
+#include <set>
+#include <system_error>
+
+#include "platform/core/Log.h"
+#include "platform/store/LocalStore.h"
+#include "platform/store/StoreFiles.h"
+
+namespace sv {
+namespace {
+
+namespace files = store_files;
+
+bool validName(const std::string& name) {
+  if (name.empty() || name.size() > 64) return false;
+  for (const char c : name) {
+    const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+    if (!ok) return false;
+  }
+  return true;
+}
+
+// A refused name may hold anything; keep the log line short and readable.
+std::string printable(const std::string& name) {
+  std::string out;
+  for (const char c : name.substr(0, 64)) out += (c >= 0x20 && c < 0x7f) ? c : '?';
+  return name.size() > 64 ? out + "..." : out;
+}
+
+std::vector<std::string> regularFiles(const std::string& dir) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  std::filesystem::directory_iterator it(dir, ec), end;
+  for (; !ec && it != end; it.increment(ec)) {
+    std::error_code statError;
+    if (it->is_regular_file(statError)) names.push_back(it->path().filename().string());
+  }
+  return names;
+}
+
+bool matches(const std::string& path, const files::PendingRename& r) {
+  std::string data, error;
+  return files::readFile(path, data, error) == files::Read::Ok && data.size() == r.size &&
+         files::contentHash(data) == r.hash;
+}
+
+}  // namespace
+
+StoreFolder::StoreFolder(std::string dir) : dir_(std::move(dir)) {
+  if (dir_.empty()) {
+    log::line("store: no folder given, stores live in memory only");
+    return;
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(dir_, ec);
+  if (ec) {
+    log::line("store: cannot create " + dir_ + ": " + ec.message());
+    return;
+  }
+  recover();
+}
+
+StoreFolder::~StoreFolder() = default;
+
+LocalStore& StoreFolder::open(const std::string& name) {
+  if (const auto it = stores_.find(name); it != stores_.end()) return *it->second;
+  if (!validName(name) || dir_.empty()) {
+    auto& slot = refused_[name];
+    if (!slot) {
+      if (!dir_.empty()) log::line("store: refused name \"" + printable(name) + "\", it lives in memory only");
+      slot.reset(new LocalStore(nullptr, {}, name));
+    }
+    return *slot;
+  }
+  std::unique_ptr<LocalStore> store(new LocalStore(this, dir_, name));
+  store->load();
+  return *stores_.emplace(name, std::move(store)).first->second;
+}
+
+bool StoreFolder::flushTogether(LocalStore& a, LocalStore& b) {
+  if (&a == &b) return a.flush();
+  if (a.folder_ != this || b.folder_ != this) {
+    log::line("store: " + a.name() + " and " + b.name() + " are not both saved stores of " + dir_);
+    return false;
+  }
+  try {
+    return commitPair(a, b);
+  } catch (const std::exception& e) {
+    log::line("stores " + a.name() + " and " + b.name() + ": not saved: " + e.what());
+    return false;
+  }
+}
+
+// Both temp files are whole and on disk before the journal exists, and the
+// journal is on disk before either store file changes. So a crash before the
+// journal leaves both old, and a crash after it is finished by recover().
+bool StoreFolder::commitPair(LocalStore& a, LocalStore& b) {
+  struct Half {
+    std::string text, temp, file, backup;
+    bool kept = false;
+  };
+  Half halves[2];
+  std::vector<files::PendingRename> renames;
+  for (int i = 0; i < 2; ++i) {
+    const LocalStore& s = i == 0 ? a : b;
+    halves[i] = {s.serialize(), dir_ + "/" + files::pairTempFile(s.name()), dir_ + "/" + files::storeFile(s.name()),
+                 dir_ + "/" + files::backupFile(s.name())};
+    renames.push_back({files::pairTempFile(s.name()), files::storeFile(s.name()), halves[i].text.size(),
+                       files::contentHash(halves[i].text)});
+  }
+  const std::string journal = dir_ + "/" + files::journalFile(a.name(), b.name());
+  const std::string what = "stores " + a.name() + " and " + b.name();
+  auto giveUp = [&](const std::string& why) {
+    for (const Half& h : halves) files::removeFile(h.temp);
+    files::removeFile(journal);
+    log::line(what + ": not saved, old files kept: " + why);
+    return false;
+  };
+
+  std::string error;
+  for (const Half& h : halves)
+    if (!files::writeFile(h.temp, h.text, error)) return giveUp(error);
+  if (!files::writeFile(journal, files::journalText(renames), error) || !files::syncFolder(dir_, error))
+    return giveUp(error);
+  for (Half& h : halves)
+    if (!files::keepBackup(h.file, h.backup, h.kept, error)) return giveUp(error);
+  if (!files::renameFile(halves[0].temp, halves[0].file, error)) return giveUp(error);
+  if (!files::renameFile(halves[1].temp, halves[1].file, error)) {
+    // Put the first back so both stay old; failing that, the journal still
+    // finishes the save at the next start.
+    std::string undoError;
+    const bool undone = halves[0].kept ? files::renameFile(halves[0].backup, halves[0].file, undoError)
+                                       : files::removeFile(halves[0].file);
+    if (undone) return giveUp(error);
+    log::line(what + ": half saved (" + error + "), finished at the next start");
+    return false;
+  }
+  if (!files::syncFolder(dir_, error)) {
+    log::line(what + ": saved but not synced, checked again at the next start: " + error);
+    return false;  // the journal stays: recover() finds both done, or finishes them
+  }
+  files::removeFile(journal);
+  return true;
+}
+
+void StoreFolder::recover() {
+  std::set<std::string> keep;  // temps of journals that must be retried
+  for (const std::string& name : regularFiles(dir_))
+    if (name.ends_with(files::kJournalSuffix)) recoverJournal(name, keep);
+  for (const std::string& name : regularFiles(dir_)) {
+    if (!name.ends_with(files::kTempSuffix) || keep.contains(name)) continue;
+    files::removeFile(dir_ + "/" + name);
+    log::line("store: removed unfinished save " + name);
+  }
+}
+
+void StoreFolder::recoverJournal(const std::string& journal, std::set<std::string>& keep) {
+  const std::string path = dir_ + "/" + journal;
+  std::string text, error;
+  std::optional<std::vector<files::PendingRename>> renames;
+  if (files::readFile(path, text, error) == files::Read::Ok) renames = files::parseJournal(text);
+  if (!renames) {
+    // Torn while being written: no store file was touched yet.
+    files::removeFile(path);
+    log::line("store: dropped unfinished paired save " + journal + ", old files kept");
+    return;
+  }
+
+  std::vector<const files::PendingRename*> pending;
+  bool done = false, broken = false;
+  for (const files::PendingRename& r : *renames) {
+    if (matches(dir_ + "/" + r.from, r)) {
+      pending.push_back(&r);
+    } else if (matches(dir_ + "/" + r.to, r)) {
+      done = true;
+    } else {
+      broken = true;
+    }
+  }
+  if (broken) {
+    files::removeFile(path);
+    log::line(done ? "store: paired save " + journal + " cannot be finished, its stores may disagree"
+                   : "store: dropped unfinished paired save " + journal + ", old files kept");
+    return;
+  }
+  for (const files::PendingRename* r : pending) {
+    bool kept = false;
+    const std::string to = dir_ + "/" + r->to;
+    if (!files::keepBackup(to, to + ".bak", kept, error) || !files::renameFile(dir_ + "/" + r->from, to, error)) {
+      for (const files::PendingRename& each : *renames) keep.insert(each.from);
+      log::line("store: cannot finish paired save " + journal + ", retried at the next start: " + error);
+      return;
+    }
+  }
+  if (!files::syncFolder(dir_, error)) {
+    log::line("store: paired save " + journal + " finished but not synced: " + error);
+    return;
+  }
+  files::removeFile(path);
+  if (!pending.empty()) log::line("store: finished interrupted paired save " + journal);
+}
+
+}  // namespace sv

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "app/Program.h"
+#include "platform/core/Log.h"
+#include "platform/display/Keys.h"
+#include "platform/runtime/Headless.h"
+
+namespace sv {
+namespace {
+
+TEST(ProgramOptions, ParsesEveryOption) {
+  ProgramOptions o;
+  std::string error;
+  ASSERT_TRUE(parseProgramOptions({"--headless", "--frames", "30", "--script", "s.txt", "--screenshot", "o.png",
+                                   "--seed", "99", "--data-dir", "/tmp/d", "--assets", "/tmp/a", "--stats"},
+                                  o, error))
+      << error;
+  EXPECT_TRUE(o.headless);
+  EXPECT_EQ(o.frames, 30);
+  EXPECT_EQ(o.script, "s.txt");
+  EXPECT_EQ(o.screenshot, "o.png");
+  EXPECT_TRUE(o.seeded);
+  EXPECT_EQ(o.seed, 99u);
+  EXPECT_EQ(o.dataDir, "/tmp/d");
+  EXPECT_EQ(o.assetsDir, "/tmp/a");
+  EXPECT_TRUE(o.stats);
+}
+
+TEST(ProgramOptions, RefusesWhatItDoesNotUnderstand) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--frames"}, {"--frames", "ten"}, {"--frames", "-3"}, {"--seed", "1x"}, {"--bogus"}, {"--script"}};
+  for (const auto& args : bad) {
+    ProgramOptions o;
+    std::string error;
+    EXPECT_FALSE(parseProgramOptions(args, o, error)) << args[0];
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+TEST(HeadlessKeys, NamesMapToTheGamesCodes) {
+  const std::vector<std::pair<std::string, int>> cases = {
+      {"Backspace", 8}, {"Tab", 9}, {"Enter", 13}, {"Space", 32}, {"End", 35}, {"Home", 36}, {"Left", 37},
+      {"Up", 38},       {"Right", 39}, {"Down", 40}, {"a", 'A'},  {"Z", 'Z'},  {"7", '7'},  {"65", 65}};
+  for (const auto& [name, code] : cases) EXPECT_EQ(HeadlessRunner::keyCodeFromName(name), code) << name;
+  EXPECT_EQ(HeadlessRunner::keyCodeFromName("Nope"), -1);
+}
+
+class HeadlessDemo : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / ("svdemo-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    RuntimeOptions options;
+    options.assetsDir = SOLVANE_ASSETS;
+    options.dataDir = (dir_ / "data").string();
+    options.seeded = true;
+    options.seed = 1;
+    auto sound = std::make_unique<HeadlessSound>(options.assetsDir + "/sounds");
+    sound_ = sound.get();
+    runtime_ = std::make_unique<Runtime>(clock_, std::move(sound), options);
+    runner_ = std::make_unique<HeadlessRunner>(*runtime_, clock_);
+    startGame(*runtime_);
+  }
+  void TearDown() override {
+    runner_.reset();
+    runtime_.reset();
+    std::filesystem::remove_all(dir_);
+  }
+  bool run(const std::string& script, std::string* error = nullptr) {
+    std::istringstream in(script);
+    return runner_->runScript(in, error);
+  }
+
+  std::filesystem::path dir_;
+  ManualClock clock_;
+  HeadlessSound* sound_ = nullptr;
+  std::unique_ptr<Runtime> runtime_;
+  std::unique_ptr<HeadlessRunner> runner_;
+};
+
+TEST_F(HeadlessDemo, VirtualClockAdvancesOneFrameAtATime) {
+  ASSERT_TRUE(run("wait 60"));
+  EXPECT_EQ(clock_.nowMs(), 1000);
+  runtime_->stage->setFrameRate(30);
+  ASSERT_TRUE(run("wait 30"));
+  EXPECT_EQ(clock_.nowMs(), 2000);
+  runtime_->stage->setFrameRate(20);
+  ASSERT_TRUE(run("wait 20"));
+  EXPECT_EQ(clock_.nowMs(), 3000);
+}
+
+TEST_F(HeadlessDemo, ClickingTheNamedButtonPlaysItsSound) {
+  ASSERT_TRUE(run("wait 60\nclick demoPanel.panel.startButton\nwait 2"));
+  EXPECT_EQ(sound_->count("ButtonClick"), 1);
+  ASSERT_TRUE(run("key Enter\nwait 1"));
+  EXPECT_EQ(sound_->count("ButtonClick"), 2);
+}
+
+TEST_F(HeadlessDemo, QuitButtonAsksToQuit) {
+  ASSERT_TRUE(run("wait 60\nclick demoPanel.panel.quitButton"));
+  EXPECT_TRUE(runtime_->quitRequested());
+}
+
+TEST_F(HeadlessDemo, ScreenshotWritesTheWholeStage) {
+  const auto shot = dir_ / "shot.png";
+  ASSERT_TRUE(run("wait 60\nscreenshot " + shot.string()));
+  Picture pic;
+  ASSERT_TRUE(Picture::readPng(shot.string(), pic));
+  EXPECT_EQ(pic.width(), 1280);
+  EXPECT_EQ(pic.height(), 720);
+  // The paper panel sits in the middle of the stage once faded in.
+  const std::uint32_t centre = pic.getPixel(300, 450);
+  EXPECT_GT(redOf(centre), 200u);
+  EXPECT_GT(greenOf(centre), 190u);
+}
+
+TEST_F(HeadlessDemo, BadScriptLinesAreReportedWithTheirNumber) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"wait 1\nfly away", "line 2"},
+      {"click nowhere.at.all", "no object named"},
+      {"key Nope", "unknown key"},
+      {"wait x", "wait needs"}};
+  for (const auto& [script, expected] : cases) {
+    std::string error;
+    log::setQuiet(true);
+    EXPECT_FALSE(run(script, &error));
+    log::setQuiet(false);
+    EXPECT_NE(error.find(expected), std::string::npos) << error;
+  }
+}
+
+}  // namespace
+}  // namespace sv

@@ -1,0 +1,248 @@
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "StoreTestFolder.h"
+#include "platform/store/LocalStore.h"
+#include "platform/store/StoreFiles.h"
+
+namespace sv {
+namespace {
+
+namespace files = store_files;
+using storetest::listing;
+using storetest::readBytes;
+using storetest::writeBytes;
+
+class PairedSaveTest : public storetest::StoreTest {
+ protected:
+  // One save slot at generation `gen`, flushed together; returns the folder's files.
+  void saveSlot(const std::string& where, int gen) {
+    StoreFolder folder(where);
+    LocalStore& player = folder.open("Player");
+    LocalStore& item = folder.open("Item");
+    player.setInt("gen", gen);
+    item.setInt("gen", gen);
+    item.setIntList("sofas", {gen, gen + 1});
+    ASSERT_TRUE(folder.flushTogether(player, item));
+  }
+  std::pair<std::optional<int>, std::optional<int>> generations() const {
+    StoreFolder folder(dir);
+    EXPECT_FALSE(folder.open("Player").wasDamaged());
+    EXPECT_FALSE(folder.open("Item").wasDamaged());
+    return {folder.open("Player").getInt("gen"), folder.open("Item").getInt("gen")};
+  }
+};
+
+TEST_F(PairedSaveTest, SavesBothAndKeepsBothBackups) {
+  saveSlot(dir, 1);
+  saveSlot(dir, 2);
+  EXPECT_EQ(generations(), std::pair(std::optional(2), std::optional(2)));
+  EXPECT_EQ(StoreFolder(dir).open("Item").getIntList("sofas"), (std::vector<std::int32_t>{2, 3}));
+  EXPECT_EQ(listing(dir), (std::set<std::string>{"Item.json", "Item.json.bak", "Player.json", "Player.json.bak"}));
+  EXPECT_NE(readBytes(file("Player.json.bak")).find("\"v\":1"), std::string::npos);
+  EXPECT_NE(readBytes(file("Item.json.bak")).find("\"v\":1"), std::string::npos);
+}
+
+TEST_F(PairedSaveTest, FailureLeavesBothOld) {
+  const char* blockers[] = {"Player.json.pair.tmp", "Item.json.pair.tmp", "Player+Item.commit", "Item.json.bak/x"};
+  for (const char* blocker : blockers) {
+    SCOPED_TRACE(blocker);
+    std::filesystem::remove_all(dir);
+    saveSlot(dir, 1);
+    const std::string oldPlayer = readBytes(file("Player.json"));
+    const std::string oldItem = readBytes(file("Item.json"));
+    std::filesystem::create_directories(file(blocker));
+    {
+      StoreFolder folder(dir);
+      LocalStore& player = folder.open("Player");
+      LocalStore& item = folder.open("Item");
+      player.setInt("gen", 2);
+      item.setInt("gen", 2);
+      log::Capture capture;
+      EXPECT_FALSE(folder.flushTogether(player, item));
+      EXPECT_TRUE(capture.contains("stores Player and Item: not saved"));
+    }
+    std::filesystem::remove_all(file(std::filesystem::path(blocker).begin()->string()));
+    EXPECT_EQ(readBytes(file("Player.json")), oldPlayer);
+    EXPECT_EQ(readBytes(file("Item.json")), oldItem);
+    for (const std::string& name : listing(dir)) EXPECT_FALSE(name.ends_with(".tmp") || name.ends_with(".commit")) << name;
+  }
+}
+
+TEST_F(PairedSaveTest, RefusesStoresOfAnotherFolder) {
+  StoreFolder here(dir), there(root + "/there");
+  log::Capture capture;
+  EXPECT_FALSE(here.flushTogether(here.open("Player"), there.open("Item")));
+  EXPECT_TRUE(capture.contains("not both saved stores"));
+  EXPECT_FALSE(std::filesystem::exists(file("Player.json")));
+  LocalStore& same = here.open("Options");
+  same.setInt("gen", 4);
+  EXPECT_TRUE(here.flushTogether(same, same));  // one store: a plain save
+  EXPECT_EQ(StoreFolder(dir).open("Options").getInt("gen"), 4);
+}
+
+// The folder a crash leaves behind, built by hand from real old and new files.
+TEST_F(PairedSaveTest, OpeningTheFolderFinishesOrUndoesAnInterruptedSave) {
+  const std::string oldDir = root + "/old", newDir = root + "/new";
+  saveSlot(oldDir, 1);
+  saveSlot(newDir, 2);
+  const std::string oldPlayer = readBytes(oldDir + "/Player.json"), oldItem = readBytes(oldDir + "/Item.json");
+  const std::string newPlayer = readBytes(newDir + "/Player.json"), newItem = readBytes(newDir + "/Item.json");
+  const std::string journal = files::journalText(
+      {{files::pairTempFile("Player"), "Player.json", newPlayer.size(), files::contentHash(newPlayer)},
+       {files::pairTempFile("Item"), "Item.json", newItem.size(), files::contentHash(newItem)}});
+  const std::string journalName = files::journalFile("Player", "Item");
+
+  struct Case {
+    const char* moment;
+    std::string player, item, playerTemp, itemTemp, journal;  // empty: no such file
+    int expectedGen;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"temps half written", oldPlayer, oldItem, newPlayer, newItem.substr(0, 9), "", 1, "removed unfinished save"},
+      {"journal half written", oldPlayer, oldItem, newPlayer, newItem, journal.substr(0, journal.size() / 2), 1,
+       "dropped unfinished paired save"},
+      {"journal written", oldPlayer, oldItem, newPlayer, newItem, journal, 2, "finished interrupted paired save"},
+      {"between the renames", newPlayer, oldItem, "", newItem, journal, 2, "finished interrupted paired save"},
+      {"both renamed", newPlayer, newItem, "", "", journal, 2, ""},
+      {"a temp torn under a whole journal", oldPlayer, oldItem, newPlayer, newItem.substr(1), journal, 1,
+       "dropped unfinished paired save"},
+      {"first save of the slot, between the renames", newPlayer, "", "", newItem, journal, 2,
+       "finished interrupted paired save"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.moment);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::pair<std::string, std::string> state[] = {{"Player.json", c.player},
+                                                         {"Item.json", c.item},
+                                                         {files::pairTempFile("Player"), c.playerTemp},
+                                                         {files::pairTempFile("Item"), c.itemTemp},
+                                                         {journalName, c.journal}};
+    for (const auto& [name, bytes] : state)
+      if (!bytes.empty()) writeBytes(file(name), bytes);
+
+    log::Capture capture;
+    const auto [player, item] = generations();
+    EXPECT_EQ(player, c.expectedGen);
+    EXPECT_EQ(item, c.expectedGen);
+    EXPECT_TRUE(capture.contains(c.logged)) << capture.text();
+    for (const std::string& name : listing(dir)) EXPECT_FALSE(name.ends_with(".tmp") || name.ends_with(".commit")) << name;
+    if (c.expectedGen == 2 && !c.item.empty() && !c.itemTemp.empty()) {
+      EXPECT_EQ(readBytes(file("Item.json.bak")), oldItem);  // finishing a rename keeps the old file too
+    }
+  }
+}
+
+TEST_F(PairedSaveTest, SavesAfterRecoveryWork) {
+  saveSlot(dir, 1);
+  writeBytes(file(files::pairTempFile("Player")), "leftover");
+  writeBytes(file(files::journalFile("Player", "Item")), "{\"format\":1,");
+  saveSlot(dir, 2);
+  EXPECT_EQ(generations(), std::pair(std::optional(2), std::optional(2)));
+}
+
+// --- Killing a real process in the middle of its saves -----------------------
+
+constexpr int kPadding = 5000;  // enough that writing takes a while next to the fsyncs
+
+// Runs in the forked child: saves ever newer generations until killed. Says
+// on `ready` when its folder is open, so that the parent can time its kill
+// from there, however slow starting up is (sanitizers).
+[[noreturn]] void saveUntilKilled(const std::string& dir, int ready) {
+  log::setQuiet(true);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);  // if the parent is gone
+  StoreFolder folder(dir);
+  LocalStore& player = folder.open("Player");
+  LocalStore& item = folder.open("Item");
+  LocalStore& options = folder.open("Options");
+  if (write(ready, "r", 1) != 1) _exit(1);
+  int gen = player.getInt("gen").value_or(0);
+  while (std::chrono::steady_clock::now() < deadline) {
+    ++gen;
+    const std::vector<std::int32_t> padding(kPadding, gen);
+    for (LocalStore* s : {&player, &item, &options}) {
+      s->setInt("gen", gen);
+      s->setIntList("padding", padding);
+    }
+    folder.flushTogether(player, item);
+    options.flush();
+  }
+  _exit(0);
+}
+
+// A store as a crash may leave it: absent, or whole with padding matching its gen.
+std::optional<int> wholeGeneration(const LocalStore& s) {
+  EXPECT_FALSE(s.wasDamaged()) << s.name();
+  const auto gen = s.getInt("gen");
+  if (!gen) {
+    EXPECT_TRUE(s.keys().empty()) << s.name();
+    return std::nullopt;
+  }
+  EXPECT_EQ(s.getIntList("padding"), std::vector<std::int32_t>(kPadding, *gen)) << s.name();
+  return gen;
+}
+
+TEST_F(PairedSaveTest, KilledWhileSavingBothStayOldOrBothNew) {
+  std::mt19937 rng(20240611);
+  // One round of saves takes a few ms here, mostly fsync: the kills spread over
+  // startup, every step of a save, and the gaps between saves.
+  std::uniform_int_distribution<int> delayUs(0, 20000);
+  int lastGen = 0, leftovers = 0;
+  for (int run = 0; run < 40; ++run) {
+    SCOPED_TRACE(testing::Message() << "run " << run);
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) saveUntilKilled(dir, ready[1]);
+    close(ready[1]);
+    // Every fourth kill counts from the fork, to catch the child in its own recovery.
+    if (run % 4 != 0) {
+      pollfd wait{ready[0], POLLIN, 0};
+      poll(&wait, 1, 2000);
+    }
+    close(ready[0]);
+    const int delay = delayUs(rng);
+    const timespec pause{0, delay * 1000L};
+    nanosleep(&pause, nullptr);  // a real process has to get somewhere first
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+
+    if (std::filesystem::exists(dir))
+      for (const std::string& name : listing(dir)) leftovers += name.ends_with(".tmp") || name.ends_with(".commit");
+
+    StoreFolder folder(dir);
+    const auto player = wholeGeneration(folder.open("Player"));
+    const auto item = wholeGeneration(folder.open("Item"));
+    wholeGeneration(folder.open("Options"));
+    EXPECT_EQ(player, item);
+    EXPECT_GE(player.value_or(0), lastGen);  // a crash never takes a finished save back
+    lastGen = player.value_or(0);
+    for (const std::string& name : listing(dir)) {
+      EXPECT_FALSE(name.ends_with(".tmp") || name.ends_with(".commit")) << name;
+      EXPECT_EQ(name.find("damaged"), std::string::npos) << name;
+    }
+  }
+  // The test only means something if the kills landed mid-save and saves got done.
+  EXPECT_GT(leftovers, 0);
+  EXPECT_GT(lastGen, 0);
+  std::printf("crash test: reached generation %d, %d unfinished files recovered\n", lastGen, leftovers);
+}
+
+}  // namespace
+}  // namespace sv
