@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "app/Demo.h"
+#include "engine/SVGainwright.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/runtime/Headless.h"
@@ -79,7 +79,11 @@ RuntimeOptions runtimeOptionsFor(const ProgramOptions& options) {
   return r;
 }
 
-void startGame(Runtime& runtime) { startDemo(runtime); }
+void startGame(Runtime& runtime) {
+  // The main game object is the root of the display tree: the stage keeps it
+  // for the whole run, and its start-up runs from here on the stage's frames.
+  runtime.stage->addChildAt(std::make_shared<SVGainwright>(runtime), 0);
+}
 
 int runHeadless(const ProgramOptions& options) {
   ManualClock clock;

@@ -49,6 +49,9 @@ class SVGainwright : public DisplayObject {
   std::shared_ptr<DisplayObject> preloader;   // Preloader clip: statusText, bytesText
   std::shared_ptr<DisplayObject> tallowmere;  // the maker's logo screen: logo
   int movieTimer = 0;                         // id of the 2000 ms start-up timer, 0 none
+  // Reads the shipped assets once while the preloader shows (engine/PackageProgress.h);
+  // the elaborated name declares sv::PackageProgress. Null once preloading ended.
+  std::shared_ptr<class PackageProgress> packageProgress;
   void handleProgress();
   void loadProfileData();
   void loadUnlock();
@@ -173,11 +176,63 @@ class SVGainwright : public DisplayObject {
   SoundChannel shootingChannel, typingChannel, talkingChannel, sewingChannel, sleepChannel, tvChannel,
       exerciseChannel, scooterChannel, carChannel;
 
-  // --- Data lists, text and item lookups (engine/DataLists.cpp, engine/Lookups.cpp) ---
-  // (declared by their owners)
+  // --- Data lists, text and item lookups (engine/DataLists.cpp, TextLookups.cpp, ItemLookups.cpp) ---
+  // Parsing one list (engine/DataLists.cpp). Text that is not one well-formed
+  // document logs "Could not parse the XML", leaves the list null and the count
+  // 0, and play goes on. The count is of the list's own record elements.
+  void parseDataList(const std::string& text, std::unique_ptr<pugi::xml_document>& doc, int& total,
+                     const std::string& fileName);
+  // Record `index` of one of the ten lists, without a scan; an empty node past the end.
+  pugi::xml_node dataRecord(const std::unique_ptr<pugi::xml_document>& list, int index) const;
+  struct DataRecordIndex {
+    const pugi::xml_document* doc = nullptr;  // the document the records belong to
+    std::vector<pugi::xml_node> records;
+  };
+  std::array<DataRecordIndex, 10> dataRecords;  // by list, in load order; built at parse time
+  // Text lookups (engine/TextLookups.cpp): a hit leaves the text in tempString1
+  // (and its index in fastIndex for journal, character and job texts); a miss
+  // changes neither. IDs match exactly, case included; the first match wins.
+  void queryUIText(const std::string& myID);
+  void queryLongText(const std::string& myID);
+  void queryJournal(const std::string& myID, int startIndex);
+  void queryCharacter(const std::string& myID, int startIndex);
+  void queryImmersion(const std::string& myID);
+  void queryJob(const std::string& myID);  // starts at fastIndex while the furniture screen is open
+  void queryBuilding(const std::string& myID);  // by the building constant's name
+  // Achievement counters: grams toward 1,000,000, frozen once reached.
+  void testAchFish(int weight);
+  void testAchCook(int weight);
+  void testAchScrap(int weight);
+  // Closes the wealth-milestone panel; registered on eventPanel's closeButton as "removeEvent".
+  void removeEvent(const PointerEvent& event);
+  void showAchievementPopup(const std::string& key);  // engine/AchievementPopup.cpp until its screen exists
+  // Item facts from itemXML (engine/ItemLookups.cpp): the result goes to k, the
+  // scan counter is q; a code the list lacks leaves k as it was.
+  void queryItemPrice(int itemCode);  // cents, scaled by the item's price class and Player.economy
+  void queryItemWeight(int itemCode);
+  void queryItemServing(int itemCode);
 
   // --- New-game values and slot operations (engine/NewGame.cpp, engine/Slots.cpp) ---
-  // (declared by their owners)
+  void setPlayerData(int myGender);  // every value of a new game, then the bin and forage refills
+  // Refills of the trash bins and foraging spots (simulation/Refills.cpp); use i and j.
+  void populateTrash();
+  void populateMushroom();
+  // Adding goods: an item already held grows its first slot, a new one takes the
+  // first empty slot of the ten. Leaves i at 10 or 11 and slotStored telling
+  // whether the goods went in: false when all ten slots hold other items (or the
+  // code is not a real item), and then nothing changed, so the caller keeps them.
+  bool slotStored = false;
+  void putMoney(int itemCode, std::int64_t value, int weight);
+  void putJewel(int itemCode, std::int64_t value, int weight);
+  void putScrap(int itemCode, std::int64_t value, int weight);
+  void putFood2(int itemCode, int weight);
+  void putConsume(int itemCode, int weight);
+  void putEquip(int itemCode, int weight);
+  void removeEquip(int itemCode);  // empties every camera slot; any other code is kept
+  // The item's icon slides in at the left of the dashboard (child assetGain of
+  // dashboardPanel, picture 12), rests and slides out; nothing when it is absent.
+  void showAssetGain(int itemCode);
+  void removeAssetGain();
 };
 
 }  // namespace sv

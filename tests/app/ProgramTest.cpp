@@ -69,6 +69,26 @@ class HeadlessDemo : public ::testing::Test {
     runtime_.reset();
     std::filesystem::remove_all(dir_);
   }
+  // The real start-up: the preloader reads the built assets, the maker's
+  // logo fades in for two seconds, then runMovie shows the demo panel.
+  // Each frame waits for the loads already asked for, so the count of
+  // frames does not depend on the disk.
+  void bootToDemo() {
+    ASSERT_NE(runtime_->stage->findPath("preloader"), nullptr);
+    bool sawLogo = false;
+    int frames = 0;
+    for (; frames < 3000 && !runtime_->stage->findPath("demoPanel"); ++frames) {
+      runtime_->loader.waitIdle();
+      runner_->step(1);
+      if (runtime_->stage->findPath("tallowmere")) sawLogo = true;
+    }
+    ASSERT_NE(runtime_->stage->findPath("demoPanel"), nullptr) << "no demo panel after " << frames << " frames";
+    EXPECT_TRUE(sawLogo);
+    EXPECT_EQ(runtime_->stage->findPath("preloader"), nullptr);
+    EXPECT_EQ(runtime_->stage->findPath("tallowmere"), nullptr);
+    // Two seconds of logo at 60 frames a second, after at least two frames of loading.
+    EXPECT_GE(frames, 122);
+  }
   bool run(const std::string& script, std::string* error = nullptr) {
     std::istringstream in(script);
     return runner_->runScript(in, error);
@@ -93,6 +113,7 @@ TEST_F(HeadlessDemo, VirtualClockAdvancesOneFrameAtATime) {
 }
 
 TEST_F(HeadlessDemo, ClickingTheNamedButtonPlaysItsSound) {
+  bootToDemo();
   ASSERT_TRUE(run("wait 60\nclick demoPanel.panel.startButton\nwait 2"));
   EXPECT_EQ(sound_->count("ButtonClick"), 1);
   ASSERT_TRUE(run("key Enter\nwait 1"));
@@ -100,11 +121,13 @@ TEST_F(HeadlessDemo, ClickingTheNamedButtonPlaysItsSound) {
 }
 
 TEST_F(HeadlessDemo, QuitButtonAsksToQuit) {
+  bootToDemo();
   ASSERT_TRUE(run("wait 60\nclick demoPanel.panel.quitButton"));
   EXPECT_TRUE(runtime_->quitRequested());
 }
 
 TEST_F(HeadlessDemo, ScreenshotWritesTheWholeStage) {
+  bootToDemo();
   const auto shot = dir_ / "shot.png";
   ASSERT_TRUE(run("wait 60\nscreenshot " + shot.string()));
   Picture pic;

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <vector>
 
 #include "platform/display/DisplayObject.h"
 
@@ -36,6 +38,10 @@ Premul premul(std::uint32_t c, float cover) {
   return {a, static_cast<float>(redOf(c)) * k, static_cast<float>(greenOf(c)) * k, static_cast<float>(blueOf(c)) * k};
 }
 
+// lround for 0..255: a float plus one half is exact in double, so truncating
+// it rounds halves up just as lround does, without the library call.
+std::uint32_t roundByte(float v) { return static_cast<std::uint32_t>(static_cast<double>(v) + 0.5); }
+
 // Fill inside the inner edge, border in the ring between inner and outer.
 std::uint32_t shade(std::uint32_t fill, std::uint32_t border, float outer, float inner) {
   const Premul f = premul(fill, inner);
@@ -43,44 +49,134 @@ std::uint32_t shade(std::uint32_t fill, std::uint32_t border, float outer, float
   const float a = f.a + b.a;
   if (a < 0.5f) return 0;
   const float k = 255.f / a;
-  const auto ch = [&](float v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v * k, 0.f, 255.f))); };
-  return argb(static_cast<std::uint32_t>(std::lround(std::min(a, 255.f))), ch(f.r + b.r), ch(f.g + b.g), ch(f.b + b.b));
+  const auto ch = [&](float v) { return roundByte(std::clamp(v * k, 0.f, 255.f)); };
+  return argb(roundByte(std::min(a, 255.f)), ch(f.r + b.r), ch(f.g + b.g), ch(f.b + b.b));
 }
+
+// The colour of each pixel of a shape, and how to draw it in few pieces.
+//
+// Let `band` be the larger of the corner radius and the border width. A
+// pixel column at least `band` from both sides cuts the straight top and
+// bottom edges only, so its colour depends on the row alone, and likewise a
+// row at least `band` from the top and bottom. The middle columns and rows
+// are therefore drawn as plain colour, and only what lies near the corners
+// is worked out pixel by pixel; the shape is mirror-symmetric, so that work
+// is done for one quarter and shared by all four.
+class ShapePainter {
+ public:
+  ShapePainter(const Shape& s, Picture& target, int originX, int originY, const ColorTransform& ct, float alpha)
+      : shape_(s), target_(target), originX_(originX), originY_(originY), ct_(ct), alpha_(alpha) {
+    const int half = std::min(s.width, s.height) / 2;
+    const int radius = std::clamp(s.cornerRadius, 0, half);
+    border_ = std::clamp(s.borderWidth, 0, half + 1);
+    outer_ = {0, 0, double(s.width), double(s.height), double(radius)};
+    inner_ = {double(border_), double(border_), double(s.width - border_), double(s.height - border_),
+              double(std::max(radius - border_, 0))};
+    band_ = std::max(radius, border_);
+    // One more than the band: the middle rows take their edge colours from row band_.
+    quarterW_ = std::min(band_ + 1, (s.width + 1) / 2);
+    quarterH_ = std::min(band_ + 1, (s.height + 1) / 2);
+  }
+
+  void draw() {
+    // Only the part over the target is drawn.
+    visible_ = Rect{-originX_, -originY_, target_.width(), target_.height()}.intersect(
+        {0, 0, shape_.width, shape_.height});
+    if (visible_.empty()) return;
+    Piece rows[3], cols[3];
+    const int rowCount = split(shape_.height, rows), colCount = split(shape_.width, cols);
+    for (const Piece& r : std::span(rows, rowCount)) {
+      for (const Piece& c : std::span(cols, colCount)) {
+        const Rect part = Rect{c.begin, r.begin, c.end - c.begin, r.end - r.begin}.intersect(visible_);
+        if (part.empty()) continue;
+        if (c.middle && r.middle) {
+          fill(part, colourAt(band_, band_));
+        } else if (c.middle) {
+          for (int j = part.y; j < part.y + part.h; ++j) fill({part.x, j, part.w, 1}, colourAt(band_, j));
+        } else {
+          paint(part, r.middle);
+        }
+      }
+    }
+  }
+
+ private:
+  struct Piece {
+    int begin, end;
+    bool middle;
+  };
+
+  // Near edge, middle, far edge of a side; with no room for a middle the
+  // whole side is one piece, worked out pixel by pixel.
+  int split(int side, Piece out[3]) const {
+    if (2 * band_ >= side) {
+      out[0] = {0, side, false};
+      return 1;
+    }
+    out[0] = {0, band_, false};
+    out[1] = {band_, side - band_, true};
+    out[2] = {side - band_, side, false};
+    return 3;
+  }
+
+  std::uint32_t colourAt(int i, int j) const {
+    const double px = i + 0.5, py = j + 0.5;
+    const float outer = outer_.coverage(px, py);
+    return shade(shape_.fillColor, shape_.borderColor, outer, border_ > 0 ? inner_.coverage(px, py) : outer);
+  }
+
+  // The colour of (i, j) read from the quarter the pixel mirrors into.
+  std::uint32_t mirrored(int i, int j) {
+    const int qi = std::min(i, shape_.width - 1 - i), qj = std::min(j, shape_.height - 1 - j);
+    if (quarter_.empty()) {
+      quarter_.assign(static_cast<std::size_t>(quarterW_) * quarterH_, 0);
+      known_.assign(quarter_.size(), false);
+    }
+    const std::size_t k = static_cast<std::size_t>(qj) * quarterW_ + qi;
+    if (!known_[k]) {
+      quarter_[k] = colourAt(qi, qj);
+      known_[k] = true;
+    }
+    return quarter_[k];
+  }
+
+  void fill(Rect part, std::uint32_t colour) {
+    target_.blendFillRect({originX_ + part.x, originY_ + part.y, part.w, part.h}, colour, ct_, alpha_);
+  }
+
+  // Pixel by pixel; rows that are all alike (the middle ones) are worked out once.
+  void paint(Rect part, bool rowsAlike) {
+    Picture patch(part.w, part.h);
+    for (int j = 0; j < part.h; ++j) {
+      std::uint32_t* out = patch.row(j);
+      if (rowsAlike && j > 0) {
+        std::copy_n(patch.row(0), part.w, out);
+        continue;
+      }
+      // Every middle row has the colours of the first one, band_.
+      const int y = rowsAlike ? band_ : part.y + j;
+      for (int i = 0; i < part.w; ++i) out[i] = mirrored(part.x + i, y);
+    }
+    target_.drawPixels(patch, patch.bounds(), {originX_ + part.x, originY_ + part.y}, ct_, alpha_);
+  }
+
+  const Shape& shape_;
+  Picture& target_;
+  int originX_, originY_;
+  const ColorTransform& ct_;
+  float alpha_;
+  RoundRect outer_{}, inner_{};
+  int border_ = 0, band_ = 0, quarterW_ = 0, quarterH_ = 0;
+  Rect visible_;
+  std::vector<std::uint32_t> quarter_;
+  std::vector<bool> known_;
+};
 
 }  // namespace
 
 void Shape::drawOwn(Picture& target, int originX, int originY, const ColorTransform& ct, float alpha) const {
   if (width <= 0 || height <= 0) return;
-  const int half = std::min(width, height) / 2;
-  const int radius = std::clamp(cornerRadius, 0, half);
-  const int bw = std::clamp(borderWidth, 0, half + 1);
-  const RoundRect outer{0, 0, double(width), double(height), double(radius)};
-  const RoundRect inner{double(bw), double(bw), double(width - bw), double(height - bw),
-                        double(std::max(radius - bw, 0))};
-
-  // Only the part over the target is computed. Rows between the top and
-  // bottom bands (corners, border) are all alike, so one serves them all.
-  const int x0 = std::max(0, -originX), x1 = std::min(width, target.width() - originX);
-  const int y0 = std::max(0, -originY), y1 = std::min(height, target.height() - originY);
-  if (x1 <= x0 || y1 <= y0) return;
-  const int band = std::max(radius, bw);
-  Picture row(x1 - x0, 1);
-  int filledFor = -1;  // the row index whose pixels are in `row`
-  for (int j = y0; j < y1; ++j) {
-    const bool middle = j >= band && j < height - band;
-    const int key = middle ? band : j;
-    if (key != filledFor) {
-      const double py = key + 0.5;
-      std::uint32_t* out = row.row(0);
-      for (int i = x0; i < x1; ++i) {
-        const double px = i + 0.5;
-        out[i - x0] = shade(fillColor, borderColor, outer.coverage(px, py),
-                            bw > 0 ? inner.coverage(px, py) : outer.coverage(px, py));
-      }
-      filledFor = key;
-    }
-    target.drawPixels(row, row.bounds(), {originX + x0, originY + j}, ct, alpha);
-  }
+  ShapePainter(*this, target, originX, originY, ct, alpha).draw();
 }
 
 }  // namespace sv

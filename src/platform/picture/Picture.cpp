@@ -5,9 +5,15 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/core/Log.h"
 #include "platform/picture/PixelMath.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#define SV_PICTURE_SSE2 1
+#endif
 
 namespace sv {
 namespace {
@@ -107,29 +113,139 @@ constexpr int kBlock = 4;
 inline bool allSolid(const std::uint32_t* s) { return (s[0] & s[1] & s[2] & s[3]) >= kAlpha; }
 inline bool allClear(const std::uint32_t* s) { return (s[0] | s[1] | s[2] | s[3]) < 0x01000000u; }
 
-// Draws a row onto an opaque target: every source pixel's alpha, times a8.
-void blendRowOpaque(std::uint32_t* d, const std::uint32_t* s, int n, std::uint32_t a8) {
-  if (a8 == 255) {
-    int i = 0;
-    for (; i + kBlock <= n; i += kBlock) {
-      if (allSolid(s + i)) {
-        std::memcpy(d + i, s + i, kBlock * sizeof(std::uint32_t));
-        continue;
-      }
-      if (allClear(s + i)) continue;
-      // A mixed block is an edge: blend all four without branching, which
-      // is exact for alpha 0 and 255 too.
-      for (int k = i; k < i + kBlock; ++k) d[k] = mixOpaque(s[k], d[k], s[k] >> 24);
-    }
-    for (; i < n; ++i) d[i] = mixOpaque(s[i], d[i], s[i] >> 24);
-    return;
+#ifdef SV_PICTURE_SSE2
+// The same sums as mixOpaque, four pixels at a time on 16-bit lanes (two
+// pixels' channels per register). Every intermediate stays below 65536:
+// s * a + d * (255 - a) + 127 <= 255 * 255 + 127, so the lanes never wrap.
+namespace sse {
+
+// round(x / 255) given v = x + 127: floor(v / 255) is v * 0x8081 >> 23 for
+// every 16-bit v, the same numbers as pixel::div255.
+inline __m128i div255(__m128i v) {
+  return _mm_srli_epi16(_mm_mulhi_epu16(v, _mm_set1_epi16(static_cast<short>(0x8081))), 7);
+}
+
+inline __m128i bias() { return _mm_set1_epi16(127); }
+
+// Two pixels' channels mixed by coverage a (per lane) over two opaque pixels.
+inline __m128i mixHalf(__m128i s, __m128i d, __m128i a) {
+  const __m128i ia = _mm_sub_epi16(_mm_set1_epi16(255), a);
+  const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(s, a), _mm_mullo_epi16(d, ia));
+  return div255(_mm_add_epi16(sum, bias()));
+}
+
+// Each pixel's alpha lane copied into its four lanes.
+inline __m128i spreadAlpha(__m128i half) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(half, 0xff), 0xff); }
+
+// Four source pixels over four opaque ones, each by its own alpha; times a8
+// unless kFull (a8 is then 255 and the multiply would change nothing).
+template <bool kFull>
+inline __m128i mix4(__m128i s, __m128i d, __m128i a8) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i sLo = _mm_unpacklo_epi8(s, zero), sHi = _mm_unpackhi_epi8(s, zero);
+  __m128i aLo = spreadAlpha(sLo), aHi = spreadAlpha(sHi);
+  if constexpr (!kFull) {
+    aLo = div255(_mm_add_epi16(_mm_mullo_epi16(aLo, a8), bias()));
+    aHi = div255(_mm_add_epi16(_mm_mullo_epi16(aHi, a8), bias()));
   }
+  const __m128i lo = mixHalf(sLo, _mm_unpacklo_epi8(d, zero), aLo);
+  const __m128i hi = mixHalf(sHi, _mm_unpackhi_epi8(d, zero), aHi);
+  return _mm_or_si128(_mm_packus_epi16(lo, hi), _mm_set1_epi32(static_cast<int>(kAlpha)));
+}
+
+inline __m128i load(const std::uint32_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+inline void store(std::uint32_t* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
+
+}  // namespace sse
+#endif
+
+// Draws a row onto an opaque target: every source pixel's alpha, times a8
+// (255 when kFull).
+template <bool kFull>
+void blendRowOpaqueBy(std::uint32_t* d, const std::uint32_t* s, int n, std::uint32_t a8) {
   int i = 0;
-  for (; i + kBlock <= n; i += kBlock) {
-    if (allClear(s + i)) continue;
-    for (int k = i; k < i + kBlock; ++k) d[k] = mixOpaque(s[k], d[k], mul255(s[k] >> 24, a8));
+#ifdef SV_PICTURE_SSE2
+  const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(kAlpha));
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i factor = _mm_set1_epi16(static_cast<short>(a8));
+  const auto solid = [&](__m128i v) { return _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(v, alphaMask), alphaMask)) == 0xffff; };
+  const auto clear = [&](__m128i v) { return _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(v, alphaMask), zero)) == 0xffff; };
+  const auto block = [&](int k) {
+    const __m128i sv = sse::load(s + k);
+    if (kFull && solid(sv)) {
+      sse::store(d + k, sv);
+      return;
+    }
+    if (clear(sv)) return;
+    // A mixed block is an edge: the blend is exact for alpha 0 and 255 too.
+    sse::store(d + k, sse::mix4<kFull>(sv, sse::load(d + k), factor));
+  };
+  // Runs of solid or empty pixels are long, so they are settled sixteen
+  // pixels at a time; a stretch with an edge in it goes four by four.
+  constexpr int kRun = 4 * kBlock;
+  for (; i + kRun <= n; i += kRun) {
+    const __m128i v0 = sse::load(s + i), v1 = sse::load(s + i + 4);
+    const __m128i v2 = sse::load(s + i + 8), v3 = sse::load(s + i + 12);
+    if (kFull && solid(_mm_and_si128(_mm_and_si128(v0, v1), _mm_and_si128(v2, v3)))) {
+      sse::store(d + i, v0);
+      sse::store(d + i + 4, v1);
+      sse::store(d + i + 8, v2);
+      sse::store(d + i + 12, v3);
+      continue;
+    }
+    if (clear(_mm_or_si128(_mm_or_si128(v0, v1), _mm_or_si128(v2, v3)))) continue;
+    for (int k = i; k < i + kRun; k += kBlock) block(k);
   }
-  for (; i < n; ++i) d[i] = mixOpaque(s[i], d[i], mul255(s[i] >> 24, a8));
+  for (; i + kBlock <= n; i += kBlock) block(i);
+#else
+  for (; i + kBlock <= n; i += kBlock) {
+    if (kFull && allSolid(s + i)) {
+      std::memcpy(d + i, s + i, kBlock * sizeof(std::uint32_t));
+      continue;
+    }
+    if (allClear(s + i)) continue;
+    for (int k = i; k < i + kBlock; ++k) d[k] = mixOpaque(s[k], d[k], kFull ? s[k] >> 24 : mul255(s[k] >> 24, a8));
+  }
+#endif
+  for (; i < n; ++i) d[i] = mixOpaque(s[i], d[i], kFull ? s[i] >> 24 : mul255(s[i] >> 24, a8));
+}
+
+void blendRowOpaque(std::uint32_t* d, const std::uint32_t* s, int n, std::uint32_t a8) {
+  if (a8 == 255)
+    blendRowOpaqueBy<true>(d, s, n, a8);
+  else
+    blendRowOpaqueBy<false>(d, s, n, a8);
+}
+
+void fillRow(std::uint32_t* d, int n, std::uint32_t value) {
+  int i = 0;
+#ifdef SV_PICTURE_SSE2
+  // Plain stores, four pixels each: a full-screen clear is one of the
+  // biggest writes of a frame.
+  const __m128i v = _mm_set1_epi32(static_cast<int>(value));
+  for (; i + 4 <= n; i += 4) sse::store(d + i, v);
+#endif
+  for (; i < n; ++i) d[i] = value;
+}
+
+// One colour s with coverage a (1..254) over an opaque row: mixOpaque with
+// the source's share worked out once for the whole row.
+void blendFillRowOpaque(std::uint32_t* d, int n, std::uint32_t s, std::uint32_t a) {
+  int i = 0;
+#ifdef SV_PICTURE_SSE2
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i sHalf = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(s)), zero);
+  const __m128i share = _mm_add_epi16(_mm_mullo_epi16(sHalf, _mm_set1_epi16(static_cast<short>(a))), sse::bias());
+  const __m128i keep = _mm_set1_epi16(static_cast<short>(255 - a));
+  const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(kAlpha));
+  for (; i + 4 <= n; i += 4) {
+    const __m128i dv = sse::load(d + i);
+    const __m128i lo = sse::div255(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(dv, zero), keep), share));
+    const __m128i hi = sse::div255(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(dv, zero), keep), share));
+    sse::store(d + i, _mm_or_si128(_mm_packus_epi16(lo, hi), alphaMask));
+  }
+#endif
+  for (; i < n; ++i) d[i] = mixOpaque(s, d[i], a);
 }
 
 // One pixel onto a transparent target with the full "over" rule.
@@ -180,6 +296,42 @@ Picture::Picture(int width, int height, bool transparent, std::uint32_t fill) : 
   pixels_.assign(static_cast<std::size_t>(area), transparent ? fill : fill | kAlpha);
 }
 
+Picture::Picture(Picture&& other) noexcept
+    : width_(std::exchange(other.width_, 0)),
+      height_(std::exchange(other.height_, 0)),
+      transparent_(other.transparent_),
+      pixels_(std::move(other.pixels_)),
+      version_(other.version_) {
+  other.pixels_.clear();
+  ++other.version_;
+}
+
+// Both assignments keep this picture's own count going up rather than taking
+// the other's: a version once seen must never come back for the same picture.
+Picture& Picture::operator=(const Picture& other) {
+  if (this != &other) {
+    width_ = other.width_;
+    height_ = other.height_;
+    transparent_ = other.transparent_;
+    pixels_ = other.pixels_;
+  }
+  ++version_;
+  return *this;
+}
+
+Picture& Picture::operator=(Picture&& other) noexcept {
+  if (this != &other) {
+    width_ = std::exchange(other.width_, 0);
+    height_ = std::exchange(other.height_, 0);
+    transparent_ = other.transparent_;
+    pixels_ = std::move(other.pixels_);
+    other.pixels_.clear();
+    ++other.version_;
+  }
+  ++version_;
+  return *this;
+}
+
 std::uint32_t Picture::getPixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
   return row(y)[x];
@@ -187,7 +339,8 @@ std::uint32_t Picture::getPixel(int x, int y) const {
 
 void Picture::setPixel(int x, int y, std::uint32_t argb) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  row(y)[x] = transparent_ ? argb : argb | kAlpha;
+  ++version_;
+  rowAt(y)[x] = transparent_ ? argb : argb | kAlpha;
 }
 
 void Picture::copyPixels(const Picture& src, Rect srcRect, Point dest) {
@@ -200,20 +353,21 @@ void Picture::copyPixels(const Picture& src, Rect srcRect, Point dest) {
     copyPixels(snapshot, snapshot.bounds(), {span->dx, span->dy});
     return;
   }
+  ++version_;
   const auto bytes = static_cast<std::size_t>(span->w) * sizeof(std::uint32_t);
   if (transparent_ || !src.transparent_) {
     // Plain replacement; an opaque source has alpha 255 already. Full-width
     // rows of equally wide pictures are one contiguous block.
     if (span->w == width_ && span->w == src.width_) {
-      std::memcpy(row(span->dy), src.row(span->sy), bytes * static_cast<std::size_t>(span->h));
+      std::memcpy(rowAt(span->dy), src.row(span->sy), bytes * static_cast<std::size_t>(span->h));
       return;
     }
     for (int y = 0; y < span->h; ++y)
-      std::memcpy(row(span->dy + y) + span->dx, src.row(span->sy + y) + span->sx, bytes);
+      std::memcpy(rowAt(span->dy + y) + span->dx, src.row(span->sy + y) + span->sx, bytes);
     return;
   }
   for (int y = 0; y < span->h; ++y)
-    blendRowOpaque(row(span->dy + y) + span->dx, src.row(span->sy + y) + span->sx, span->w, 255);
+    blendRowOpaque(rowAt(span->dy + y) + span->dx, src.row(span->sy + y) + span->sx, span->w, 255);
 }
 
 void Picture::drawPixels(const Picture& src, Rect srcRect, Point dest, float alpha) {
@@ -231,8 +385,9 @@ void Picture::drawPixels(const Picture& src, Rect srcRect, Point dest, float alp
     drawPixels(snapshot, snapshot.bounds(), {span->dx, span->dy}, alpha);
     return;
   }
+  ++version_;
   for (int y = 0; y < span->h; ++y)
-    blendRow(row(span->dy + y) + span->dx, src.row(span->sy + y) + span->sx, span->w, a8, !transparent_);
+    blendRow(rowAt(span->dy + y) + span->dx, src.row(span->sy + y) + span->sx, span->w, a8, !transparent_);
 }
 
 void Picture::drawPixels(const Picture& src, Rect srcRect, Point dest, const ColorTransform& ct, float alpha) {
@@ -255,13 +410,14 @@ void Picture::drawPixels(const Picture& src, Rect srcRect, Point dest, const Col
     drawPixels(snapshot, snapshot.bounds(), {span->dx, span->dy}, ct, alpha);
     return;
   }
+  ++version_;
   const pixel::ChannelTables tables(ct);
   // Transform a chunk of the source row into a small buffer, then blend it.
   constexpr int kChunk = 256;
   std::uint32_t buffer[kChunk];
   for (int y = 0; y < span->h; ++y) {
     const std::uint32_t* s = src.row(span->sy + y) + span->sx;
-    std::uint32_t* d = row(span->dy + y) + span->dx;
+    std::uint32_t* d = rowAt(span->dy + y) + span->dx;
     for (int x = 0; x < span->w; x += kChunk) {
       const int n = std::min(kChunk, span->w - x);
       for (int i = 0; i < n; ++i) buffer[i] = tables.apply(s[x + i]);
@@ -277,9 +433,10 @@ void Picture::colorTransform(Rect region, const ColorTransform& ct) {
   }
   const Rect r = clipRegion(region, width_, height_);
   if (r.empty() || ct.isIdentity()) return;
+  ++version_;
   const pixel::ChannelTables tables(ct);
   for (int y = r.y; y < r.y + r.h; ++y) {
-    std::uint32_t* p = row(y) + r.x;
+    std::uint32_t* p = rowAt(y) + r.x;
     for (int i = 0; i < r.w; ++i) p[i] = (p[i] & kAlpha) | tables.colour(p[i]);
   }
 }
@@ -287,14 +444,49 @@ void Picture::colorTransform(Rect region, const ColorTransform& ct) {
 void Picture::fillRect(Rect region, std::uint32_t argb) {
   const Rect r = clipRegion(region, width_, height_);
   if (r.empty()) return;
+  ++version_;
   const std::uint32_t value = transparent_ ? argb : argb | kAlpha;
-  for (int y = r.y; y < r.y + r.h; ++y) std::fill_n(row(y) + r.x, r.w, value);
+  for (int y = r.y; y < r.y + r.h; ++y) fillRow(rowAt(y) + r.x, r.w, value);
+}
+
+void Picture::blendFillRect(Rect region, std::uint32_t argb, float alpha) {
+  if (std::isnan(alpha)) {
+    log::line("Picture::blendFillRect: alpha is NaN, nothing drawn");
+    return;
+  }
+  // The coverage drawPixels would give every pixel of a picture of this colour.
+  const std::uint32_t a = mul255(argb >> 24, alphaFactor(alpha));
+  if (a == 0) return;
+  const Rect r = clipRegion(region, width_, height_);
+  if (r.empty()) return;
+  ++version_;
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    std::uint32_t* d = rowAt(y) + r.x;
+    if (transparent_) {
+      for (int i = 0; i < r.w; ++i) d[i] = over(argb, d[i], a);
+    } else if (a == 255) {
+      fillRow(d, r.w, argb | kAlpha);
+    } else {
+      blendFillRowOpaque(d, r.w, argb, a);
+    }
+  }
+}
+
+void Picture::blendFillRect(Rect region, std::uint32_t argb, const ColorTransform& ct, float alpha) {
+  if (ct.isIdentity()) return blendFillRect(region, argb, alpha);
+  if (!pixel::isFinite(ct)) {
+    log::line("Picture::blendFillRect: colour transform is not finite, drawn without it");
+    return blendFillRect(region, argb, alpha);
+  }
+  // ColorTransform::apply is the same per-channel rule as drawPixels' tables.
+  blendFillRect(region, ct.apply(argb), alpha);
 }
 
 void Picture::dispose() {
   std::vector<std::uint32_t>().swap(pixels_);
   width_ = 0;
   height_ = 0;
+  ++version_;
 }
 
 }  // namespace sv

@@ -19,16 +19,40 @@ class Picture {
   Picture() = default;
   Picture(int width, int height, bool transparent = true, std::uint32_t fill = 0x00000000);
 
+  // Copies and moves behave as before; assigning counts as a change of the
+  // target (and a move empties the source, which then reads 0 x 0).
+  Picture(const Picture& other) = default;
+  Picture(Picture&& other) noexcept;
+  Picture& operator=(const Picture& other);
+  Picture& operator=(Picture&& other) noexcept;
+  ~Picture() = default;
+
   int width() const { return width_; }
   int height() const { return height_; }
   bool transparent() const { return transparent_; }
   bool disposed() const { return pixels_.empty(); }
   Rect bounds() const { return {0, 0, width_, height_}; }
 
-  std::uint32_t* data() { return pixels_.data(); }
+  // The writable accessors count as a change (see version()); read through a
+  // const picture where nothing is written.
+  std::uint32_t* data() {
+    ++version_;
+    return pixels_.data();
+  }
   const std::uint32_t* data() const { return pixels_.data(); }
-  std::uint32_t* row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+  std::uint32_t* row(int y) {
+    ++version_;
+    return pixels_.data() + static_cast<std::size_t>(y) * width_;
+  }
   const std::uint32_t* row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+
+  // Grows with every change to this picture's pixels or size: each writing
+  // operation, each assignment to it, and each writable data()/row() taken.
+  // It never goes back, so whatever was made from the picture (a scaled copy,
+  // say) is up to date exactly while the version it was made from still
+  // holds. A pointer kept from data() and written later goes unnoticed: take
+  // it again for each change.
+  std::uint64_t version() const { return version_; }
 
   // Out-of-range reads give 0; out-of-range writes do nothing.
   std::uint32_t getPixel(int x, int y) const;
@@ -56,6 +80,12 @@ class Picture {
   void fillRect(Rect region, std::uint32_t argb);
   void fill(std::uint32_t argb) { fillRect(bounds(), argb); }
 
+  // Blends one colour over `region` (clipped), pixel for pixel the same as
+  // drawPixels() of a picture filled with that colour, only without one:
+  // panels and dimmers are mostly a single colour.
+  void blendFillRect(Rect region, std::uint32_t argb, float alpha = 1.f);
+  void blendFillRect(Rect region, std::uint32_t argb, const ColorTransform& ct, float alpha = 1.f);
+
   // Frees the pixels; the picture becomes 0 x 0.
   void dispose();
 
@@ -71,6 +101,10 @@ class Picture {
   int height_ = 0;
   bool transparent_ = true;
   std::vector<std::uint32_t> pixels_;
+  std::uint64_t version_ = 0;
+
+  // Row access for the picture's own loops, which count their change once.
+  std::uint32_t* rowAt(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
 };
 
 // Channel helpers for 0xAARRGGBB.

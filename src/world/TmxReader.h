@@ -1,0 +1,35 @@
+// Strict reader of the game's map files (TMX with CSV layers). The game only
+// takes maps it can apply whole: the right size, three layers of in-range ids.
+// Anything else is refused with a message, so a damaged file never reaches the
+// tile world half-read.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/SharedConstants.h"
+
+namespace sv {
+
+struct TmxTileset {
+  std::int32_t firstGid = 0;
+  std::string name;
+  std::string image;  // the image source, or the external tileset file
+};
+
+struct TmxMap {
+  using Layer = std::array<std::array<std::int32_t, TOTALTILECOL>, TOTALTILEROW>;
+  std::array<Layer, 3> layers{};  // floor, walls, objects, [row][column]
+  std::vector<TmxTileset> tilesets;
+};
+
+// Parses a map text. Returns false and leaves a one-line reason in `error`
+// when the text is not such a map; `out` is then left empty. Never throws.
+bool readTmx(std::string_view text, TmxMap& out, std::string& error);
+
+// Reads a map file; the reason names the file. A failure is also logged.
+bool readTmxFile(const std::string& path, TmxMap& out, std::string& error);
+
+}  // namespace sv
