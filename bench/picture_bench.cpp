@@ -169,7 +169,31 @@ void BM_Baseline_SdlBlitBlend_1280x720(benchmark::State& state) {
 BENCHMARK(BM_Baseline_SdlBlitBlend_1280x720)->Unit(benchmark::kMicrosecond);
 #endif
 
-// ---- 3. colour multiplier over 1024 x 1024 ----
+// ---- 3. one translucent colour over 1280 x 720, like a dimmer ----
+// The baseline is the general path: drawing a picture filled with the colour.
+
+void BM_Picture_BlendFill_1280x720(benchmark::State& state) {
+  Picture canvas = noise(1280, 720, false, 5);
+  const std::uint32_t dim = 0x59000000;  // black at 35 %
+  const auto ours = [&] {
+    canvas.blendFillRect(canvas.bounds(), dim, 0.95f);
+    benchmark::DoNotOptimize(canvas.data());
+    benchmark::ClobberMemory();
+  };
+  for (auto _ : state) ours();
+  state.counters["Mpixels/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * 1280 * 720 / 1e6, benchmark::Counter::kIsRate);
+  const Picture solid(1280, 720, true, dim);
+  const auto baseline = [&] {
+    canvas.drawPixels(solid, solid.bounds(), {0, 0}, 0.95f);
+    benchmark::DoNotOptimize(canvas.data());
+    benchmark::ClobberMemory();
+  };
+  state.counters["x_baseline"] = bestOf(kReps, ours) / bestOf(kReps, baseline);
+}
+BENCHMARK(BM_Picture_BlendFill_1280x720)->Unit(benchmark::kMicrosecond);
+
+// ---- 4. colour multiplier over 1024 x 1024 ----
 
 void BM_Picture_ColorMultiply_1024(benchmark::State& state) {
   Picture p = noise(1024, 1024, true, 4);

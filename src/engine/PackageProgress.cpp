@@ -15,9 +15,9 @@ int progressPercent(std::uint64_t loaded, std::uint64_t total) {
   return static_cast<int>((loaded * 200 + total) / (total * 2));
 }
 
-PackageProgress::PackageProgress(AssetLoader &loader, const std::string &assetsDir) : loader_(loader) {
+PackageProgress::PackageProgress(AssetLoader& loader, const std::string& assetsDir) : loader_(loader) {
   namespace fs = std::filesystem;
-  for (const char *folder : {"screens", "xml", "png", "sounds"}) {
+  for (const char* folder : {"screens", "xml", "png", "sounds"}) {
     const fs::path root = fs::path(assetsDir) / folder;
     std::error_code ec;
     if (!fs::is_directory(root, ec)) continue;
@@ -37,12 +37,12 @@ PackageProgress::PackageProgress(AssetLoader &loader, const std::string &assetsD
     if (ec) log::line("preloader: cannot list " + root.string() + ": " + ec.message());
   }
   // The same order on every run, whatever the file system lists first.
-  std::sort(files_.begin(), files_.end(), [](const File &a, const File &b) { return a.relativePath < b.relativePath; });
-  for (const File &f : files_) total_ += f.size;
+  std::sort(files_.begin(), files_.end(), [](const File& a, const File& b) { return a.relativePath < b.relativePath; });
+  for (const File& f : files_) total_ += f.size;
 }
 
 PackageProgress::~PackageProgress() {
-  for (LoadHandle &h : handles_) h.cancel();
+  for (LoadHandle& h : handles_) h.cancel();
 }
 
 void PackageProgress::start() {
@@ -55,7 +55,7 @@ void PackageProgress::requestNext() {
   // Cancelled in our destructor; the owner drops anything still queued.
   handles_.push_back(loader_.loadText(
       files_[index].relativePath, [this, index](std::string) { finished(index); },
-      [this, index](const std::string &) { finished(index); }, {}, owner));
+      [this, index](const std::string&) { finished(index); }, {}, owner));
 }
 
 void PackageProgress::finished(std::size_t index) {

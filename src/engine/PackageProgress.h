@@ -18,9 +18,9 @@ int progressPercent(std::uint64_t loaded, std::uint64_t total);
 // so loaded() reaches total() exactly once every file is done.
 class PackageProgress : public std::enable_shared_from_this<PackageProgress> {
  public:
-  PackageProgress(AssetLoader &loader, const std::string &assetsDir);
-  PackageProgress(const PackageProgress &) = delete;
-  PackageProgress &operator=(const PackageProgress &) = delete;
+  PackageProgress(AssetLoader& loader, const std::string& assetsDir);
+  PackageProgress(const PackageProgress&) = delete;
+  PackageProgress& operator=(const PackageProgress&) = delete;
   ~PackageProgress();
 
   // Asks for the first files; completions arrive on later frames.
@@ -43,7 +43,7 @@ class PackageProgress : public std::enable_shared_from_this<PackageProgress> {
   void requestNext();
   void finished(std::size_t index);
 
-  AssetLoader &loader_;
+  AssetLoader& loader_;
   std::vector<File> files_;
   std::vector<LoadHandle> handles_;
   std::size_t next_ = 0;

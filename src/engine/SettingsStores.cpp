@@ -16,17 +16,17 @@ namespace {
 // own type. Exactly one of the two members is set.
 template <class R>
 struct StoreField {
-  const char *name;
+  const char* name;
   bool R::*flag;
   std::int32_t R::*number;
 };
 
 template <class R>
-constexpr StoreField<R> flag(const char *name, bool R::*m) {
+constexpr StoreField<R> flag(const char* name, bool R::*m) {
   return {name, m, nullptr};
 }
 template <class R>
-constexpr StoreField<R> number(const char *name, std::int32_t R::*m) {
+constexpr StoreField<R> number(const char* name, std::int32_t R::*m) {
   return {name, nullptr, m};
 }
 
@@ -82,12 +82,12 @@ const StoreField<Unlock> kUnlockFields[] = {
 
 // A key of the wrong type is as good as absent: it cannot be read as the field.
 template <class R>
-bool holds(const LocalStore &store, const StoreField<R> &f) {
+bool holds(const LocalStore& store, const StoreField<R>& f) {
   return f.flag ? store.getBool(f.name).has_value() : store.getInt(f.name).has_value();
 }
 
 template <class R>
-void write(LocalStore &store, const StoreField<R> &f, const R &record) {
+void write(LocalStore& store, const StoreField<R>& f, const R& record) {
   if (f.flag)
     store.setBool(f.name, record.*f.flag);
   else
@@ -95,14 +95,14 @@ void write(LocalStore &store, const StoreField<R> &f, const R &record) {
 }
 
 template <class R>
-void writeAll(LocalStore &store, std::span<const StoreField<R>> fields, const R &record) {
-  for (const auto &f : fields) write(store, f, record);
+void writeAll(LocalStore& store, std::span<const StoreField<R>> fields, const R& record) {
+  for (const auto& f : fields) write(store, f, record);
 }
 
 // A key the store lacks reads as false or 0.
 template <class R>
-void readAll(const LocalStore &store, std::span<const StoreField<R>> fields, R &record) {
-  for (const auto &f : fields) {
+void readAll(const LocalStore& store, std::span<const StoreField<R>> fields, R& record) {
+  for (const auto& f : fields) {
     if (f.flag)
       record.*f.flag = store.getBool(f.name).value_or(false);
     else
@@ -110,7 +110,7 @@ void readAll(const LocalStore &store, std::span<const StoreField<R>> fields, R &
   }
 }
 
-void flushOrGoOn(LocalStore &store) {
+void flushOrGoOn(LocalStore& store) {
   // The values stay in memory for this run; the next save tries again.
   if (!store.flush()) log::line("settings: the store " + store.name() + " could not be saved, going on");
 }
@@ -120,14 +120,14 @@ void flushOrGoOn(LocalStore &store) {
 // hold are kept, so a store that lost one key keeps the player's other
 // settings. A store that holds nothing at all is the first run: every default.
 template <class R>
-void loadSettings(LocalStore &store, std::span<const StoreField<R>> fields, const char *sentinel, const R &defaults,
-                  R &record) {
+void loadSettings(LocalStore& store, std::span<const StoreField<R>> fields, const char* sentinel, const R& defaults,
+                  R& record) {
   bool sentinelHeld = false;
-  for (const auto &f : fields)
+  for (const auto& f : fields)
     if (std::string(f.name) == sentinel) sentinelHeld = holds(store, f);
   if (!sentinelHeld) {
     int filled = 0;
-    for (const auto &f : fields) {
+    for (const auto& f : fields) {
       if (holds(store, f)) continue;
       write(store, f, defaults);
       ++filled;
@@ -157,7 +157,7 @@ Profile profileDefaults() {
 }  // namespace
 
 void SVGainwright::loadProfileData() {
-  LocalStore &store = runtime.stores.open("Profile");
+  LocalStore& store = runtime.stores.open("Profile");
   loadSettings<Profile>(store, kProfileFields, "dPad", profileDefaults(), myProfile);
   // Only a damaged store holds another level; it would match no row of the
   // performance table, so it goes back to this build's first-run level.
@@ -182,7 +182,7 @@ void SVGainwright::loadAchievement() {
 }
 
 void SVGainwright::saveProfileData() {
-  LocalStore &store = runtime.stores.open("Profile");
+  LocalStore& store = runtime.stores.open("Profile");
   writeAll<Profile>(store, kProfileFields, myProfile);
   flushOrGoOn(store);
 }
@@ -192,7 +192,7 @@ void SVGainwright::saveAchievement() {
     log::line("settings: no achievements to save yet");
     return;
   }
-  LocalStore &store = runtime.stores.open("Achievement");
+  LocalStore& store = runtime.stores.open("Achievement");
   writeAll<Achievement>(store, kAchievementFields, *myAchievement);
   flushOrGoOn(store);
 }
@@ -202,7 +202,7 @@ void SVGainwright::saveMyUnlockData() {
     log::line("settings: no furniture to save yet");
     return;
   }
-  LocalStore &store = runtime.stores.open("Unlock");
+  LocalStore& store = runtime.stores.open("Unlock");
   writeAll<Unlock>(store, kUnlockFields, *myUnlock);
   flushOrGoOn(store);
 }

@@ -15,20 +15,18 @@ namespace {
 
 constexpr char kProgressListener[] = "handleProgress";
 
-void showNumber(DisplayObject *clip, const char *childName, std::uint64_t value) {
+void showNumber(DisplayObject* clip, const char* childName, std::uint64_t value) {
   if (!clip) return;
-  if (auto *field = dynamic_cast<TextField *>(clip->findChild(childName))) field->setText(std::to_string(value));
+  if (auto* field = dynamic_cast<TextField*>(clip->findChild(childName))) field->setText(std::to_string(value));
 }
 
 }  // namespace
 
-SVGainwright::SVGainwright(Runtime &rt) : runtime(rt) {
+SVGainwright::SVGainwright(Runtime& rt) : runtime(rt) {
   name = "svGainwright";
-  // The root timeline's frame scripts only stopped playback; we have no
-  // timeline.
+  // The root timeline's frame scripts only stopped playback; we have no timeline.
   loadProfileData();
-  // Stage quality has no counterpart in our renderer: every frame is drawn
-  // alike.
+  // Stage quality has no counterpart in our renderer: every frame is drawn alike.
   runtime.setFullScreen(myProfile.screen);
   applyPerformanceLevel();
 
@@ -61,7 +59,7 @@ void SVGainwright::applyPerformanceLevel() {
     log::line("start-up: performance level " + std::to_string(myProfile.highPerformance) + " unknown, applying " +
               std::to_string(level));
   }
-  const Row &row = kLevels[level - 1];
+  const Row& row = kLevels[level - 1];
   runtime.stage->setFrameRate(row.frameRate);
   gameFPS = row.frameRate;
   totalWalkFrame = row.walkFrames;
@@ -100,7 +98,7 @@ void SVGainwright::handleProgress() {
   }
   tallowmere->name = "tallowmere";
   runtime.stage->addChild(tallowmere);
-  if (DisplayObject *logo = tallowmere->findChild("logo")) {
+  if (DisplayObject* logo = tallowmere->findChild("logo")) {
     logo->alpha = 0.1;
     runtime.tweens.to(logo->shared_from_this(), TweenProperty::Alpha, 1.0, 2000);
   } else {
@@ -109,8 +107,7 @@ void SVGainwright::handleProgress() {
 }
 
 void SVGainwright::runMovie() {
-  // The timer repeats; stopping it on its first tick is what makes this run
-  // once.
+  // The timer repeats; stopping it on its first tick is what makes this run once.
   runtime.timers.stop(movieTimer);
   movieTimer = 0;
   if (tallowmere) {
@@ -121,7 +118,7 @@ void SVGainwright::runMovie() {
   startDemo(runtime);
 }
 
-SoundChannel SVGainwright::playSound(const std::string &className, int repeats) {
+SoundChannel SVGainwright::playSound(const std::string& className, int repeats) {
   if (!myProfile.soundOn) return {};
   return runtime.sound().play(className, repeats);
 }

@@ -23,9 +23,9 @@ namespace fs = std::filesystem;
 class StartupTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string id = std::string("sv-w1-") + info->test_suite_name() + "-" + info->name();
-    for (char &c : id)
+    for (char& c : id)
       if (c == '/') c = '_';
     dir_ = fs::temp_directory_path() / id;
     fs::remove_all(dir_);
@@ -50,26 +50,26 @@ class StartupTest : public ::testing::Test {
   void copyScreens() {
     const fs::path source = fs::path(SOLVANE_TEST_DATA) / ".." / ".." / "assets" / "screens";
     fs::create_directories(assets_ / "screens");
-    for (const char *file : {"Theme.xml", "Preloader.xml", "Tallowmere.xml", "DemoPanel.xml"})
+    for (const char* file : {"Theme.xml", "Preloader.xml", "Tallowmere.xml", "DemoPanel.xml"})
       fs::copy_file(source / file, assets_ / "screens" / file, fs::copy_options::overwrite_existing);
   }
 
-  void writeFile(const fs::path &relative, std::size_t bytes) {
+  void writeFile(const fs::path& relative, std::size_t bytes) {
     const fs::path path = assets_ / relative;
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << std::string(bytes, 'x');
   }
 
   // Stores as an earlier run left them, written before the game starts.
-  void seedStore(const std::string &name, const std::function<void(LocalStore &)> &fill) {
+  void seedStore(const std::string& name, const std::function<void(LocalStore&)>& fill) {
     StoreFolder folder(storesDir().string());
-    LocalStore &store = folder.open(name);
+    LocalStore& store = folder.open(name);
     fill(store);
     ASSERT_TRUE(store.flush());
   }
 
   // Runs `check` on the store as a later run would read it from disk.
-  void onDisk(const std::string &name, const std::function<void(const LocalStore &)> &check) {
+  void onDisk(const std::string& name, const std::function<void(const LocalStore&)>& check) {
     StoreFolder folder(storesDir().string());
     check(folder.open(name));
   }
@@ -114,7 +114,7 @@ class StartupTest : public ::testing::Test {
 
   fs::path dir_, assets_, data_;
   ManualClock clock_;
-  HeadlessSound *sound_ = nullptr;
+  HeadlessSound* sound_ = nullptr;
   std::unique_ptr<Runtime> runtime_;
   std::unique_ptr<HeadlessRunner> runner_;
   std::shared_ptr<SVGainwright> game_;

@@ -16,7 +16,7 @@
 namespace sv::startup_test {
 namespace {
 
-std::string textOf(const DisplayObject &clip, const char *child) { return clip.child<TextField>(child).text(); }
+std::string textOf(const DisplayObject& clip, const char* child) { return clip.child<TextField>(child).text(); }
 
 TEST(ProgressPercent, RoundsHalvesUpAndStaysInRange) {
   struct Case {
@@ -36,7 +36,7 @@ TEST(ProgressPercent, RoundsHalvesUpAndStaysInRange) {
                         {10, 10, 100},
                         {11, 10, 100},
                         {3000000000ull, 6000000000ull, 50}};
-  for (const Case &c : cases) EXPECT_EQ(progressPercent(c.loaded, c.total), c.percent) << c.loaded << " / " << c.total;
+  for (const Case& c : cases) EXPECT_EQ(progressPercent(c.loaded, c.total), c.percent) << c.loaded << " / " << c.total;
 }
 
 // --- Preloader ---
@@ -73,8 +73,8 @@ TEST_F(StartupTest, PreloaderCountsEveryShippedFileAsItArrives) {
   writeFile("xml/zVanishing.xml", 333);
 
   std::uint64_t expected = 0;
-  for (const char *folder : {"screens", "xml", "png", "sounds"})
-    for (const auto &e : fs::recursive_directory_iterator(assets_ / folder))
+  for (const char* folder : {"screens", "xml", "png", "sounds"})
+    for (const auto& e : fs::recursive_directory_iterator(assets_ / folder))
       if (e.is_regular_file() && !e.path().filename().string().starts_with(".")) expected += e.file_size();
 
   log::Capture capture;
@@ -137,9 +137,9 @@ TEST_F(StartupTest, LogoFadesInFromATenthToFullOverTwoSeconds) {
 }
 
 struct MovieCase {
-  const char *name;
-  bool oneLongFrame;  // the whole wait in one frame: the timer is due five times
-                      // over
+  const char* name;
+  // The whole wait in one frame: the timer is due five times over.
+  bool oneLongFrame;
 };
 
 class RunMovie : public StartupTest, public ::testing::WithParamInterface<MovieCase> {};
@@ -171,7 +171,7 @@ TEST_P(RunMovie, RunsOnceTwoSecondsAfterLoadingAlthoughTheTimerRepeats) {
 
 INSTANTIATE_TEST_SUITE_P(Table, RunMovie,
                          ::testing::Values(MovieCase{"FrameByFrame", false}, MovieCase{"OneLongFrame", true}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- Lifetime ---
 
@@ -184,7 +184,7 @@ TEST_F(StartupTest, RecordsSomeoneAlreadyHoldsAreNotReplaced) {
 }
 
 struct GoneCase {
-  const char *name;
+  const char* name;
   int framesBeforeGoing;  // 0: while preloading; after the end: during the logo
 };
 
@@ -204,7 +204,7 @@ TEST_P(GameGoesAway, LeavesNothingBehindThatCallsIt) {
 
 INSTANTIATE_TEST_SUITE_P(Table, GameGoesAway,
                          ::testing::Values(GoneCase{"WhilePreloading", 1}, GoneCase{"DuringTheLogo", 30}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace sv::startup_test

@@ -15,7 +15,7 @@ namespace {
 // Every key each store must hold, with the record field it belongs to.
 template <class R>
 struct Key {
-  const char *name;
+  const char* name;
   bool R::*flag = nullptr;
   std::int32_t R::*number = nullptr;
 };
@@ -76,13 +76,13 @@ const std::vector<Key<Unlock>> kUnlockKeys = {
 
 // A value no default has, different for every key, so a key read into the
 // wrong field shows: flags alternate, numbers count up from 101.
-void distinct(std::size_t index, bool &flag, std::int32_t &number) {
+void distinct(std::size_t index, bool& flag, std::int32_t& number) {
   flag = index % 2 == 0;
   number = static_cast<std::int32_t>(101 + index);
 }
 
 template <class R>
-void setDistinct(R &record, const std::vector<Key<R>> &keys) {
+void setDistinct(R& record, const std::vector<Key<R>>& keys) {
   for (std::size_t n = 0; n < keys.size(); ++n) {
     bool f;
     std::int32_t v;
@@ -95,7 +95,7 @@ void setDistinct(R &record, const std::vector<Key<R>> &keys) {
 }
 
 template <class R>
-void seedDistinct(LocalStore &store, const std::vector<Key<R>> &keys) {
+void seedDistinct(LocalStore& store, const std::vector<Key<R>>& keys) {
   for (std::size_t n = 0; n < keys.size(); ++n) {
     bool f;
     std::int32_t v;
@@ -108,7 +108,7 @@ void seedDistinct(LocalStore &store, const std::vector<Key<R>> &keys) {
 }
 
 template <class R>
-void expectDistinctRecord(const R &record, const std::vector<Key<R>> &keys) {
+void expectDistinctRecord(const R& record, const std::vector<Key<R>>& keys) {
   for (std::size_t n = 0; n < keys.size(); ++n) {
     SCOPED_TRACE(keys[n].name);
     bool f;
@@ -122,7 +122,7 @@ void expectDistinctRecord(const R &record, const std::vector<Key<R>> &keys) {
 }
 
 template <class R>
-void expectDistinctStore(const LocalStore &store, const std::vector<Key<R>> &keys) {
+void expectDistinctStore(const LocalStore& store, const std::vector<Key<R>>& keys) {
   EXPECT_EQ(store.keys().size(), keys.size());
   for (std::size_t n = 0; n < keys.size(); ++n) {
     SCOPED_TRACE(keys[n].name);
@@ -138,9 +138,9 @@ void expectDistinctStore(const LocalStore &store, const std::vector<Key<R>> &key
 
 // The store holds exactly the record's keys, each with the record's value.
 template <class R>
-void expectStoreHolds(const LocalStore &store, const std::vector<Key<R>> &keys, const R &record) {
+void expectStoreHolds(const LocalStore& store, const std::vector<Key<R>>& keys, const R& record) {
   EXPECT_EQ(store.keys().size(), keys.size());
-  for (const auto &key : keys) {
+  for (const auto& key : keys) {
     SCOPED_TRACE(key.name);
     if (key.flag)
       EXPECT_EQ(store.getBool(key.name), record.*key.flag);
@@ -158,7 +158,7 @@ Profile firstRunProfile() {
   return p;
 }
 
-void expectProfile(const Profile &got, const Profile &want) {
+void expectProfile(const Profile& got, const Profile& want) {
   EXPECT_EQ(got.soundOn, want.soundOn);
   EXPECT_EQ(got.musicOn, want.musicOn);
   EXPECT_EQ(got.voiceOn, want.voiceOn);
@@ -186,12 +186,12 @@ TEST_F(StartupTest, FirstRunUsesTheDefaultsAndWritesAllThreeStores) {
   ASSERT_TRUE(game_->myPlayer && game_->myUnlock && game_->myAchievement && game_->myItem && game_->myTaxiPath);
   const Unlock noFurniture;
   const Achievement nothingYet;
-  onDisk("Profile", [&](const LocalStore &s) { expectStoreHolds(s, kProfileKeys, firstRunProfile()); });
-  onDisk("Unlock", [&](const LocalStore &s) { expectStoreHolds(s, kUnlockKeys, noFurniture); });
-  onDisk("Achievement", [&](const LocalStore &s) { expectStoreHolds(s, kAchievementKeys, nothingYet); });
+  onDisk("Profile", [&](const LocalStore& s) { expectStoreHolds(s, kProfileKeys, firstRunProfile()); });
+  onDisk("Unlock", [&](const LocalStore& s) { expectStoreHolds(s, kUnlockKeys, noFurniture); });
+  onDisk("Achievement", [&](const LocalStore& s) { expectStoreHolds(s, kAchievementKeys, nothingYet); });
   // And the records match what was written.
-  onDisk("Unlock", [&](const LocalStore &s) { expectStoreHolds(s, kUnlockKeys, *game_->myUnlock); });
-  onDisk("Achievement", [&](const LocalStore &s) { expectStoreHolds(s, kAchievementKeys, *game_->myAchievement); });
+  onDisk("Unlock", [&](const LocalStore& s) { expectStoreHolds(s, kUnlockKeys, *game_->myUnlock); });
+  onDisk("Achievement", [&](const LocalStore& s) { expectStoreHolds(s, kAchievementKeys, *game_->myAchievement); });
 }
 
 // --- Later runs ---
@@ -205,12 +205,12 @@ TEST_F(StartupTest, LaterRunReadsEveryStoredValueIntoItsOwnField) {
   stored.highPerformance = 3;
   stored.dPad = true;
   stored.screen = false;
-  seedStore("Profile", [&](LocalStore &s) {
-    for (const auto &key : kProfileKeys)
+  seedStore("Profile", [&](LocalStore& s) {
+    for (const auto& key : kProfileKeys)
       key.flag ? s.setBool(key.name, stored.*key.flag) : s.setInt(key.name, stored.*key.number);
   });
-  seedStore("Unlock", [](LocalStore &s) { seedDistinct(s, kUnlockKeys); });
-  seedStore("Achievement", [](LocalStore &s) { seedDistinct(s, kAchievementKeys); });
+  seedStore("Unlock", [](LocalStore& s) { seedDistinct(s, kUnlockKeys); });
+  seedStore("Achievement", [](LocalStore& s) { seedDistinct(s, kAchievementKeys); });
 
   boot();
   expectProfile(game_->myProfile, stored);
@@ -222,9 +222,9 @@ TEST_F(StartupTest, LaterRunReadsEveryStoredValueIntoItsOwnField) {
   expectDistinctRecord(*game_->myUnlock, kUnlockKeys);
   expectDistinctRecord(*game_->myAchievement, kAchievementKeys);
   // Nothing was written over them.
-  onDisk("Profile", [&](const LocalStore &s) { expectStoreHolds(s, kProfileKeys, stored); });
-  onDisk("Unlock", [](const LocalStore &s) { expectDistinctStore(s, kUnlockKeys); });
-  onDisk("Achievement", [](const LocalStore &s) { expectDistinctStore(s, kAchievementKeys); });
+  onDisk("Profile", [&](const LocalStore& s) { expectStoreHolds(s, kProfileKeys, stored); });
+  onDisk("Unlock", [](const LocalStore& s) { expectDistinctStore(s, kUnlockKeys); });
+  onDisk("Achievement", [](const LocalStore& s) { expectDistinctStore(s, kAchievementKeys); });
 }
 
 struct LevelCase {
@@ -236,7 +236,7 @@ class PerformanceLevel : public StartupTest, public ::testing::WithParamInterfac
 
 TEST_P(PerformanceLevel, SetsFrameRateAndStepFrames) {
   const LevelCase c = GetParam();
-  seedStore("Profile", [&](LocalStore &s) {
+  seedStore("Profile", [&](LocalStore& s) {
     s.setBool("dPad", false);
     s.setInt("highPerformance", c.level);
   });
@@ -255,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PerformanceLevel,
                          ::testing::Values(LevelCase{1, 60, 16, 8}, LevelCase{2, 30, 8, 4}, LevelCase{3, 20, 4, 2}));
 
 TEST_F(StartupTest, ProfileHoldingDPadFalseIsReadAsItStands) {
-  seedStore("Profile", [](LocalStore &s) {
+  seedStore("Profile", [](LocalStore& s) {
     s.setBool("soundOn", false);
     s.setBool("musicOn", true);
     s.setBool("voiceOn", false);
@@ -272,7 +272,7 @@ TEST_F(StartupTest, ProfileHoldingDPadFalseIsReadAsItStands) {
   EXPECT_EQ(game_->myProfile.highPerformance, 2);
   EXPECT_FALSE(game_->myProfile.dPad);
   EXPECT_FALSE(game_->myProfile.screen);
-  onDisk("Profile", [](const LocalStore &s) {
+  onDisk("Profile", [](const LocalStore& s) {
     EXPECT_EQ(s.getBool("soundOn"), false);
     EXPECT_EQ(s.getInt("totalMinute"), 77);
     EXPECT_EQ(s.getBool("screen"), false);
@@ -280,7 +280,7 @@ TEST_F(StartupTest, ProfileHoldingDPadFalseIsReadAsItStands) {
 }
 
 TEST_F(StartupTest, WithItsSentinelAStoreLacksNoDefaultsOtherKeysReadAsOffOrZero) {
-  seedStore("Profile", [](LocalStore &s) { s.setBool("dPad", false); });
+  seedStore("Profile", [](LocalStore& s) { s.setBool("dPad", false); });
   boot();
   EXPECT_FALSE(game_->myProfile.soundOn);
   EXPECT_FALSE(game_->myProfile.voiceOn);
@@ -288,7 +288,7 @@ TEST_F(StartupTest, WithItsSentinelAStoreLacksNoDefaultsOtherKeysReadAsOffOrZero
   // Level 0 is no level: it goes back to the desktop's 1 (and is written),
   // but no other default is filled in.
   EXPECT_EQ(game_->myProfile.highPerformance, 1);
-  onDisk("Profile", [](const LocalStore &s) {
+  onDisk("Profile", [](const LocalStore& s) {
     EXPECT_EQ(s.keys(), (std::vector<std::string>{"dPad", "highPerformance"}));
     EXPECT_EQ(s.getInt("highPerformance"), 1);
   });
@@ -301,20 +301,20 @@ struct DamageCase {
   std::string store;
   std::string sentinel;
   std::size_t keyCount;
-  std::function<void(LocalStore &)> damage;            // what the damaged store still holds
-  std::function<void(SVGainwright &)> expectRecord;    // kept values and filled defaults
-  std::function<void(const LocalStore &)> expectDisk;  // the same on disk
+  std::function<void(LocalStore&)> damage;            // what the damaged store still holds
+  std::function<void(SVGainwright&)> expectRecord;    // kept values and filled defaults
+  std::function<void(const LocalStore&)> expectDisk;  // the same on disk
 };
 
 class DamagedStore : public StartupTest, public ::testing::WithParamInterface<DamageCase> {};
 
 TEST_P(DamagedStore, KeepsWhatItHoldsAndGainsTheMissingDefaults) {
-  const DamageCase &c = GetParam();
+  const DamageCase& c = GetParam();
   seedStore(c.store, c.damage);
   boot();
   preloadToEnd();
   c.expectRecord(*game_);
-  onDisk(c.store, [&](const LocalStore &s) {
+  onDisk(c.store, [&](const LocalStore& s) {
     EXPECT_EQ(s.keys().size(), c.keyCount);
     c.expectDisk(s);
   });
@@ -322,12 +322,12 @@ TEST_P(DamagedStore, KeepsWhatItHoldsAndGainsTheMissingDefaults) {
 
 INSTANTIATE_TEST_SUITE_P(Table, DamagedStore,
                          ::testing::Values(DamageCase{"ProfileLostItsSentinel", "Profile", "dPad", 7,
-                                                      [](LocalStore &s) {
+                                                      [](LocalStore& s) {
                                                         s.setBool("soundOn", false);
                                                         s.setInt("highPerformance", 3);
                                                         s.setInt("totalMinute", 900);
                                                       },
-                                                      [](SVGainwright &g) {
+                                                      [](SVGainwright& g) {
                                                         EXPECT_FALSE(g.myProfile.soundOn);
                                                         EXPECT_EQ(g.myProfile.highPerformance, 3);
                                                         EXPECT_EQ(g.myProfile.totalMinute, 900);
@@ -336,7 +336,7 @@ INSTANTIATE_TEST_SUITE_P(Table, DamagedStore,
                                                         EXPECT_FALSE(g.myProfile.dPad);
                                                         EXPECT_EQ(g.gameFPS, 20);
                                                       },
-                                                      [](const LocalStore &s) {
+                                                      [](const LocalStore& s) {
                                                         EXPECT_EQ(s.getBool("soundOn"), false);
                                                         EXPECT_EQ(s.getInt("highPerformance"), 3);
                                                         EXPECT_EQ(s.getBool("dPad"), false);
@@ -345,56 +345,56 @@ INSTANTIATE_TEST_SUITE_P(Table, DamagedStore,
                                                       }},
                                            // A sentinel of the wrong type cannot be read, so it counts as lost.
                                            DamageCase{"ProfileSentinelOfTheWrongType", "Profile", "dPad", 7,
-                                                      [](LocalStore &s) {
+                                                      [](LocalStore& s) {
                                                         s.setInt("dPad", 5);
                                                         s.setBool("musicOn", true);
                                                       },
-                                                      [](SVGainwright &g) {
+                                                      [](SVGainwright& g) {
                                                         EXPECT_FALSE(g.myProfile.dPad);
                                                         EXPECT_TRUE(g.myProfile.musicOn);
                                                         EXPECT_TRUE(g.myProfile.soundOn);
                                                       },
-                                                      [](const LocalStore &s) {
+                                                      [](const LocalStore& s) {
                                                         EXPECT_EQ(s.getBool("dPad"), false);
                                                         EXPECT_EQ(s.getBool("musicOn"), true);
                                                       }},
                                            DamageCase{"UnlockLostItsSentinel", "Unlock", "dresserChoice", 30,
-                                                      [](LocalStore &s) {
+                                                      [](LocalStore& s) {
                                                         s.setBool("bed2", true);
                                                         s.setInt("bedChoice", 2);
                                                       },
-                                                      [](SVGainwright &g) {
+                                                      [](SVGainwright& g) {
                                                         EXPECT_TRUE(g.myUnlock->bed2);
                                                         EXPECT_EQ(g.myUnlock->bedChoice, 2);
                                                         EXPECT_EQ(g.myUnlock->dresserChoice, 0);
                                                         EXPECT_FALSE(g.myUnlock->bed1);
                                                       },
-                                                      [](const LocalStore &s) {
+                                                      [](const LocalStore& s) {
                                                         EXPECT_EQ(s.getBool("bed2"), true);
                                                         EXPECT_EQ(s.getInt("bedChoice"), 2);
                                                         EXPECT_EQ(s.getInt("dresserChoice"), 0);
                                                       }},
                                            DamageCase{"AchievementLostItsSentinel", "Achievement", "aFish", 8,
-                                                      [](LocalStore &s) {
+                                                      [](LocalStore& s) {
                                                         s.setInt("aCook", 700);
                                                         s.setBool("aCEO", true);
                                                       },
-                                                      [](SVGainwright &g) {
+                                                      [](SVGainwright& g) {
                                                         EXPECT_EQ(g.myAchievement->aCook, 700);
                                                         EXPECT_TRUE(g.myAchievement->aCEO);
                                                         EXPECT_EQ(g.myAchievement->aFish, 0);
                                                       },
-                                                      [](const LocalStore &s) {
+                                                      [](const LocalStore& s) {
                                                         EXPECT_EQ(s.getInt("aCook"), 700);
                                                         EXPECT_EQ(s.getBool("aCEO"), true);
                                                         EXPECT_EQ(s.getInt("aFish"), 0);
                                                       }}),
-                         [](const auto &info) { return info.param.name; });
+                         [](const auto& info) { return info.param.name; });
 
 class LevelOutOfRange : public StartupTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(LevelOutOfRange, GoesBackToTheDesktopLevelAndIsWrittenBack) {
-  seedStore("Profile", [](LocalStore &s) {
+  seedStore("Profile", [](LocalStore& s) {
     s.setBool("dPad", true);
     s.setBool("soundOn", false);
     s.setInt("highPerformance", GetParam());
@@ -407,7 +407,7 @@ TEST_P(LevelOutOfRange, GoesBackToTheDesktopLevelAndIsWrittenBack) {
   EXPECT_EQ(game_->totalWalkFrame, 16);
   EXPECT_FALSE(game_->myProfile.soundOn);  // the rest stands
   EXPECT_TRUE(capture.contains("performance level " + std::to_string(GetParam())));
-  onDisk("Profile", [](const LocalStore &s) { EXPECT_EQ(s.getInt("highPerformance"), 1); });
+  onDisk("Profile", [](const LocalStore& s) { EXPECT_EQ(s.getInt("highPerformance"), 1); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LevelOutOfRange, ::testing::Values(0, 4, 7, -3, INT_MAX, INT_MIN));
@@ -445,9 +445,9 @@ TEST_F(StartupTest, SavesWriteEveryKeyAndFlushAtOnce) {
   game_->saveProfileData();
   game_->saveMyUnlockData();
   game_->saveAchievement();
-  onDisk("Profile", [&](const LocalStore &s) { expectStoreHolds(s, kProfileKeys, p); });
-  onDisk("Unlock", [](const LocalStore &s) { expectDistinctStore(s, kUnlockKeys); });
-  onDisk("Achievement", [](const LocalStore &s) { expectDistinctStore(s, kAchievementKeys); });
+  onDisk("Profile", [&](const LocalStore& s) { expectStoreHolds(s, kProfileKeys, p); });
+  onDisk("Unlock", [](const LocalStore& s) { expectDistinctStore(s, kUnlockKeys); });
+  onDisk("Achievement", [](const LocalStore& s) { expectDistinctStore(s, kAchievementKeys); });
 }
 
 // --- Sound ---

@@ -19,6 +19,9 @@ HeadlessRunner::HeadlessRunner(Runtime& runtime, ManualClock& clock) : runtime_(
 
 void HeadlessRunner::step(int frames) {
   for (int n = 0; n < frames; ++n) {
+    // Loads finish between frames here, so a scripted run lands on the same
+    // screen at the same frame whatever the disk's speed.
+    runtime_.loader.waitIdle();
     const auto start = std::chrono::steady_clock::now();
     runtime_.frame();
     if (measuring_) {

@@ -11,7 +11,8 @@ namespace sv {
 
 // Runs the runtime without a window: frames are stepped as fast as asked on a
 // virtual clock, input comes from a script, and the stage can be written to
-// PNG. Tests and scripted play use it.
+// PNG. Tests and scripted play use it. Every file load requested in one frame
+// is delivered in the next, so runs are repeatable.
 //
 // Script commands, one a line ('#' starts a comment):
 //   wait N                 step N frames
