@@ -24,7 +24,7 @@ struct DemoStage {
     runtime = std::make_unique<sv::Runtime>(clock, std::make_unique<sv::HeadlessSound>(), options);
     runner = std::make_unique<sv::HeadlessRunner>(*runtime, clock);
     sv::startGame(*runtime);
-    runner->step(120);  // let the fade-in finish
+    runner->step(300);  // past the preloader and the logo, and the demo fade-in
     if (!withRain) {
       if (auto* rain = runtime->stage->findChild("rain")) rain->visible = false;
     }
@@ -33,6 +33,10 @@ struct DemoStage {
 
 void BM_CompositeDemoStage(benchmark::State& state) {
   DemoStage stage(state.range(0) != 0);
+  if (!stage.runtime->stage->findChild("demoPanel")) {
+    state.SkipWithError("the demonstration screen is not up");
+    return;
+  }
   for (auto _ : state) {
     const sv::Picture& frame = stage.runtime->composite();
     benchmark::DoNotOptimize(frame.data());

@@ -19,6 +19,8 @@
 
 namespace sv {
 
+class TileMap;
+
 // The main game object: the root display object of the game, holding the
 // game's state as fields and its rules as operations. Operations return
 // nothing and leave their results in shared fields (i, j, k, tempString1,
@@ -61,6 +63,36 @@ class SVGainwright : public DisplayObject {
   void saveMyUnlockData();
   void applyPerformanceLevel();  // frame rate, gameFPS, totalWalkFrame, totalMoveFrame
   void runMovie();
+
+  // --- Asset set-up, data-list chain and game loop (engine/LoadChain.cpp, engine/GameLoop.cpp) ---
+  // The ten lists load one after another, each handler starting the next; the
+  // last opens the main menu. A list that cannot be read counts as one that
+  // does not parse, so the menu always opens.
+  void loadBuildingXML();
+  void loadItemXML();
+  void loadUITextXML();
+  void loadLayoutXML();
+  void loadLongTextXML();
+  void loadJournalXML();
+  void loadCharacterXML();
+  void loadImmersionXML();
+  void loadJobXML();
+  void loadRecipeXML();
+  void loadBuildingXMLData(const std::string& text);
+  void loadItemXMLData(const std::string& text);
+  void loadUITextXMLData(const std::string& text);
+  void loadLayoutXMLData(const std::string& text);
+  void loadLongTextXMLData(const std::string& text);
+  void loadJournalXMLData(const std::string& text);
+  void loadCharXMLData(const std::string& text);
+  void loadImmersionXMLData(const std::string& text);
+  void loadJobXMLData(const std::string& text);
+  void loadRecipeXMLData(const std::string& text);
+  void runMainMenuPanel();  // stands in for the main menu until it exists
+  // Once a frame from runMovie on: play time, the activity tick, the world and the frame meter.
+  void gameLoop();
+  void runGameSession();       // one second of play time
+  void runActivityTimeSlice();  // one second of the running activity
 
   // --- Screen holders: each screen's clip while it is open, else null ---
   std::shared_ptr<DisplayObject> mainMenuPanel, loadGamePanel, saveGamePanel, achievementPanel, achievementPopup,
@@ -233,6 +265,43 @@ class SVGainwright : public DisplayObject {
   // dashboardPanel, picture 12), rests and slides out; nothing when it is absent.
   void showAssetGain(int itemCode);
   void removeAssetGain();
+
+  // --- Sprite lookups, voice lines and the image-sheet loader (engine/Sprites.cpp, engine/SheetLoader.cpp) ---
+  // Scratch-picture slot N: a transparent picture of the screen's size in its
+  // holder (smoothed on the desktop build), added to `holder` when one is given.
+  void createFrameSlot(int slot, int width, int height, DisplayObject* holder = nullptr);
+  void removeFrameSlot(int slot);  // takes the holder off its clip and nulls both fields
+  // Region copies into a slot. A missing ID, or a slot the lookup does not
+  // serve, copies nothing and leaves the slot as it was; the scan counter is q.
+  void showFrame(int slot, const std::string& pictureID);
+  void showVoucher(const std::string& pictureID);
+  void showItemFrame(int slot, int itemCode);
+  void showUnlockFrame(int slot, const std::string& pictureID);  // resumes at fastIndex, leaves the hit there
+  void showClothFrame(int slot, const std::string& pictureID);
+  void sayOK();  // the player's voice lines, by figure, while myProfile.voiceOn
+  void sayNo();
+  void assignCreditsNPC();  // picks a face sheet (docContentID 1-4) and asks for it
+  void showCreditsNPC();    // one face of that sheet into slot 1, faded in
+  // Image sheets: set pngString, then loadPNG. Each request keeps what it was
+  // asked for, so its completion lands there even if later requests come first,
+  // and is dropped once that picture was freed or replaced.
+  struct SheetRequest {
+    std::string name;                   // pngString when asked
+    std::weak_ptr<Picture> target;      // the picture the sheet fills or replaces
+    bool hadTarget = false;             // it existed when asked
+    bool credits = false;               // asked on the credits screen
+    std::weak_ptr<DisplayObject> screen;  // the credits screen that asked
+    Rect face;                          // avatarRect when asked (one face of a sheet)
+    Point facePoint;                    // avatarPoint when asked
+    int faceSheet = 0;                  // docContentID when asked on the credits
+    int cloth = 0;                      // Player.cloth when asked (expression band)
+  };
+  LoadHandle pngLoader;  // the request made last
+  void loadPNG();
+  void onPNGDataLoad(const SheetRequest& request, std::shared_ptr<Picture> sheet);
+
+  // --- Tile world (world/TileMap.h): the current area, its sheets and its light ---
+  std::shared_ptr<TileMap> tileMap;
 };
 
 }  // namespace sv

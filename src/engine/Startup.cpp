@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "app/Demo.h"
 #include "engine/PackageProgress.h"
 #include "engine/SVGainwright.h"
 #include "platform/core/Log.h"
@@ -106,17 +105,7 @@ void SVGainwright::handleProgress() {
   }
 }
 
-void SVGainwright::runMovie() {
-  // The timer repeats; stopping it on its first tick is what makes this run once.
-  runtime.timers.stop(movieTimer);
-  movieTimer = 0;
-  if (tallowmere) {
-    tallowmere->removeFromParent();
-    tallowmere.reset();
-  }
-  // Stands in for the main menu until it exists.
-  startDemo(runtime);
-}
+// runMovie, the step after the logo, is in engine/LoadChain.cpp.
 
 SoundChannel SVGainwright::playSound(const std::string& className, int repeats) {
   if (!myProfile.soundOn) return {};

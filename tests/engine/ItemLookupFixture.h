@@ -2,11 +2,12 @@
 // A game object on a virtual clock with silent sound, its records made, and
 // the test item list loaded into itemXML the way the load chain leaves it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "engine/SVGainwright.h"
@@ -21,7 +22,7 @@ class GameTest : public ::testing::Test {
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     dir_ = std::filesystem::temp_directory_path() /
-           (std::string("sv-w3-") + info->test_suite_name() + "-" + info->name());
+           ((std::string("sv-") + std::to_string(::getpid()) + "-") + info->test_suite_name() + "-" + info->name());
     std::filesystem::remove_all(dir_);
     log::setQuiet(true);
     RuntimeOptions options;
@@ -29,8 +30,8 @@ class GameTest : public ::testing::Test {
     options.dataDir = (dir_ / "data").string();
     options.seeded = true;
     options.seed = 7;
-    runtime_ = std::make_unique<Runtime>(clock_, std::make_unique<HeadlessSound>(options.assetsDir + "/sounds"),
-                                         options);
+    runtime_ =
+        std::make_unique<Runtime>(clock_, std::make_unique<HeadlessSound>(options.assetsDir + "/sounds"), options);
     game_ = std::make_shared<SVGainwright>(*runtime_);
     // The records are made when preloading ends; the tests start after that.
     if (!game_->myPlayer) game_->myPlayer = std::make_shared<Player>();

@@ -2,6 +2,7 @@
 // A game object booted on a virtual clock, in a data folder of its own, with
 // either an empty assets folder or one holding the start-up screens.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -24,7 +25,8 @@ class StartupTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string id = std::string("sv-w1-") + info->test_suite_name() + "-" + info->name();
+    std::string id =
+        (std::string("sv-") + std::to_string(::getpid()) + "-") + info->test_suite_name() + "-" + info->name();
     for (char& c : id)
       if (c == '/') c = '_';
     dir_ = fs::temp_directory_path() / id;

@@ -160,10 +160,12 @@ TEST_P(RunMovie, RunsOnceTwoSecondsAfterLoadingAlthoughTheTimerRepeats) {
       frame();
     }
   }
-  EXPECT_EQ(demoPanels(), 1);
   EXPECT_EQ(game_->movieTimer, 0);
   EXPECT_FALSE(game_->tallowmere);
   EXPECT_EQ(runtime_->stage->findPath("tallowmere"), nullptr);
+  // The menu's stand-in opens once the data lists have all been tried.
+  for (int n = 0; n < 60 && demoPanels() == 0; ++n) frame();
+  EXPECT_EQ(demoPanels(), 1);
   // Ten more seconds: five more periods of the timer, had it not been stopped.
   for (int n = 0; n < 600; ++n) frame();
   EXPECT_EQ(demoPanels(), 1);

@@ -2,6 +2,7 @@
 // A game object on a virtual clock with silent sound, with helpers that hand
 // the data lists their text the way the start-up chain does.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -29,8 +30,8 @@ class LookupGame : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ =
-        std::filesystem::temp_directory_path() / (std::string("sv-w2-") + info->test_suite_name() + "-" + info->name());
+    dir_ = std::filesystem::temp_directory_path() /
+           ((std::string("sv-") + std::to_string(::getpid()) + "-") + info->test_suite_name() + "-" + info->name());
     std::filesystem::remove_all(dir_);
     log::setQuiet(true);
     RuntimeOptions options;

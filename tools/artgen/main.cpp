@@ -9,6 +9,7 @@
 #include <string>
 
 #include "artgen/Draw.h"
+#include "artgen/Sheets.h"
 
 namespace {
 
@@ -101,10 +102,15 @@ sv::Picture drawTallowmereBD() {
 }
 
 const std::map<std::string, std::function<sv::Picture()>>& sheets() {
-  static const std::map<std::string, std::function<sv::Picture()>> all = {
-      {"AdBD", drawAdBD},
-      {"TallowmereBD", drawTallowmereBD},
-  };
+  static const std::map<std::string, std::function<sv::Picture()>> all = [] {
+    SheetTable table = {
+        {"AdBD", drawAdBD},
+        {"TallowmereBD", drawTallowmereBD},
+    };
+    addDistrictSheets(table);
+    addBuildingSheets(table);
+    return table;
+  }();
   return all;
 }
 

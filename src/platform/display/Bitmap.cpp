@@ -105,7 +105,7 @@ class ScaledCache {
   // The whole scaled picture, from the cache or made now; nullptr when it is
   // too big to keep (the caller then samples just the part it needs).
   const Picture* get(const std::shared_ptr<Picture>& source, int w, int h, bool smoothing) {
-    if (static_cast<long long>(w) * h > kMaxEntryPixels) return nullptr;
+    if (w > kMaxEntrySide || h > kMaxEntrySide || static_cast<long long>(w) * h > kMaxEntryPixels) return nullptr;
     for (auto it = entries_.begin(); it != entries_.end(); ++it) {
       if (!it->matches(source, w, h, smoothing)) continue;
       entries_.splice(entries_.begin(), entries_, it);
@@ -122,6 +122,7 @@ class ScaledCache {
 
  private:
   // A full-screen picture's worth per entry, a few screens' worth in all.
+  static constexpr int kMaxEntrySide = 4096;
   static constexpr long long kMaxEntryPixels = 1280LL * 720;
   static constexpr long long kMaxTotalPixels = 4 * kMaxEntryPixels;
   static constexpr std::size_t kMaxEntries = 32;

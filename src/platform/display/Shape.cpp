@@ -80,8 +80,8 @@ class ShapePainter {
 
   void draw() {
     // Only the part over the target is drawn.
-    visible_ = Rect{-originX_, -originY_, target_.width(), target_.height()}.intersect(
-        {0, 0, shape_.width, shape_.height});
+    visible_ =
+        Rect{-originX_, -originY_, target_.width(), target_.height()}.intersect({0, 0, shape_.width, shape_.height});
     if (visible_.empty()) return;
     Piece rows[3], cols[3];
     const int rowCount = split(shape_.height, rows), colCount = split(shape_.width, cols);
@@ -125,9 +125,12 @@ class ShapePainter {
     return shade(shape_.fillColor, shape_.borderColor, outer, border_ > 0 ? inner_.coverage(px, py) : outer);
   }
 
-  // The colour of (i, j) read from the quarter the pixel mirrors into.
+  // The colour of (i, j), kept for the quarter the pixel mirrors into. A
+  // huge rounded shape is mostly off the target, so its quarter is not kept.
   std::uint32_t mirrored(int i, int j) {
     const int qi = std::min(i, shape_.width - 1 - i), qj = std::min(j, shape_.height - 1 - j);
+    constexpr long long kMaxKept = 1 << 16;
+    if (static_cast<long long>(quarterW_) * quarterH_ > kMaxKept) return colourAt(qi, qj);
     if (quarter_.empty()) {
       quarter_.assign(static_cast<std::size_t>(quarterW_) * quarterH_, 0);
       known_.assign(quarter_.size(), false);

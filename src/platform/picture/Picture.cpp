@@ -168,8 +168,12 @@ void blendRowOpaqueBy(std::uint32_t* d, const std::uint32_t* s, int n, std::uint
   const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(kAlpha));
   const __m128i zero = _mm_setzero_si128();
   const __m128i factor = _mm_set1_epi16(static_cast<short>(a8));
-  const auto solid = [&](__m128i v) { return _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(v, alphaMask), alphaMask)) == 0xffff; };
-  const auto clear = [&](__m128i v) { return _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(v, alphaMask), zero)) == 0xffff; };
+  const auto solid = [&](__m128i v) {
+    return _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(v, alphaMask), alphaMask)) == 0xffff;
+  };
+  const auto clear = [&](__m128i v) {
+    return _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(v, alphaMask), zero)) == 0xffff;
+  };
   const auto block = [&](int k) {
     const __m128i sv = sse::load(s + k);
     if (kFull && solid(sv)) {

@@ -42,6 +42,7 @@ struct PictureChange {
 
 // Every way a scaled bitmap's look can change between two frames. Scaled
 // bitmaps keep their resampled picture; none of these may show a stale one.
+// clang-format off
 const PictureChange kChanges[] = {
     {"setPixel", [](Bitmap& b) { b.picture->setPixel(3, 2, 0xff00ff00); }},
     {"fillRect", [](Bitmap& b) { b.picture->fillRect({0, 0, 4, 4}, 0xffff0000); }},
@@ -55,6 +56,7 @@ const PictureChange kChanges[] = {
     {"smoothing switched", [](Bitmap& b) { b.smoothing = !b.smoothing; }},
     {"scale changed", [](Bitmap& b) { b.scaleX = 3.5; }},
 };
+// clang-format on
 
 TEST(ScaledBitmap, EveryChangeShowsOnTheNextDraw) {
   for (const PictureChange& change : kChanges) {
@@ -140,19 +142,34 @@ TEST(ScaledBitmap, AHugeScaleIsSampledWhereItLands) {
   auto pic = std::make_shared<Picture>(2, 1);
   pic->setPixel(0, 0, 0xff000000);
   pic->setPixel(1, 0, 0xffffffff);
-  Bitmap bitmap(pic);
-  bitmap.scaleX = 1000;  // 2000 x 1000
-  bitmap.scaleY = 1000;
-  for (const bool smoothing : {false, true}) {
-    bitmap.smoothing = smoothing;
-    const Picture p = drawOnGrey(bitmap, 64, 40, -968, -500);
-    for (int y = 0; y < 40; ++y) {
-      for (int x = 0; x < 64; ++x) {
-        // Centre of the pixel in source pixels; bilinear weights from half a pixel in.
-        const double u = (x + 968 + 0.5) / 1000;
-        const double white = smoothing ? std::clamp(u - 0.5, 0.0, 1.0) : (u >= 1 ? 1.0 : 0.0);
-        const int got = static_cast<int>(redOf(p.getPixel(x, y)));
-        ASSERT_LE(std::abs(got - static_cast<int>(std::lround(white * 255))), 1) << x << "," << y << " " << smoothing;
+  const struct {
+    double scaleX, scaleY;
+    Point origin;  // puts the black-to-white step inside the target
+  } cases[] = {
+      {1000, 1000, {-968, -500}},  // 2000 x 1000: too many pixels
+      {10000, 2, {-9968, 0}},      // 20000 x 2: few pixels, but far too wide
+  };
+  for (const auto& c : cases) {
+    Bitmap bitmap(pic);
+    bitmap.scaleX = c.scaleX;
+    bitmap.scaleY = c.scaleY;
+    for (const bool smoothing : {false, true}) {
+      bitmap.smoothing = smoothing;
+      const Picture p = drawOnGrey(bitmap, 64, 40, c.origin.x, c.origin.y);
+      const int rows = std::min(40, static_cast<int>(c.scaleY));
+      for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 64; ++x) {
+          if (y >= rows) {
+            ASSERT_EQ(p.getPixel(x, y), 0xff808080u) << x << "," << y;
+            continue;
+          }
+          // Centre of the pixel in source pixels; bilinear weights from half a pixel in.
+          const double u = (x - c.origin.x + 0.5) / c.scaleX;
+          const double white = smoothing ? std::clamp(u - 0.5, 0.0, 1.0) : (u >= 1 ? 1.0 : 0.0);
+          const int got = static_cast<int>(redOf(p.getPixel(x, y)));
+          ASSERT_LE(std::abs(got - static_cast<int>(std::lround(white * 255))), 1)
+              << c.scaleX << " at " << x << "," << y << " smoothing " << smoothing;
+        }
       }
     }
   }

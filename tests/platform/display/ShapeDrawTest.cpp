@@ -32,6 +32,7 @@ const ShapeCase kShapes[] = {
     {"all border", 12, 10, 2, 9, 0x40ffffff, 0xffff8000},
     {"one pixel", 1, 1, 3, 1, 0xff123456, 0xff654321},
     {"translucent dim", 64, 48, 0, 0, 0x59000000, 0},
+    {"big circle", 520, 520, 260, 4, 0xff2f7f86, 0xffa9c3c4},  // corners too big to keep worked out
 };
 
 Picture noise(int w, int h, std::uint64_t seed) {
@@ -119,6 +120,20 @@ TEST(ShapeDrawing, InsideAndStraightBorderAreTheirColoursExactly) {
       ASSERT_EQ(drawn.getPixel(x, 0), border.getPixel(x, 0)) << x << " " << alpha;
       ASSERT_EQ(drawn.getPixel(x, c.h - 1), border.getPixel(x, c.h - 1)) << x << " " << alpha;
       ASSERT_EQ(drawn.getPixel(x, c.border), fill.getPixel(x, c.border)) << x << " " << alpha;
+    }
+  }
+}
+
+TEST(ShapeDrawing, AHugeRoundedShapeCostsOnlyWhatIsSeen) {
+  auto huge = makeShape("huge", 0, 0, 100000, 100000, 0xff00ff00);
+  huge->cornerRadius = 50000;
+  Picture p(32, 32, false, 0xff000000);
+  // The target shows the circle's leftmost point, at local (0, 50000).
+  huge->drawOwn(p, 10, -50000 + 16, ColorTransform{}, 1.f);
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 32; ++x) {
+      if (x == 10) continue;  // the soft edge
+      EXPECT_EQ(p.getPixel(x, y), x < 10 ? 0xff000000u : 0xff00ff00u) << x << "," << y;
     }
   }
 }

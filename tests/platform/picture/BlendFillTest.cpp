@@ -29,9 +29,9 @@ void expectSame(const Picture& actual, const Picture& expected, const std::strin
   ASSERT_EQ(actual.height(), expected.height()) << what;
   for (int y = 0; y < actual.height(); ++y)
     for (int x = 0; x < actual.width(); ++x)
-      ASSERT_EQ(actual.getPixel(x, y), expected.getPixel(x, y)) << what << " at " << x << "," << y << std::hex
-                                                                 << ": got 0x" << actual.getPixel(x, y) << " want 0x"
-                                                                 << expected.getPixel(x, y);
+      ASSERT_EQ(actual.getPixel(x, y), expected.getPixel(x, y))
+          << what << " at " << x << "," << y << std::hex << ": got 0x" << actual.getPixel(x, y) << " want 0x"
+          << expected.getPixel(x, y);
 }
 
 // A blend fill must give exactly what drawing a picture of that one colour
@@ -63,8 +63,8 @@ TEST(BlendFill, MatchesDrawingASolidPicture) {
     else
       filled.blendFillRect(region, colour, ct, alpha);
     if (!region.empty())
-      drawn.drawPixels(Picture(region.w, region.h, true, colour), {0, 0, region.w, region.h}, {region.x, region.y},
-                       ct, alpha);
+      drawn.drawPixels(Picture(region.w, region.h, true, colour), {0, 0, region.w, region.h}, {region.x, region.y}, ct,
+                       alpha);
     expectSame(filled, drawn, what);
   }
 }
@@ -153,6 +153,7 @@ const Picture& sourcePicture() {
   return source;
 }
 
+// clang-format off
 const Change kChanges[] = {
     {"setPixel", [](Picture& p) { p.setPixel(1, 1, 0xff00ff00); }, true},
     {"setPixel outside", [](Picture& p) { p.setPixel(-1, 1, 0xff00ff00); }, false},
@@ -190,6 +191,7 @@ const Change kChanges[] = {
        (void)copy;
      }, false},
 };
+// clang-format on
 
 TEST(PictureVersion, GrowsWithEveryChangeAndOnlyThen) {
   for (const Change& c : kChanges) {

@@ -1,0 +1,211 @@
+// The tile world: the current area as four 30 x 60 layers, the 25 creature
+// slots, the player's path, the camera and view tables, and beside them the
+// world canvas, the tile sheets, their loading and the light of the hour.
+//
+// Like the main game object it is a public, mutable structure: the other
+// subsystems read and write its layers, slots and path directly, and its
+// operations share scratch fields (i, j, k, c1, tileY, tileX ...).
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "character/Player.h"
+#include "engine/SharedConstants.h"
+#include "platform/display/DisplayObject.h"
+#include "platform/display/Stage.h"
+#include "platform/loader/AssetLoader.h"
+#include "platform/picture/ColorTransform.h"
+#include "platform/picture/Geometry.h"
+#include "platform/picture/Picture.h"
+
+namespace sv {
+
+class Runtime;
+
+class TileMap : public DisplayObject {
+ public:
+  // Grids are [row][column], rows 0-29 from the top, columns 0-59 from the left.
+  using Layer = std::array<std::array<std::int32_t, TOTALTILECOL>, TOTALTILEROW>;
+  using Slots = std::array<std::int32_t, TOTALCREATURE>;
+  using PathArray = std::array<std::int32_t, TOTALPATH>;
+
+  // The view window: 22 columns by 14 rows.
+  static constexpr int kViewCells = 308;
+  using ViewTable = std::array<std::int32_t, kViewCells>;
+
+  // Ours beside the shared table: the area map's cell size, and the player's creature id.
+  static constexpr std::int32_t MAPTILEWIDTH = 16;
+  static constexpr std::int32_t MAPTILEHEIGHT = 16;
+  static constexpr std::int32_t PLAYERCREATURE = 10000;
+
+  // Sheet sizes the renderers address.
+  static constexpr int kSheetWidth = 1024;
+  static constexpr int kSheet960 = 960;
+  static constexpr int kSheet1024 = 1024;
+  static constexpr int kCanvasWidth = 1408;
+  static constexpr int kCanvasHeight = 896;
+
+  // Draws and loads nothing; loadBitmapAssets makes the canvas and sheets.
+  TileMap(Runtime& runtime, std::shared_ptr<Stage> stage, std::shared_ptr<Player> player, bool mobile);
+  ~TileMap() override;
+
+  Runtime& runtime;  // the loader and the editor-made bitmaps
+  std::shared_ptr<Stage> stageRef;
+  std::shared_ptr<Player> myPlayer;  // the main object's record; only read here
+  bool mobileVersion = false;
+
+  // --- Layers ---
+  Layer tileMapLayer1{};  // floor gid 1-480
+  Layer tileMapLayer2{};  // wall gid 481-928
+  Layer tileMapLayer3{};  // object gid 929-1248
+  Layer tileMapLayer4{};  // id of the creature standing there, 0 none
+
+  // --- Creature slots: slot 0 is the player whenever an area is shown ---
+  Slots creatureID{}, creatureTileY{}, creatureTileX{}, direction{}, action{}, myCurrentFrame{}, offsetY{}, offsetX{};
+
+  // --- The player's path ---
+  PathArray pathWayY{}, pathWayX{}, pathWayDir{};
+  int currentPath = 0;
+  bool pathPossible = false;
+  Layer tileMapPath{};  // written by the path finder, read by no one
+
+  // --- Camera and view window ---
+  int anchorTileY = 0, anchorTileX = 0;
+  int anchorOffsetY = 0, anchorOffsetX = 0;
+  int totalUpdate = 0, updateTotalTileRow = 0, updateTotalTileCol = 0;
+  ViewTable updateTileY{}, updateTileX{}, updateDestY{}, updateDestX{};
+
+  // --- Hit-test tables: the top-left pixel of each tile on the world plane ---
+  Layer tileMapRectY{}, tileMapRectX{};
+
+  // --- Loading and lighting ---
+  bool lightCycle = false;  // sheets loading or being tinted: the world stands still
+  ColorTransform myLight;
+  double redMulti = 1, greenMulti = 1, blueMulti = 1;
+  LoadHandle pngLoader, pngLoader2;   // the last request of each loader
+  std::string pngString, pngString2;  // the sheet each loader was asked for last
+
+  // --- Canvas and sheets ---
+  std::shared_ptr<Picture> canvasBD;
+  std::shared_ptr<Bitmap> canvasBitmap;
+  std::shared_ptr<Picture> backgroundBD;
+  Rect backgroundRect;
+  Point backgroundPoint;
+  std::shared_ptr<Picture> tile1BD, tile2BD;
+  Rect tileRect;
+  Point tilePoint;
+  std::shared_ptr<Picture> wall1BD, wall2BD;
+  Rect wallRect;
+  Point wallPoint;
+  std::shared_ptr<Picture> object1BD, object2BD, object3BD;
+  Rect objectRect;
+  Point objectPoint;
+  std::shared_ptr<Picture> avatarBD;
+  Rect avatarRect;
+  Point avatarPoint;
+  std::shared_ptr<Picture> myNPC1BD, myNPC2BD, myNPC3BD, myNPC4BD, myNPC5BD;
+  Rect myNPCRect;
+  Point myNPCPoint;
+  std::shared_ptr<Picture> mapBD;  // the area-map atlas while it is being drawn
+  Rect mapTileRect, mapWallRect, mapObjectRect;
+  Point mapPoint;
+  Rect copy960Rect, copy1024Rect, copyAvatarRect;
+  Point copy960Point, copy1024Point, copyAvatarPoint;
+  // Unlit copies: a change of light starts from these, so tints never add up.
+  std::shared_ptr<Picture> tile1CopyBD, tile2CopyBD, wall1CopyBD, wall2CopyBD, object1CopyBD, object2CopyBD,
+      object3CopyBD;
+  Rect loadingRect;
+  Point loadingPoint;
+
+  // --- Scratch fields shared by the operations ---
+  int tileY = 0, tileX = 0, py = 0, px = 0, beginpy = 0, beginpx = 0, beginTileY = 0, beginTileX = 0;
+  int sequence = 0, counter = 0, i = 0, j = 0, k = 0, c1 = 0, dir = 0;
+  int rowT = 0, columnT = 0, rowW = 0, columnW = 0, row = 0, column = 0;
+  int tileMem = 0, wallMem = 0, updateMapY = 0, updateMapX = 0;
+
+  // --- Grid (world/TileMap.cpp) ---
+  void initializeTileMap();  // once, after loadBitmapAssets
+  void flushTileMap();       // empties the four layers and the 25 slots
+  // Bounds every index that comes from data (maps, saves, slots) must pass.
+  static bool onGrid(int y, int x) { return y >= 0 && y < TOTALTILEROW && x >= 0 && x < TOTALTILECOL; }
+  static bool validSlot(int slot) { return slot >= 0 && slot < TOTALCREATURE; }
+  // A layer cell by (row, column): 0 off the grid.
+  static int cellAt(const Layer& layer, int y, int x) { return onGrid(y, x) ? layer[y][x] : 0; }
+  // Writes a cell; off the grid it logs and writes nothing. False when refused.
+  static bool setCell(Layer& layer, int y, int x, int value);
+  // The first slot from `from` up whose creatureID is 0, or -1 when all are
+  // taken (the caller then places nothing).
+  int firstFreeSlot(int from) const;
+  // The sheet cell a layer's gid shows (the renderers copy from it); `sheet`
+  // is null for 0 and for an id outside the layer's range, which draws nothing.
+  struct SheetCell {
+    const std::shared_ptr<Picture>* sheet = nullptr;
+    int row = 0, column = 0;
+  };
+  SheetCell floorCell(int gid) const;              // 64 x 64 cells
+  SheetCell wallCell(int gid, bool indoor) const;  // 64 x 256 cells
+  SheetCell objectCell(int gid) const;             // 64 x 192 cells
+
+  // --- Canvas and sheets (world/TileMapSheets.cpp) ---
+  void loadBitmapAssets();  // once, after the constructor: canvas, sheets, the people chain
+  void loadPNG();           // requests "png/" + pngString + ".png" on the first loader
+  // The first loader's completion for the sheet it was asked for; a null image
+  // is a sheet that could not be read, which leaves a placeholder of its size.
+  void onPNGDataLoad(const std::string& sheetName, std::shared_ptr<Picture> image);
+  void loadAvatarBitmap();  // the player's sheet for Player.character and Player.cloth
+  void loadPNG2();          // requests "png/" + pngString2 + ".png" on the tileset loader
+  void onPNGDataLoad2(const std::string& sheetName, std::shared_ptr<Picture> image);
+
+  // --- Lighting (world/TileMapLighting.cpp) ---
+  // true: the tileset chain of Player.building and the hour (a chain still
+  // loading is superseded); false: the re-tint, done within the call, or left
+  // to the end of a chain still loading, and lightCycle stays true until then.
+  void loadTilesetAssets(bool loadAsset);
+  void setLight();      // the preset for the area, the hour and the rain
+  void copyLighting();  // tints the live sheets, clears lightCycle, redraws
+  bool tilesetChainRunning() const { return chainRunning_; }
+
+  // --- Renderers: their bodies come with the renderers ---
+  void updateScreen(int myGender, int myPerformance1, bool rCreatureOK);
+  void renderWallLayer(bool indoor1);
+  void renderObjectLayer();
+  void renderCreatureLayer(int myGenderNow, int myPerformance2);
+  void loadMap();
+  void renderMap();
+  void renderWallLayerMap();
+  void renderObjectLayerMap();
+  // Until the renderers land, the redraw at the end of a tint
+  // (updateScreen(gender, 1, true)) and the drawing of an arrived atlas
+  // (renderMap) are handed to these; empty ones do nothing.
+  std::function<void()> onViewRedraw;
+  std::function<void()> onAreaMapLoaded;
+
+ private:
+  struct SheetStep {
+    std::string name;
+    std::shared_ptr<Picture>* live;
+    std::shared_ptr<Picture>* copy;
+    int height;  // 960 for floors and objects, 1024 for walls
+  };
+  void planTilesetChain();
+  void storeTilesetSheet(const SheetStep& step, const Picture* image);
+  void finishTilesetChain();
+  void drawLoadingPicture();
+
+  // Dropped with us: a load that completes after we are gone finds it expired.
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+  bool initialized_ = false;
+  std::vector<SheetStep> chain_;
+  std::size_t chainStep_ = 0;
+  std::uint64_t chainId_ = 0;
+  bool chainRunning_ = false;
+  bool retintPending_ = false;  // a re-tint asked for while the chain ran
+  bool darkSheets_ = false;     // the Dark version is what the sheets hold
+  bool indoorSheets_ = false;   // the sheets are a building's (wall2 in use)
+};
+
+}  // namespace sv

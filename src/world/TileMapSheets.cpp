@@ -1,0 +1,296 @@
+// The world canvas, the tile and people sheets, and their loading.
+//
+// Every request is routed by the sheet it asked for, captured with it, not by
+// the loader's name field: several requests of one loader may be in flight (the
+// people chain and a player sheet at a game load), and each must land where it
+// was meant to. A sheet that cannot be read leaves an empty placeholder of its
+// size and the chain goes on, so a missing file never freezes the world.
+#include <string>
+#include <utility>
+
+#include "platform/core/Log.h"
+#include "platform/runtime/Runtime.h"
+#include "world/TileMap.h"
+
+namespace sv {
+
+namespace {
+
+constexpr std::uint32_t kBlack = 0xff000000;
+
+std::shared_ptr<Picture> sheet(int w, int h) { return std::make_shared<Picture>(w, h, true, 0x00000000); }
+
+bool isAvatarSheet(const std::string& n) {
+  return n.size() == 9 && n.compare(0, 6, "Avatar") == 0 && (n[6] == 'M' || n[6] == 'F') && n[7] >= '1' &&
+         n[7] <= '3' && (n[8] == 'D' || n[8] == 'F' || n[8] == 'L' || n[8] == 'O');
+}
+
+bool isAtlas(const std::string& n) {
+  return n == "MapOutDay" || n == "MapOutDark" || n == "MapInDay" || n == "MapInDark";
+}
+
+// The editor-made bitmap copied onto `target` at (0, 0); one of another size
+// (a missing one is a small checker) first gets `fill` under it, so no stale
+// pixels show around it.
+void drawLibraryBitmap(Runtime& runtime, const std::string& className, Picture& target, Rect rect, Point at) {
+  const std::shared_ptr<Picture> art = runtime.screens.bitmap(className);
+  if (!art || art->width() < rect.w || art->height() < rect.h) target.fillRect({at.x, at.y, rect.w, rect.h}, kBlack);
+  if (art) target.copyPixels(*art, rect, at);
+}
+
+}  // namespace
+
+void TileMap::loadBitmapAssets() {
+  if (canvasBD) {
+    log::line("tile world: loadBitmapAssets called twice, the second call is ignored");
+    return;
+  }
+  totalUpdate = kViewCells;
+  updateTotalTileRow = 14;
+  updateTotalTileCol = 22;
+
+  canvasBD = std::make_shared<Picture>(kCanvasWidth, kCanvasHeight, false, kBlack);
+  canvasBitmap = std::make_shared<Bitmap>(canvasBD);
+  canvasBitmap->name = "canvasBitmap";
+  canvasBitmap->smoothing = !mobileVersion;
+  // Under every screen, whatever is on the stage already.
+  if (stageRef) stageRef->addChildAt(canvasBitmap, 0);
+  backgroundRect = {0, 0, kCanvasWidth, kCanvasHeight};
+  backgroundPoint = {0, 0};
+  backgroundBD = std::make_shared<Picture>(kCanvasWidth, kCanvasHeight, false, kBlack);
+  drawLibraryBitmap(runtime, "BackgroundBD", *backgroundBD, backgroundRect, backgroundPoint);
+
+  for (auto* p : {&tile1BD, &tile2BD, &object1BD, &object2BD, &object3BD, &tile1CopyBD, &tile2CopyBD, &object1CopyBD,
+                  &object2CopyBD, &object3CopyBD})
+    *p = sheet(kSheetWidth, kSheet960);
+  for (auto* p : {&wall1BD, &wall2BD, &wall1CopyBD, &wall2CopyBD}) *p = sheet(kSheetWidth, kSheet1024);
+  avatarBD = sheet(kSheetWidth, kSheet1024);
+  for (auto* p : {&myNPC1BD, &myNPC2BD, &myNPC3BD, &myNPC4BD, &myNPC5BD}) *p = sheet(kSheetWidth, kSheet1024);
+
+  tileRect = {0, 0, TILEWIDTH, TILEHEIGHT};
+  wallRect = {0, 0, TILEWIDTH, 256};
+  objectRect = {0, 0, TILEWIDTH, 192};
+  avatarRect = {0, 0, TILEWIDTH, 128};
+  myNPCRect = {0, 0, TILEWIDTH, 128};
+  mapTileRect = {0, 0, MAPTILEWIDTH, MAPTILEHEIGHT};
+  mapWallRect = {0, 0, MAPTILEWIDTH, 64};
+  mapObjectRect = {0, 0, MAPTILEWIDTH, 48};
+  copy960Rect = {0, 0, kSheetWidth, kSheet960};
+  copy1024Rect = {0, 0, kSheetWidth, kSheet1024};
+  copyAvatarRect = {0, 0, kSheetWidth, kSheet1024};
+  loadingRect = {0, 0, Stage::kWidth, Stage::kHeight};
+  tilePoint = wallPoint = objectPoint = avatarPoint = myNPCPoint = mapPoint = {0, 0};
+  copy960Point = copy1024Point = copyAvatarPoint = loadingPoint = {0, 0};
+  myLight = ColorTransform{};
+
+  pngString = "NPC1";
+  loadPNG();
+}
+
+void TileMap::loadPNG() {
+  const std::string requested = pngString;
+  pngLoader = runtime.loader.loadPicture(
+      "png/" + requested + ".png",
+      [this, requested](std::shared_ptr<Picture> image) { onPNGDataLoad(requested, std::move(image)); },
+      [this, requested](const std::string&) {
+        log::line("tile world: sheet " + requested + " could not be loaded, using an empty one");
+        onPNGDataLoad(requested, nullptr);
+      },
+      {}, alive_);
+}
+
+void TileMap::onPNGDataLoad(const std::string& sheetName, std::shared_ptr<Picture> image) {
+  static const char* const people[] = {"NPC1", "NPC2", "NPC3", "NPC4", "NPC5"};
+  std::shared_ptr<Picture>* peopleSheets[] = {&myNPC1BD, &myNPC2BD, &myNPC3BD, &myNPC4BD, &myNPC5BD};
+  for (int n = 0; n < 5; ++n) {
+    if (sheetName != people[n]) continue;
+    // Used as loaded; a missing one keeps the empty placeholder made at set-up.
+    if (image) {
+      if (image->width() != kSheetWidth || image->height() != kSheet1024)
+        log::line("tile world: sheet " + sheetName + " is " + std::to_string(image->width()) + " x " +
+                  std::to_string(image->height()) + ", not 1024 x 1024");
+      *peopleSheets[n] = std::move(image);
+    }
+    if (n < 4) {
+      pngString = people[n + 1];
+      loadPNG();
+    }
+    return;
+  }
+  if (isAvatarSheet(sheetName)) {
+    // Overwritten whole, so a smaller image leaves no part of the last outfit.
+    if (!image || image->width() < kSheetWidth || image->height() < kSheet1024) avatarBD->fill(0x00000000);
+    if (image) avatarBD->copyPixels(*image, copyAvatarRect, copyAvatarPoint);
+    return;  // the image is freed here; the next redraw shows the new sheet
+  }
+  if (isAtlas(sheetName)) {
+    mapBD = image ? std::move(image) : sheet(kSheetWidth, kSheet1024);
+    if (onAreaMapLoaded) onAreaMapLoaded();
+    return;
+  }
+  // Any other name stores nothing.
+}
+
+void TileMap::loadAvatarBitmap() {
+  static const char* const figures[] = {"M1", "M2", "M3", "F1", "F2", "F3"};
+  static const char outfits[] = {'D', 'F', 'L', 'O'};
+  const int figure = myPlayer->character;
+  const int outfit = myPlayer->cloth;
+  if (figure < 1 || figure > 6 || outfit < 1 || outfit > 4) {
+    log::line("tile world: no player sheet for character " + std::to_string(figure) + " and cloth " +
+              std::to_string(outfit) + ", the sheet is kept");
+    return;
+  }
+  pngString = std::string("Avatar") + figures[figure - 1] + outfits[outfit - 1];
+  loadPNG();
+}
+
+void TileMap::loadPNG2() {
+  const std::string requested = pngString2;
+  const std::uint64_t chain = chainId_;
+  pngLoader2 = runtime.loader.loadPicture(
+      "png/" + requested + ".png",
+      [this, requested, chain](std::shared_ptr<Picture> image) {
+        if (chain == chainId_) onPNGDataLoad2(requested, std::move(image));
+      },
+      [this, requested, chain](const std::string&) {
+        if (chain != chainId_) return;
+        log::line("tile world: sheet " + requested + " could not be loaded, using an empty one");
+        onPNGDataLoad2(requested, nullptr);
+      },
+      {}, alive_);
+}
+
+void TileMap::onPNGDataLoad2(const std::string& sheetName, std::shared_ptr<Picture> image) {
+  if (!chainRunning_ || chainStep_ >= chain_.size() || chain_[chainStep_].name != sheetName) {
+    log::line("tile world: sheet " + sheetName + " arrived outside its tileset chain, dropped");
+    return;
+  }
+  storeTilesetSheet(chain_[chainStep_], image.get());
+  image.reset();  // freed right after copying
+  if (++chainStep_ < chain_.size()) {
+    pngString2 = chain_[chainStep_].name;
+    loadPNG2();
+    return;
+  }
+  finishTilesetChain();
+}
+
+void TileMap::storeTilesetSheet(const SheetStep& step, const Picture* image) {
+  Picture& live = **step.live;
+  Picture& copy = **step.copy;
+  const Rect whole = {0, 0, kSheetWidth, step.height};
+  // A missing or short image must not leave the last area's cells behind.
+  if (!image || image->width() < kSheetWidth || image->height() < step.height) {
+    if (image)
+      log::line("tile world: sheet " + step.name + " is " + std::to_string(image->width()) + " x " +
+                std::to_string(image->height()) + ", smaller than 1024 x " + std::to_string(step.height));
+    live.fill(0x00000000);
+    copy.fill(0x00000000);
+  }
+  if (!image) return;
+  live.copyPixels(*image, whole, {0, 0});
+  copy.copyPixels(*image, whole, {0, 0});
+}
+
+void TileMap::planTilesetChain() {
+  const int area = myPlayer->building;
+  const int hour = myPlayer->hour;
+  const bool district = area >= SVSTAR && area <= SVPORT;
+  if (!district && area < BBEACHRESORT)
+    log::line("tile world: area " + std::to_string(area) + " is no district, loading building sheets");
+  // One version for the whole chain, fixed with its light at the start, so a
+  // clock that moves while it loads cannot mix Day and Dark sheets.
+  darkSheets_ = area == UMUSEUM || hour < 7 || hour > 18;
+  indoorSheets_ = !district;
+  const std::string v = darkSheets_ ? "Dark" : "Day";
+  chain_.clear();
+  chainStep_ = 0;
+  if (district) {
+    static const char* const build[] = {"TBuild1", "TBuild2", "TBuild3", "TBuild4", "TBuild5",
+                                        "TBuild3", "TBuild4", "TBuild6", "TBuild7"};
+    static const char* const out3[] = {"TOut3", "TOut3", "TOut4", "TOut3", "TOut3", "TOut4", "TOut3", "TOut3", "TOut4"};
+    const int d = area - SVSTAR;
+    chain_ = {
+        {"TTileOut1" + v, &tile1BD, &tile1CopyBD, kSheet960}, {"TTileOut2", &tile2BD, &tile2CopyBD, kSheet960},
+        {build[d] + v, &wall1BD, &wall1CopyBD, kSheet1024},   {"TOut1" + v, &object1BD, &object1CopyBD, kSheet960},
+        {"TOut2" + v, &object2BD, &object2CopyBD, kSheet960}, {out3[d] + v, &object3BD, &object3CopyBD, kSheet960}};
+    return;
+  }
+  std::string wall = "TWall7", in3 = "TIn4";
+  switch (area) {
+    case BDANCECLUB:
+    case BBAR:
+    case BSPA:
+    case BYOGACLUB:
+    case BGYMCLUB:
+    case BMARTIALCLUB:
+      wall = "TWall2", in3 = "TIn3";
+      break;
+    case BCINEMA:
+    case BTHEATRE:
+    case BBUSINESSSCHOOL:
+    case BLAWSCHOOL:
+    case BARTSCHOOL:
+    case BTECHSCHOOL:
+    case BADAGENCY:
+    case BLAWFIRM:
+    case BMODELAGENCY:
+    case BFASHIONFIRM:
+    case BBANK:
+    case BMUTUALFIRM:
+    case BCITYHALL:
+      wall = "TWall2", in3 = "TIn4";
+      break;
+    case BFASTFOODSTAR:
+    case BBISTRO:
+    case BHYPERMARKET:
+    case BFASTFOODOLD:
+    case BCAKESHOP:
+    case BDINER:
+    case B24HOURSHOP:
+    case BFASTFOODPARK:
+    case BBOOKSHOP:
+    case BINTERNETCAFE:
+    case BCOMPUTERSHOP:
+    case BFASTFOODMETRO:
+    case BSUSHI:
+      wall = "TWall3", in3 = "TIn3";
+      break;
+    case BBOUTIQUE:
+    case BSHOESHOP:
+    case BCLOTHSHOP:
+    case BJEWELLERY:
+    case BCOSMETIC:
+    case BBARBERSHOP:
+    case BPAWNSHOP:
+    case BCARSHOP:
+    case BMOTORSHOP:
+      wall = "TWall3", in3 = "TIn4";
+      break;
+    case BFLATOLDA:
+    case BFLATOLDB:
+    case BAPARTMENT:
+    case BTOWNHOUSEA:
+    case BTOWNHOUSEB:
+    case BCONDOMINIUM:
+      wall = "TWall4", in3 = "TIn3";
+      break;
+    case BFLATCOVE:
+      wall = "TWall5", in3 = "TIn3";
+      break;
+    case BCHURCH:
+    case BNEWSPAPER:
+    case BBAKERY:
+      wall = "TWall6", in3 = "TIn4";
+      break;
+    default:
+      break;
+  }
+  chain_ = {{"TTileIn1" + v, &tile1BD, &tile1CopyBD, kSheet960}, {"TTileIn2", &tile2BD, &tile2CopyBD, kSheet960},
+            {"TWall1" + v, &wall1BD, &wall1CopyBD, kSheet1024},  {wall + v, &wall2BD, &wall2CopyBD, kSheet1024},
+            {"TIn1" + v, &object1BD, &object1CopyBD, kSheet960}, {"TIn2" + v, &object2BD, &object2CopyBD, kSheet960},
+            {in3 + v, &object3BD, &object3CopyBD, kSheet960}};
+}
+
+}  // namespace sv

@@ -1,0 +1,12 @@
+// The table of pictures artgen draws, and the families of sheets that add to it.
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+
+#include "platform/picture/Picture.h"
+
+using SheetTable = std::map<std::string, std::function<sv::Picture()>>;
+
+void addDistrictSheets(SheetTable& table);  // outdoor floors, building fronts, outdoor objects
+void addBuildingSheets(SheetTable& table);  // indoor floors, inner walls, furniture

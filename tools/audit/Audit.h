@@ -1,0 +1,94 @@
+// The content audit: what the game's code asks for by name, and whether the
+// built assets hold it. The scanner reads string literals passed to the
+// game's operations; the checker looks each name up in the assets folder.
+#pragma once
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace audit {
+
+enum class Kind {
+  UIText,
+  LongText,
+  Journal,
+  Character,
+  Immersion,
+  Job,
+  Building,
+  Picture,  // a region of xml/Layout.xml
+  Sheet,    // png/<name>.png loaded by the code
+  Map,      // tmx/<file>
+  Screen,   // screens/<Class>.xml
+  Child,    // a named child of a screen the same file creates
+  Bitmap,   // an editor bitmap, png/<Class>.png
+  Sound,    // sounds/<Class>.wav
+};
+constexpr int kKindCount = static_cast<int>(Kind::Sound) + 1;
+
+const char* kindName(Kind kind);
+
+// One name the code asks for, where it first does.
+struct Reference {
+  Kind kind;
+  std::string name;
+  std::string file;
+  int line = 0;
+  std::vector<std::string> screens;  // Child only: the classes the same file creates
+};
+
+// Every reference in one source text. `file` only labels the results.
+std::vector<Reference> scanSource(std::string_view text, const std::string& file);
+
+// Every reference in the .cpp and .h files below `root`, in path order.
+std::vector<Reference> scanTree(const std::filesystem::path& root);
+
+struct Count {
+  int askedFor = 0;  // distinct names
+  int present = 0;
+  int missing = 0;
+};
+
+struct Report {
+  std::array<Count, kKindCount> counts{};
+  int mapFiles = 0;  // tmx files read
+  int brokenMaps = 0;
+  int orderRuns = 0;  // ordered runs checked
+  int orderProblems = 0;
+  int runIdsAbsent = 0;          // run IDs not in their list yet (the code asks for none of them)
+  int unattributedChildren = 0;  // child names in files that create no screen
+  std::vector<std::string> problems;
+  std::vector<std::string> pending;  // problems a later piece of work will close
+
+  const Count& count(Kind kind) const { return counts[static_cast<std::size_t>(kind)]; }
+  bool failed() const { return !problems.empty(); }
+};
+
+// Checks the references against the built assets folder (xml/, tmx/, png/,
+// sounds/, screens/), every map file in tmx/, and the ordered runs of the
+// data lists.
+Report check(const std::vector<Reference>& refs, const std::filesystem::path& assets);
+
+// Content that a later piece of work will deliver, one entry a line in the
+// form the report uses, such as:  missing sheet "Animation"  # with the tile world
+// Matching problems are listed as pending and do not fail the audit; an entry
+// that no longer matches a problem is itself a problem, so the list only shrinks.
+std::vector<std::string> readPending(const std::filesystem::path& file);
+void applyPending(Report& report, const std::vector<std::string>& pending);
+
+// The summary and one line per problem.
+std::string format(const Report& report);
+
+// An ordered run of one list: each step's IDs must stand after every ID of
+// the step before (IDs of one step are alternatives of each other).
+struct OrderRun {
+  std::string list;  // file below xml/
+  std::string recordName;
+  std::string what;
+  std::vector<std::vector<std::string>> steps;
+};
+const std::vector<OrderRun>& orderRuns();
+
+}  // namespace audit
