@@ -4,9 +4,10 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <random>
@@ -77,7 +78,8 @@ TEST_F(PairedSaveTest, FailureLeavesBothOld) {
     std::filesystem::remove_all(file(std::filesystem::path(blocker).begin()->string()));
     EXPECT_EQ(readBytes(file("Player.json")), oldPlayer);
     EXPECT_EQ(readBytes(file("Item.json")), oldItem);
-    for (const std::string& name : listing(dir)) EXPECT_FALSE(name.ends_with(".tmp") || name.ends_with(".commit")) << name;
+    for (const std::string& name : listing(dir))
+      EXPECT_FALSE(name.ends_with(".tmp") || name.ends_with(".commit")) << name;
   }
 }
 
@@ -140,7 +142,8 @@ TEST_F(PairedSaveTest, OpeningTheFolderFinishesOrUndoesAnInterruptedSave) {
     EXPECT_EQ(player, c.expectedGen);
     EXPECT_EQ(item, c.expectedGen);
     EXPECT_TRUE(capture.contains(c.logged)) << capture.text();
-    for (const std::string& name : listing(dir)) EXPECT_FALSE(name.ends_with(".tmp") || name.ends_with(".commit")) << name;
+    for (const std::string& name : listing(dir))
+      EXPECT_FALSE(name.ends_with(".tmp") || name.ends_with(".commit")) << name;
     if (c.expectedGen == 2 && !c.item.empty() && !c.itemTemp.empty()) {
       EXPECT_EQ(readBytes(file("Item.json.bak")), oldItem);  // finishing a rename keeps the old file too
     }
@@ -198,9 +201,23 @@ std::optional<int> wholeGeneration(const LocalStore& s) {
 
 TEST_F(PairedSaveTest, KilledWhileSavingBothStayOldOrBothNew) {
   std::mt19937 rng(20240611);
-  // One round of saves takes a few ms here, mostly fsync: the kills spread over
-  // startup, every step of a save, and the gaps between saves.
-  std::uniform_int_distribution<int> delayUs(0, 20000);
+  // The kills spread over start-up, every step of a save and the gaps between
+  // saves: over a few rounds of saves as long as one takes on this machine now
+  // (a few ms plain, far more under sanitizers on a busy machine).
+  const auto roundStart = std::chrono::steady_clock::now();
+  {
+    StoreFolder probe(dir + "-probe");
+    LocalStore& a = probe.open("Player");
+    LocalStore& b = probe.open("Item");
+    for (int round = 1; round <= 3; ++round) {
+      for (LocalStore* st : {&a, &b}) st->setIntList("padding", std::vector<std::int32_t>(kPadding, round));
+      probe.flushTogether(a, b);
+    }
+  }
+  std::filesystem::remove_all(dir + "-probe");
+  const auto roundUs =
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - roundStart).count() / 3;
+  std::uniform_int_distribution<int> delayUs(0, static_cast<int>(std::max<long long>(20000, 6 * roundUs)));
   int lastGen = 0, leftovers = 0;
   for (int run = 0; run < 40; ++run) {
     SCOPED_TRACE(testing::Message() << "run " << run);
