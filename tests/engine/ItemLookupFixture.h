@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "GameFixture.h"
 #include "engine/SVGainwright.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
@@ -17,32 +18,9 @@
 
 namespace sv::testing_support {
 
-class GameTest : public ::testing::Test {
+class GameTest : public GameFixture {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = std::filesystem::temp_directory_path() /
-           ((std::string("sv-") + std::to_string(::getpid()) + "-") + info->test_suite_name() + "-" + info->name());
-    std::filesystem::remove_all(dir_);
-    log::setQuiet(true);
-    RuntimeOptions options;
-    options.assetsDir = SOLVANE_ASSETS;
-    options.dataDir = (dir_ / "data").string();
-    options.seeded = true;
-    options.seed = 7;
-    runtime_ =
-        std::make_unique<Runtime>(clock_, std::make_unique<HeadlessSound>(options.assetsDir + "/sounds"), options);
-    game_ = std::make_shared<SVGainwright>(*runtime_);
-    // The records are made when preloading ends; the tests start after that.
-    if (!game_->myPlayer) game_->myPlayer = std::make_shared<Player>();
-    if (!game_->myItem) game_->myItem = std::make_shared<Item>();
-  }
-
-  void TearDown() override {
-    game_.reset();
-    runtime_.reset();
-    std::filesystem::remove_all(dir_);
-  }
+  GameTest() : GameFixture(7) {}
 
   // Through the load chain's own parser, as the game reads xml/Item.xml.
   void loadItemList(const std::string& file = std::string(SOLVANE_TEST_DATA) + "/xml/Item.xml") {
@@ -62,11 +40,6 @@ class GameTest : public ::testing::Test {
       runtime_->tweens.update();
     }
   }
-
-  std::filesystem::path dir_;
-  ManualClock clock_;
-  std::unique_ptr<Runtime> runtime_;
-  std::shared_ptr<SVGainwright> game_;
 };
 
 }  // namespace sv::testing_support
