@@ -178,11 +178,10 @@ class TileMap : public DisplayObject {
   void renderMap();
   void renderWallLayerMap();
   void renderObjectLayerMap();
-  // Until the renderers land, the redraw at the end of a tint
-  // (updateScreen(gender, 1, true)) and the drawing of an arrived atlas
-  // (renderMap) are handed to these; empty ones do nothing.
-  std::function<void()> onViewRedraw;
-  std::function<void()> onAreaMapLoaded;
+  // Told after the view was redrawn at the end of a tint, and after an
+  // arrived atlas was drawn, for whoever shows them.
+  std::function<void()> afterViewRedraw;
+  std::function<void()> afterAreaMapDrawn;
 
  private:
   struct SheetStep {

@@ -126,7 +126,8 @@ void TileMap::copyLighting() {
   object2BD->colorTransform(copy960Rect, myLight);
   object3BD->colorTransform(copy960Rect, myLight);
   lightCycle = false;
-  if (onViewRedraw) onViewRedraw();
+  updateScreen(myPlayer->gender, 1, true);
+  if (afterViewRedraw) afterViewRedraw();
 }
 
 }  // namespace sv

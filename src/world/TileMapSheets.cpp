@@ -125,7 +125,8 @@ void TileMap::onPNGDataLoad(const std::string& sheetName, std::shared_ptr<Pictur
   }
   if (isAtlas(sheetName)) {
     mapBD = image ? std::move(image) : sheet(kSheetWidth, kSheet1024);
-    if (onAreaMapLoaded) onAreaMapLoaded();
+    renderMap();
+    if (afterAreaMapDrawn) afterAreaMapDrawn();
     return;
   }
   // Any other name stores nothing.

@@ -85,8 +85,8 @@ class TileMapTest : public ::testing::Test {
     runtime_ = std::make_unique<Runtime>(clock_, std::make_unique<HeadlessSound>(), options);
     runner_ = std::make_unique<HeadlessRunner>(*runtime_, clock_);
     tileMap_ = std::make_shared<TileMap>(*runtime_, runtime_->stage, player_, mobile);
-    tileMap_->onViewRedraw = [this] { ++redraws_; };
-    tileMap_->onAreaMapLoaded = [this] { ++mapDraws_; };
+    tileMap_->afterViewRedraw = [this] { ++redraws_; };
+    tileMap_->afterAreaMapDrawn = [this] { ++mapDraws_; };
     tileMap_->loadBitmapAssets();
     tileMap_->initializeTileMap();
   }

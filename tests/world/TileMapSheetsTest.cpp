@@ -136,19 +136,17 @@ TEST_F(SheetsTest, MissingSheetsLeavePlaceholdersAndChainsGoOn) {
   tileMap_->loadPNG();
   runner_->step(2);
   EXPECT_EQ(mapDraws_, 1);
-  ASSERT_TRUE(t.mapBD);
-  EXPECT_EQ(t.mapBD->width(), 1024);
+  EXPECT_EQ(t.mapBD, nullptr);  // drawn, then freed
 }
 
-TEST_F(SheetsTest, AtlasArrivesAsLoaded) {
+// What the drawn map shows is the area-map renderer's test; here, that it is drawn once.
+TEST_F(SheetsTest, AtlasArrivesAndIsDrawn) {
   writeSheet("MapOutDay", 1024, 1024);
   boot();
   tileMap_->pngString = "MapOutDay";
   tileMap_->loadPNG();
   runner_->step(2);
   EXPECT_EQ(mapDraws_, 1);
-  ASSERT_TRUE(tileMap_->mapBD);
-  EXPECT_EQ(at(tileMap_->mapBD, 1023, 1023), colourOf("MapOutDay"));
   // A name of no row stores nothing.
   tileMap_->pngString = "MapOutDay2";
   tileMap_->loadPNG();

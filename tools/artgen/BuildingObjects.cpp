@@ -710,6 +710,81 @@ void designTable(Brush& b) {
   lamp(b, 54, 88, rgb(0x2f7f86));
 }
 
+// --- event pieces ----------------------------------------------------------
+
+// A free-standing exhibition panel; the two variants alternate along a run.
+void exhibitPanel(Brush& b, int variant) {
+  const Color frameC = variant == 0 ? rgb(0x125f78) : rgb(0xb4563c);
+  b.shadow(34, 184, 24, 5);
+  for (int x : {14, 50}) {
+    b.rect(x - 2, 150, 4, 34, kSteel);
+    b.vline(x + 1, 150, 34, shade(kSteel, 0.7));
+    b.rect(x - 6, 182, 12, 2, darkest(kSteel));
+  }
+  b.rect(6, 76, 52, 76, frameC);
+  b.rect(54, 76, 4, 76, shade(frameC, 0.7));
+  b.rect(9, 79, 45, 70, kWhite);
+  b.hline(6, 76, 52, darkest(frameC));
+  b.hline(6, 151, 52, darkest(frameC));
+  // A picture over a few lines of caption.
+  if (variant == 0)
+    b.gradient(13, 84, 37, 30, rgb(0x8cc8e8), rgb(0x3a6a9a));
+  else
+    b.gradient(13, 84, 37, 30, rgb(0xf6c08a), rgb(0xa03a4a));
+  for (int k = 0; k < 4; ++k) b.hline(13, 122 + k * 6, k == 3 ? 22 : 37, rgb(0x8a8a9a));
+}
+
+void fabricTable(Brush& b) {
+  tablePiece(b, true, true, kPaleWood, rgb(0x3a5a9a), 0);
+  const Color bolts[] = {rgb(0xe05a7a), rgb(0xf6e2a8), rgb(0x5a8a3a)};
+  for (int k = 0; k < 3; ++k) b.box(10 + k * 13, 148, 12, 8, 12, bolts[k]);
+  b.rect(46, 134, 10, 2, kSteel);  // shears
+  b.ellipse(44, 135, 2.5, 2.5, kBlack);
+}
+
+void showTable(Brush& b, bool left) {
+  tablePiece(b, left, !left, kDarkWood, rgb(0xa02a3a), 0);
+  const Color stone = rgb(0xd8d0c0), glaze = rgb(0x2f7f86);
+  if (left) {  // a small bust on its plinth
+    b.box(24, 148, 16, 10, 6, kWhite);
+    b.ellipse(32, 130, 9, 4, shade(stone, 0.9));
+    b.ellipse(32, 118, 6, 8, stone);
+    b.ellipse(34, 119, 3, 6, shade(stone, 0.85));
+  } else {  // a vase and its card
+    b.polygon({{26, 148}, {38, 148}, {41, 132}, {35, 118}, {29, 118}, {23, 132}}, glaze);
+    b.polygon({{34, 148}, {38, 148}, {41, 132}, {35, 118}, {33, 118}}, shade(glaze, 0.75));
+    b.ellipse(32, 118, 4, 1.5, darkest(glaze));
+    b.rect(44, 140, 10, 7, kWhite);
+  }
+}
+
+// A rolling rail of hanging clothes; only its two ends carry uprights.
+void clothesRail(Brush& b, bool leftEnd, bool rightEnd, int seed) {
+  const Span s = spanOf(leftEnd, rightEnd, 6);
+  pieceShadow(b, s);
+  b.rect(s.x0, 180, s.w(), 3, kSteel);
+  for (int x : {leftEnd ? s.x0 : -1, rightEnd ? s.x1 - 4 : -1}) {
+    if (x < 0) continue;
+    b.rect(x, 70, 4, 114, kSteel);
+    b.vline(x + 3, 70, 114, shade(kSteel, 0.7));
+    b.ellipse(x + 2, 184, 3, 2, kBlack);  // castor
+  }
+  b.rect(s.x0, 70, s.w(), 3, kSteel);
+  b.hline(s.x0, 72, s.w(), darkest(kSteel));
+  static const Color cloth[] = {rgb(0xc0392b), rgb(0x2f7f86), rgb(0xf6e2a8),
+                                rgb(0x8a4a8a), rgb(0x3a5a9a), rgb(0xe0a030)};
+  const int x0 = s.x0 + (leftEnd ? 7 : 2), x1 = s.x1 - (rightEnd ? 7 : 2), w = (x1 - x0) / 3;
+  for (int k = 0; k < 3; ++k) {
+    const Color c = cloth[static_cast<int>(hash01(k, seed, 9) * 6) % 6];
+    const int x = x0 + k * w, len = 56 + static_cast<int>(hash01(k, seed, 4) * 30);
+    b.vline(x + w / 2, 73, 5, kBlack);  // hanger
+    b.polygon({{x + 1.0, 84.0}, {x + w / 2.0, 78.0}, {x + w - 1.0, 84.0}}, c);
+    b.rect(x + 1, 84, w - 2, len, c);
+    b.rect(x + w - 4, 84, 3, len, shade(c, 0.75));
+    b.hline(x + 1, 84 + len - 1, w - 2, darkest(c));
+  }
+}
+
 // What each cell of an object sheet shows; cells without a painter stay clear.
 using Painter = std::function<void(Brush&)>;
 
@@ -735,6 +810,7 @@ std::map<int, Painter> paintersOf(int number) {
     p[21] = [](Brush& b) { benchPiece(b, false, true, true, rgb(0x2f7f86)); };
     p[22] = [](Brush& b) { benchPiece(b, true, false, false, rgb(0x2f7f86)); };
     p[23] = [](Brush& b) { benchPiece(b, false, true, false, rgb(0x2f7f86)); };
+    p[24] = [](Brush& b) { sideTable(b, false); };
     p[27] = [](Brush& b) { officeChairBack(b, rgb(0x3a5a9a)); };
     p[29] = [](Brush& b) { officeChairBack(b, rgb(0x4a4e56)); };
     p[40] = [](Brush& b) { tablePiece(b, true, false, kWood, rgb(0xf4efe4), 1); };
@@ -748,6 +824,8 @@ std::map<int, Painter> paintersOf(int number) {
     p[41] = [](Brush& b) { tablePiece(b, false, true, kWood, rgb(0xf4efe4), 1); };
     p[64] = pillar;
     p[65] = ropeBarrier;
+    p[60] = [](Brush& b) { exhibitPanel(b, 0); };
+    p[61] = [](Brush& b) { exhibitPanel(b, 1); };
     p[78] = [](Brush& b) { fridge(b, false); };
     p[79] = [](Brush& b) { fridge(b, true); };
   } else if (number == 2) {
@@ -832,12 +910,16 @@ std::map<int, Painter> paintersOf(int number) {
   } else if (number == 4) {
     p[0] = [](Brush& b) { workDesk(b, rgb(0x8a8e96)); };
     p[4] = sewingTable;
+    p[5] = fabricTable;
     p[7] = designTable;
     p[10] = [](Brush& b) { tablePiece(b, true, false, kDarkWood, rgb(0x5a7a8a), 2); };
     p[11] = [](Brush& b) { tablePiece(b, false, true, kDarkWood, rgb(0x5a7a8a), 2); };
     p[20] = [](Brush& b) { shopCounter(b, rgb(0x2f7f86), 5); };
     p[22] = [](Brush& b) { shopCounter(b, rgb(0x8a4a8a), 4); };
     p[26] = [](Brush& b) { shopCounter(b, rgb(0x3a6a4a), 3); };
+    p[28] = [](Brush& b) { showTable(b, true); };
+    p[29] = [](Brush& b) { showTable(b, false); };
+    for (int k = 0; k < 6; ++k) p[35 + k] = [k](Brush& b) { clothesRail(b, k == 0, k == 5, k); };
   }
   return p;
 }

@@ -10,3 +10,5 @@ using SheetTable = std::map<std::string, std::function<sv::Picture()>>;
 
 void addDistrictSheets(SheetTable& table);  // outdoor floors, building fronts, outdoor objects
 void addBuildingSheets(SheetTable& table);  // indoor floors, inner walls, furniture
+void addPeopleSheets(SheetTable& table);    // the people sheets and the player's figures
+void addItemSheets(SheetTable& table);      // item icons, progress sheet, loading picture, backdrop

@@ -109,6 +109,8 @@ const std::map<std::string, std::function<sv::Picture()>>& sheets() {
     };
     addDistrictSheets(table);
     addBuildingSheets(table);
+    addPeopleSheets(table);
+    addItemSheets(table);
     return table;
   }();
   return all;

@@ -72,6 +72,8 @@ TEST(Catalogue, IdsSitOnTheirSheetCells) {
       {Family::Building, 1169, "TIn3|4", "TIn4", 0, 0, 192, "work desk"},
       {Family::Building, 1089, "TIn3|4", "TIn3", 0, 0, 192, "television"},
       {Family::Building, 1195, "TIn3|4", "TIn4", 1, 10, 192, "shop counter"},
+      {Family::Building, 990, "TIn1", "TIn1", 3, 13, 192, "exhibition"},
+      {Family::Building, 1204, "TIn3|4", "TIn4", 2, 3, 192, "clothes rail"},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(std::string(familyName(k.family)) + " " + std::to_string(k.gid));
@@ -137,7 +139,10 @@ TEST(Catalogue, HoldsEveryIdTheRulesName) {
              {1015, 1016, 1017, 1018, 1019, 1020, 1021, 1022, 1023, 1027, 1028, 1030, 1031, 1033}, range(1039, 1042),
              range(1047, 1053), {1066, 1068, 1087}, range(1089, 1098), range(1102, 1108), {1111},
              range(1114, 1118), range(1121, 1133), range(1139, 1147),
-             {1149, 1154, 1169, 1173, 1176, 1179, 1180, 1189, 1191, 1195}})},
+             {1149, 1154, 1169, 1173, 1176, 1179, 1180, 1189, 1191, 1195},
+             // Not a seat (a loaded game standing there is not seated), and the
+             // pieces the city hall lays out for its monthly events.
+             {953, 989, 990, 1174, 1197, 1198}, range(1204, 1209)})},
   };
   for (const auto& g : groups)
     for (int gid : g.gids) {
