@@ -96,7 +96,7 @@ TEST_F(LoadChainTest, WithoutAnyListTheMenuStillOpens) {
 
 // --- What runMovie sets up ---
 
-TEST_F(LoadChainTest, RunMovieMakesTheSharedObjectsOfTheRun) {
+TEST_F(LoadChainTest, RunMovieMakesWhatLivesForTheWholeRun) {
   copyShippedLists();
   log::Capture log;
   runToMovie();
