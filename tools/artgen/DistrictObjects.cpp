@@ -113,6 +113,7 @@ Color vehicleColor(const std::string& kind) {
   if (kind == "scooter") return rgb(0xd83a2a);
   if (kind == "smallcar") return rgb(0xf2c230);
   if (kind == "sedan") return rgb(0x2e6ab0);
+  if (kind == "taxi") return rgb(0xf0a818);
   return rgb(0x34343e);
 }
 
@@ -137,6 +138,13 @@ void carSide(Brush& b, const std::string& kind, bool left) {
   for (double t : {0.18, 0.82}) {
     b.ellipse(X(t), 174, 11, 11, rgb(0x22242a));
     b.ellipse(X(t), 174, 5, 5, rgb(0xb0b4ba));
+  }
+  if (kind == "taxi") {  // the roof sign and the chequered band
+    b.rect(static_cast<int>(std::min(X(0.4), X(0.54))), static_cast<int>(131 - roofH), static_cast<int>(len * 0.14), 7,
+           rgb(0xfaf4dc));
+    for (int c = 0; c < 10; ++c)
+      b.rect(static_cast<int>(std::min(X(0.1 + c * 0.08), X(0.14 + c * 0.08))), 154 + (c % 2) * 3,
+             static_cast<int>(len * 0.04), 3, rgb(0x22242a));
   }
   b.ellipse(X(0.985), 150, 3, 3, rgb(0xfff4c8));  // headlight
   b.ellipse(X(0.015), 150, 2.5, 3, rgb(0xd02a2a));
@@ -168,6 +176,7 @@ void carEnd(Brush& b, const std::string& kind, bool north) {
   b.rect(static_cast<int>(32 - hw + 2), kGround - 22, 8, 5, lampCol);
   b.rect(static_cast<int>(32 + hw - 10), kGround - 22, 8, 5, lampCol);
   b.rect(24, kGround - 21, 16, 5, rgb(0xe8e8e0));  // number plate
+  if (kind == "taxi") b.rect(26, static_cast<int>(glassA + L * 0.14), 12, 6, rgb(0xfaf4dc));  // roof sign
 }
 
 void scooter(Brush& b, const std::string& dir) {
@@ -335,7 +344,7 @@ std::string dirOf(const std::string& name) {
 std::string kindOf(const std::string& name) { return name.substr(0, name.find('.')); }
 
 bool isVehicle(const std::string& kind) {
-  return kind == "scooter" || kind == "smallcar" || kind == "sedan" || kind == "luxcar";
+  return kind == "scooter" || kind == "smallcar" || kind == "sedan" || kind == "luxcar" || kind == "taxi";
 }
 
 }  // namespace

@@ -12,3 +12,5 @@ void addDistrictSheets(SheetTable& table);  // outdoor floors, building fronts, 
 void addBuildingSheets(SheetTable& table);  // indoor floors, inner walls, furniture
 void addPeopleSheets(SheetTable& table);    // the people sheets and the player's figures
 void addItemSheets(SheetTable& table);      // item icons, progress sheet, loading picture, backdrop
+void addInterfaceSheets(SheetTable& table);  // the interface sheet, character faces, player expressions
+void addAtlasSheets(SheetTable& table);     // the area-map atlases, the tile sheets drawn small

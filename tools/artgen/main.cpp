@@ -111,6 +111,8 @@ const std::map<std::string, std::function<sv::Picture()>>& sheets() {
     addBuildingSheets(table);
     addPeopleSheets(table);
     addItemSheets(table);
+    addInterfaceSheets(table);
+    addAtlasSheets(table);
     return table;
   }();
   return all;
