@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <sstream>
@@ -30,8 +31,8 @@ TEST(ProgramOptions, ParsesEveryOption) {
 }
 
 TEST(ProgramOptions, RefusesWhatItDoesNotUnderstand) {
-  const std::vector<std::vector<std::string>> bad = {
-      {"--frames"}, {"--frames", "ten"}, {"--frames", "-3"}, {"--seed", "1x"}, {"--bogus"}, {"--script"}};
+  const std::vector<std::vector<std::string>> bad = {{"--frames"},     {"--frames", "ten"}, {"--frames", "-3"},
+                                                     {"--seed", "1x"}, {"--bogus"},         {"--script"}};
   for (const auto& args : bad) {
     ProgramOptions o;
     std::string error;
@@ -42,8 +43,8 @@ TEST(ProgramOptions, RefusesWhatItDoesNotUnderstand) {
 
 TEST(HeadlessKeys, NamesMapToTheGamesCodes) {
   const std::vector<std::pair<std::string, int>> cases = {
-      {"Backspace", 8}, {"Tab", 9}, {"Enter", 13}, {"Space", 32}, {"End", 35}, {"Home", 36}, {"Left", 37},
-      {"Up", 38},       {"Right", 39}, {"Down", 40}, {"a", 'A'},  {"Z", 'Z'},  {"7", '7'},  {"65", 65}};
+      {"Backspace", 8}, {"Tab", 9},    {"Enter", 13}, {"Space", 32}, {"End", 35}, {"Home", 36}, {"Left", 37},
+      {"Up", 38},       {"Right", 39}, {"Down", 40},  {"a", 'A'},    {"Z", 'Z'},  {"7", '7'},   {"65", 65}};
   for (const auto& [name, code] : cases) EXPECT_EQ(HeadlessRunner::keyCodeFromName(name), code) << name;
   EXPECT_EQ(HeadlessRunner::keyCodeFromName("Nope"), -1);
 }
@@ -51,7 +52,8 @@ TEST(HeadlessKeys, NamesMapToTheGamesCodes) {
 class HeadlessDemo : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / ("svdemo-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = std::filesystem::temp_directory_path() / ("svdemo-" + std::to_string(::getpid()) + "-" +
+                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir_);
     RuntimeOptions options;
     options.assetsDir = SOLVANE_ASSETS;
@@ -141,11 +143,10 @@ TEST_F(HeadlessDemo, ScreenshotWritesTheWholeStage) {
 }
 
 TEST_F(HeadlessDemo, BadScriptLinesAreReportedWithTheirNumber) {
-  const std::vector<std::pair<std::string, std::string>> cases = {
-      {"wait 1\nfly away", "line 2"},
-      {"click nowhere.at.all", "no object named"},
-      {"key Nope", "unknown key"},
-      {"wait x", "wait needs"}};
+  const std::vector<std::pair<std::string, std::string>> cases = {{"wait 1\nfly away", "line 2"},
+                                                                  {"click nowhere.at.all", "no object named"},
+                                                                  {"key Nope", "unknown key"},
+                                                                  {"wait x", "wait needs"}};
   for (const auto& [script, expected] : cases) {
     std::string error;
     log::setQuiet(true);

@@ -3,6 +3,7 @@
 // small sheets of one colour each, so a test can tell which file reached which
 // sheet by a pixel.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -47,7 +48,7 @@ class TileMapTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string id = std::string("sv-tilemap-") + info->test_suite_name() + "-" + info->name();
+    std::string id = "sv-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name();
     for (char& c : id)
       if (c == '/') c = '_';
     dir_ = fs::temp_directory_path() / id;

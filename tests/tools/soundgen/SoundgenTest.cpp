@@ -1,6 +1,7 @@
 // The sound generator: every class the game asks for exists, sounds like something, fits in
 // range, loops without a click, and comes out the same every time.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -27,30 +28,84 @@ struct Expected {
 };
 const Expected kExpected[] = {
     // Made at start-up.
-    {"TypeSound", false}, {"TickSound", false}, {"CookingSound", false}, {"CuttingSound", false},
-    {"BlenderSound", false}, {"StirSound", false}, {"CarSound", true}, {"ScooterSound", true},
-    {"HornSound", false}, {"TypingSound", true}, {"ShootingSound", true}, {"SewingSound", true},
-    {"TalkingSound", true}, {"Talking2Sound", false}, {"SleepSound", true}, {"TVSound", true},
-    {"FishingSound", false}, {"TrashSound", false}, {"ForageSound", false}, {"ExerciseMaleSound", true},
-    {"ExerciseFemaleSound", true}, {"PlayGameSound", false}, {"MoneySound", false}, {"CoffeeSound", false},
-    {"EatingSound", false}, {"CorrectSound", false}, {"Male1OKSound", false}, {"Male2OKSound", false},
-    {"Male3OKSound", false}, {"Female1OKSound", false}, {"Female2OKSound", false}, {"Female3OKSound", false},
-    {"Male1NoSound", false}, {"Male2NoSound", false}, {"Male3NoSound", false}, {"Female1NoSound", false},
-    {"Female2NoSound", false}, {"Female3NoSound", false}, {"PageTurnSound", false}, {"IntrigueSound", false},
-    {"PunchSound", false}, {"BadEventSound", false}, {"SkillImproveSound", false}, {"TiredMaleSound", false},
-    {"TiredFemaleSound", false}, {"FaintSound", false}, {"GrrMaleSound", false}, {"GrrFemaleSound", false},
-    {"KnockSound", false}, {"DoorOpenSound", false}, {"DoorCloseSound", false},
+    {"TypeSound", false},
+    {"TickSound", false},
+    {"CookingSound", false},
+    {"CuttingSound", false},
+    {"BlenderSound", false},
+    {"StirSound", false},
+    {"CarSound", true},
+    {"ScooterSound", true},
+    {"HornSound", false},
+    {"TypingSound", true},
+    {"ShootingSound", true},
+    {"SewingSound", true},
+    {"TalkingSound", true},
+    {"Talking2Sound", false},
+    {"SleepSound", true},
+    {"TVSound", true},
+    {"FishingSound", false},
+    {"TrashSound", false},
+    {"ForageSound", false},
+    {"ExerciseMaleSound", true},
+    {"ExerciseFemaleSound", true},
+    {"PlayGameSound", false},
+    {"MoneySound", false},
+    {"CoffeeSound", false},
+    {"EatingSound", false},
+    {"CorrectSound", false},
+    {"Male1OKSound", false},
+    {"Male2OKSound", false},
+    {"Male3OKSound", false},
+    {"Female1OKSound", false},
+    {"Female2OKSound", false},
+    {"Female3OKSound", false},
+    {"Male1NoSound", false},
+    {"Male2NoSound", false},
+    {"Male3NoSound", false},
+    {"Female1NoSound", false},
+    {"Female2NoSound", false},
+    {"Female3NoSound", false},
+    {"PageTurnSound", false},
+    {"IntrigueSound", false},
+    {"PunchSound", false},
+    {"BadEventSound", false},
+    {"SkillImproveSound", false},
+    {"TiredMaleSound", false},
+    {"TiredFemaleSound", false},
+    {"FaintSound", false},
+    {"GrrMaleSound", false},
+    {"GrrFemaleSound", false},
+    {"KnockSound", false},
+    {"DoorOpenSound", false},
+    {"DoorCloseSound", false},
     // Places, started with repetitions.
-    {"CityAmbience1Loop", true}, {"CityAmbience2Loop", true}, {"CityAmbience3Loop", true},
-    {"CityRainLoop", true}, {"PoliceSound", true}, {"OfficeLoop", true}, {"RestaurantLoop", true},
-    {"MallLoop", true}, {"DanceLoop", true}, {"ForestAmbience1Loop", true}, {"ForestAmbience2Loop", true},
+    {"CityAmbience1Loop", true},
+    {"CityAmbience2Loop", true},
+    {"CityAmbience3Loop", true},
+    {"CityRainLoop", true},
+    {"PoliceSound", true},
+    {"OfficeLoop", true},
+    {"RestaurantLoop", true},
+    {"MallLoop", true},
+    {"DanceLoop", true},
+    {"ForestAmbience1Loop", true},
+    {"ForestAmbience2Loop", true},
     {"ShoreAmbienceLoop", true},
     // Music of the credits, the ending and the options screen.
-    {"Eerie1Loop", true}, {"RomanticSound", true},
+    {"Eerie1Loop", true},
+    {"RomanticSound", true},
     // The conversation screen's effects (the others of its seventeen are above).
-    {"NextSound", false}, {"DramaticSound", false}, {"NewQuestSound", false}, {"QuestCompleteSound", false},
-    {"VictorySound", false}, {"FlashbackSound", false}, {"FemaleScreamSound", false}, {"ShotgunSound", false},
-    {"CatSound", false}, {"EncounterSound", false},
+    {"NextSound", false},
+    {"DramaticSound", false},
+    {"NewQuestSound", false},
+    {"QuestCompleteSound", false},
+    {"VictorySound", false},
+    {"FlashbackSound", false},
+    {"FemaleScreamSound", false},
+    {"ShotgunSound", false},
+    {"CatSound", false},
+    {"EncounterSound", false},
     // The demonstration screen.
     {"ButtonClick", false},
 };
@@ -85,7 +140,10 @@ struct Join {
 };
 Join joinOf(const Buffer& b) {
   const std::size_t n = b.size();
-  auto at = [&](long i) { return static_cast<double>(b[static_cast<std::size_t>((i % static_cast<long>(n) + static_cast<long>(n)) % static_cast<long>(n))]); };
+  auto at = [&](long i) {
+    return static_cast<double>(
+        b[static_cast<std::size_t>((i % static_cast<long>(n) + static_cast<long>(n)) % static_cast<long>(n))]);
+  };
   // The slope may only turn at the sample after the join (a cut at a zero crossing), so
   // both bends that span the join count.
   Join j{std::fabs(at(0) - at(-1)), 0,
@@ -207,7 +265,8 @@ TEST(SoundRender, SameCallGivesTheSameSamples) {
 TEST(SoundLoop, JoinCheckTellsAWholeCycleFromACutOne) {
   auto tone = [](double cycles) {
     Buffer b(44100);
-    for (std::size_t i = 0; i < b.size(); ++i) b[i] = static_cast<float>(0.8 * std::sin(synth::kTwoPi * cycles * static_cast<double>(i) / b.size()));
+    for (std::size_t i = 0; i < b.size(); ++i)
+      b[i] = static_cast<float>(0.8 * std::sin(synth::kTwoPi * cycles * static_cast<double>(i) / b.size()));
     return b;
   };
   EXPECT_TRUE(joinsCleanly(tone(440)));
@@ -260,9 +319,9 @@ struct VoiceCase {
   bool female;
 };
 const VoiceCase kVoices[] = {
-    {"Male1OKSound", "Male1NoSound", false},     {"Male2OKSound", "Male2NoSound", false},
-    {"Male3OKSound", "Male3NoSound", false},     {"Female1OKSound", "Female1NoSound", true},
-    {"Female2OKSound", "Female2NoSound", true},  {"Female3OKSound", "Female3NoSound", true},
+    {"Male1OKSound", "Male1NoSound", false},    {"Male2OKSound", "Male2NoSound", false},
+    {"Male3OKSound", "Male3NoSound", false},    {"Female1OKSound", "Female1NoSound", true},
+    {"Female2OKSound", "Female2NoSound", true}, {"Female3OKSound", "Female3NoSound", true},
 };
 
 // The voiced middle of a syllable.
@@ -286,7 +345,8 @@ TEST(SoundVoice, MenSpeakLowWomenHighEachFigureApart) {
     pitches.push_back(yes);
   }
   std::sort(pitches.begin(), pitches.end());
-  for (std::size_t i = 1; i < pitches.size(); ++i) EXPECT_GT(pitches[i] / pitches[i - 1], 1.04) << "two figures share a pitch";
+  for (std::size_t i = 1; i < pitches.size(); ++i)
+    EXPECT_GT(pitches[i] / pitches[i - 1], 1.04) << "two figures share a pitch";
 }
 
 TEST(SoundVoice, YesEndsInAHissNoInAVowel) {
@@ -305,20 +365,22 @@ TEST(SoundVoice, YesEndsInAHissNoInAVowel) {
 // The file.
 
 TEST(SoundWav, WritesMonoSixteenBitPcmThatReadsBack) {
-  const auto path = std::filesystem::temp_directory_path() / "soundgen_test.wav";
+  const auto path = std::filesystem::temp_directory_path() / ("soundgen_test_" + std::to_string(::getpid()) + ".wav");
   const Buffer samples = {0.0f, 0.5f, -0.5f, 1.5f, -2.0f};
   ASSERT_TRUE(snd::writeWav(path.string(), samples));
   std::ifstream f(path, std::ios::binary);
   std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
   std::filesystem::remove(path);
   ASSERT_EQ(bytes.size(), 44u + 2 * samples.size());
-  auto u32 = [&](std::size_t o) { return bytes[o] | bytes[o + 1] << 8 | bytes[o + 2] << 16 | static_cast<std::uint32_t>(bytes[o + 3]) << 24; };
+  auto u32 = [&](std::size_t o) {
+    return bytes[o] | bytes[o + 1] << 8 | bytes[o + 2] << 16 | static_cast<std::uint32_t>(bytes[o + 3]) << 24;
+  };
   auto s16 = [&](std::size_t o) { return static_cast<std::int16_t>(bytes[o] | bytes[o + 1] << 8); };
   EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "RIFF");
   EXPECT_EQ(u32(4), 36u + 2 * samples.size());
-  EXPECT_EQ(s16(22), 1);           // mono
-  EXPECT_EQ(u32(24), 44100u);      // rate
-  EXPECT_EQ(s16(34), 16);          // bits
+  EXPECT_EQ(s16(22), 1);       // mono
+  EXPECT_EQ(u32(24), 44100u);  // rate
+  EXPECT_EQ(s16(34), 16);      // bits
   EXPECT_EQ(u32(40), 2 * samples.size());
   const std::int16_t want[] = {0, 16384, -16384, 32767, -32767};  // out of range clips
   for (std::size_t i = 0; i < samples.size(); ++i) EXPECT_NEAR(s16(44 + 2 * i), want[i], 1) << i;
