@@ -8,21 +8,20 @@
 #include <utility>
 #include <vector>
 
+#include "artgen/Colour.h"
 #include "platform/picture/Picture.h"
 
 namespace indoor {
 
-using Color = std::uint32_t;
-
-Color rgb(std::uint32_t hex);  // 0xRRGGBB, opaque
-Color withAlpha(Color c, int alpha);
-// Below 1 darkens, above 1 lightens towards white.
-Color shade(Color c, double f);
-Color lerp(Color a, Color b, double t);
+using art::clampByte;
+using art::Color;
+using art::hash01;
+using art::lerp;
+using art::rgb;
+using art::shade;
+using art::withAlpha;
 // The outline colour of a thing: the darkest shade of its own colour.
 Color darkest(Color c);
-// Hash noise in [0, 1).
-double hash01(int x, int y, int seed);
 
 struct Sheet {
   sv::Picture day;

@@ -11,37 +11,12 @@ using sv::blueOf;
 using sv::greenOf;
 using sv::redOf;
 
-namespace {
-std::uint32_t clamp8(double v) { return static_cast<std::uint32_t>(std::clamp(std::lround(v), 0L, 255L)); }
-}  // namespace
-
-Color rgb(std::uint32_t hex) { return 0xff000000u | (hex & 0xffffffu); }
-Color withAlpha(Color c, int alpha) { return (c & 0xffffffu) | (static_cast<std::uint32_t>(alpha) << 24); }
-
-Color shade(Color c, double f) {
-  auto ch = [f](std::uint32_t v) { return clamp8(f <= 1 ? v * f : v + (255 - v) * (f - 1)); };
-  return argb(alphaOf(c), ch(redOf(c)), ch(greenOf(c)), ch(blueOf(c)));
-}
-
-Color lerp(Color a, Color b, double t) {
-  auto l = [t](std::uint32_t u, std::uint32_t v) { return clamp8(u + (static_cast<double>(v) - u) * t); };
-  return argb(l(alphaOf(a), alphaOf(b)), l(redOf(a), redOf(b)), l(greenOf(a), greenOf(b)), l(blueOf(a), blueOf(b)));
-}
-
 Color darkest(Color c) {
   // Darker and a little more saturated, never black.
   const double r = redOf(c), g = greenOf(c), bl = blueOf(c);
   const double m = (r + g + bl) / 3;
-  auto ch = [m](double v) { return clamp8((m + (v - m) * 1.3) * 0.34 + 8); };
+  auto ch = [m](double v) { return clampByte((m + (v - m) * 1.3) * 0.34 + 8); };
   return argb(255, ch(r), ch(g), ch(bl));
-}
-
-double hash01(int x, int y, int seed) {
-  std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u +
-                    static_cast<std::uint32_t>(seed) * 2246822519u;
-  h = (h ^ (h >> 13)) * 1274126177u;
-  h ^= h >> 16;
-  return (h & 0xffffffu) / 16777216.0;
 }
 
 double tileNoise(int x, int y, int period, int seed) {
@@ -79,7 +54,7 @@ sv::Picture nightOf(const Sheet& sheet) {
         nb = (blueOf(l) * la + b * da * (1 - la)) / oa;
         a = oa * 255;
       }
-      row[x] = argb(clamp8(a), clamp8(nr), clamp8(ng), clamp8(nb));
+      row[x] = argb(clampByte(a), clampByte(nr), clampByte(ng), clampByte(nb));
     }
   }
   return out;
@@ -101,8 +76,8 @@ void Brush::px(int x, int y, Color c, double cover) {
   const double da = alphaOf(d) / 255.0;
   const double oa = sa + da * (1 - sa);
   if (oa <= 0) return;
-  auto ch = [&](std::uint32_t s, std::uint32_t dv) { return clamp8((s * sa + dv * da * (1 - sa)) / oa); };
-  *p = argb(clamp8(oa * 255), ch(redOf(c), redOf(d)), ch(greenOf(c), greenOf(d)), ch(blueOf(c), blueOf(d)));
+  auto ch = [&](std::uint32_t s, std::uint32_t dv) { return clampByte((s * sa + dv * da * (1 - sa)) / oa); };
+  *p = argb(clampByte(oa * 255), ch(redOf(c), redOf(d)), ch(greenOf(c), greenOf(d)), ch(blueOf(c), blueOf(d)));
 }
 
 void Brush::set(int x, int y, Color c) {

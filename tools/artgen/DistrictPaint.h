@@ -8,22 +8,22 @@
 #include <string_view>
 #include <vector>
 
+#include "artgen/Colour.h"
 #include "platform/picture/Picture.h"
 
 namespace district {
 
-using Color = std::uint32_t;
+using art::clampByte;
+using art::Color;
+using art::hash01;
+using art::lerp;
+using art::rgb;
+using art::shade;
+using art::withAlpha;
 
-// Colour arithmetic. `shade` below 1 darkens, above 1 lightens towards white.
-Color rgb(std::uint32_t hex);  // 0xRRGGBB, opaque
-Color withAlpha(Color c, int alpha);
-Color shade(Color c, double f);
-Color lerp(Color a, Color b, double t);
 // The one-pixel outline colour of a thing: the darkest shade of its own colour.
 Color darkest(Color c);
 
-// Hash noise in [0, 1): the same arguments always give the same value.
-double hash01(int x, int y, int seed);
 // Smooth value noise in [0, 1) that repeats every `period` pixels, so floor
 // cells tile without seams.
 double tileNoise(int x, int y, int period, int seed);
