@@ -32,7 +32,10 @@ void SVGainwright::gameLoop() {
 
   if (panel != DASHBOARDPANEL && panel != WORKPANEL && panel != SCHOOLPANEL) return;
 
-  // The creature update (updateAgentDesktop) runs here once the tile world exists.
+  if (mobileVersion)
+    updateAgentMobile();
+  else
+    updateAgentDesktop();
 
   ++ticks;
   now = static_cast<int>(runtime.clock.nowMs());

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "app/Demo.h"
 #include "engine/SVGainwright.h"
 #include "platform/core/Log.h"
 #include "world/TileMap.h"
@@ -152,12 +151,6 @@ void SVGainwright::loadRecipeXML() { requestDataList(*this, "xml/Recipe.xml", &S
 void SVGainwright::loadRecipeXMLData(const std::string& text) {
   parseDataList(text, recipeXML, totalRecipe, "xml/Recipe.xml");
   runMainMenuPanel();
-}
-
-void SVGainwright::runMainMenuPanel() {
-  // The demonstration screen holds the menu's place until the menu is built.
-  panel = MAINMENUPANEL;
-  startDemo(runtime);
 }
 
 }  // namespace sv

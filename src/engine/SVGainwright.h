@@ -300,6 +300,275 @@ class SVGainwright : public DisplayObject {
   void loadPNG();
   void onPNGDataLoad(const SheetRequest& request, std::shared_ptr<Picture> sheet);
 
+  // --- Map files and area loading (world/AreaLoading.cpp) ---
+  // The map file of an area at an hour ("tmx/SVPortDay.tmx"); empty for an
+  // area without an interior, which is never loaded.
+  static std::string mapFile(int areaCode, int hour);
+  // Requests the file of Player.building for Player.hour. Each request is
+  // tagged: only the latest one is applied, so a reload that was pending when
+  // the player changed area can never land on the new area.
+  void loadTMXFile();
+  void showLoaderProgress(std::uint64_t bytesLoaded, std::uint64_t bytesTotal);
+  // Applies the latest request's file: a whole, valid map or nothing. A file
+  // that cannot be read or applied sends the player back where they came from.
+  void onTMXDataLoad(const std::string& text);
+  struct MapLoad {
+    std::uint64_t serial = 0;  // 0: nothing pending
+    bool reload = false;       // the 07:00 / 19:00 reload of the area shown
+    bool fallback = false;     // the way back after a failed entry
+    int area = 0, previousArea = 0;
+    std::string file;
+  };
+  MapLoad pendingMapLoad;
+  std::uint64_t mapLoadSerial = 0;
+  int shownArea = 0;                       // the area whose layers the grid holds, 0 none
+  std::uint64_t shownFlushCount = 0;       // TileMap::flushCount when it was applied
+  LoadHandle mapLoader;
+  void onMapLoadFailed(const MapLoad& load, const std::string& reason);
+  // Hours of targetBuilding from Building.xml (navigation/BuildingHours.cpp).
+  void writeBuildingDayHour();
+  void checkWorkHere();  // jobs/WorkHere.cpp
+  void setFurniture();   // home/Furniture.cpp
+
+  // --- Dashboard and interaction (interaction/) ---
+  void runDashboardPanel();
+  void removeDashboardPanel();
+
+  // --- Dashboard panel and expression popup (interaction/Dashboard*.cpp, simulation/Expression.cpp) ---
+  // Wiring after the opening fade; the story hooks and after-load repairs.
+  void touchDashboardPanel();
+  std::uint64_t dashboardFadeSerial = 0;  // the fade whose end may still wire the dashboard
+  bool dashboardWired = false;            // its button and stage handlers are attached
+  bool dashboardClipTried = false;        // a clip missing at start-up was asked for once more
+  std::int64_t netWorth = 0;              // cents over the four holding lists, at the last wiring
+  // The four ways off the dashboard: pointer handlers and what they (and the keys) do.
+  void gotoMainMenu(const PointerEvent& event);
+  void gotoCheckList(const PointerEvent& event);
+  void gotoAsset(const PointerEvent& event);
+  void gotoInfoMap(const PointerEvent& event);
+  void gotoMainMenuNow();
+  void gotoCheckListNow();  // the journal, inventory and map screens come later; until then these log
+  void gotoAssetNow();
+  void gotoInfoMapNow();
+  void switchLightCamp();  // lights the campfire at the target tile
+  // Stand-ins until their subsystems exist: each logs (and keeps the game playable).
+  void runDialogPanel(const std::string& cue);         // dialog/DialogStandIn.cpp
+  void runGameEndingPanel(const std::string& cause);   // lifecycle/GameEndingStandIn.cpp: gameRunning false
+  void writeBuildingDescription();                     // interaction/DashboardStandIns.cpp
+  void showTaxiText();                                 // interaction/DashboardStandIns.cpp: back to the dashboard
+  // The face popup, portraits and the progress icon (simulation/Expression.cpp).
+  void showAvatarNow(const std::string& expression1);
+  void assignAvatarBD();
+  void closeExpression(const PointerEvent& event);
+  void closeExpressionNow();
+  void showNPCExpression(const std::string& expression);
+  void showActivityProgress();
+  void showProgress(int myProgress);
+  void showTaxiPanel();
+
+  // --- Context cursor (interaction/Cursor*.cpp) ---
+  // A targeted tile becomes currentTarget, a status line, the icon in picture
+  // 11 and the interaction marker; nothing is acted on until interactNowYes.
+  void findOutdoorCursor();  // in a district
+  void findIndoorCursor();   // inside a building
+  void findOutdoorTargets();  // the district's own tests; sets cursorDecided when one held
+  void findIndoorTargets();   // the building's own tests; sets cursorDecided when one held
+  bool cursorDecided = false;  // a per-area test named the tile
+  void showBareGround();       // free floor: ends the running activity, walk or refusal hint
+  void showInteractionMarker();  // the finders' common end: the marker on a non-zero target only
+  // The tile in front of the player; while a vehicle is ridden the driving finder answers.
+  void showContextPlayer();
+  void showContextVehicle();  // the tile ahead of the ridden vehicle: road, pump, dealer
+  void showObstacle();        // nothing to do here: target 0 and the hint for how the player moves
+  // The status line: tempString1 as the finder's lookup left it, then the amount and "." when given.
+  void writeCursorStatus(const std::string& amount = {});
+  void queryRefuelPrice();     // k = cents to fill the ridden vehicle's tank at this economy
+  void queryTransportPrice();  // transportSellPrice = what the dealer pays for the ridden vehicle
+  // "4.5" for 450 cents: dollars in their shortest exact form, no separators.
+  static std::string dollarText(std::int64_t cents);
+
+  // --- Area change and interaction (interaction/Area*.cpp, interaction/Interact*.cpp) ---
+  // To the area in currentTarget, arriving by the token in tempString5; returns
+  // at once, and the map load places the player and brings the dashboard back.
+  // An area without a map file is refused and play goes on where it was.
+  void loadNewBuilding();
+  // The tile the player just completed: a district link changes the area,
+  // anywhere else the street events get their turn. runHotspot calls it.
+  void runHotspotNow();
+  void runStreetEventsNow();  // the street events and the flu roll come with their own work
+  // Acting on the current target: the ground, the approach walk and the
+  // outcome rows. interactNowYes calls it.
+  void interactTargetNow();
+  void testProximity(int myTileY, int myTileX, int myObjectY, int myObjectX);  // sets nextToMe
+  void cycle4AdjacentTile();  // the first reachable of the target's four sides; sets pathPossible
+  void startWalkNow();        // the player sets off along the path in the tile world
+  // The player onto (y, x) with that pose and facing, marks moved, the view recentred.
+  void placePlayerNow(int y, int x, int facing, int pose);
+  void rideVehicleNow();    // ACTRIDESCOOTER .. ACTRIDELUXURYCAR: mount the parked vehicle
+  void leaveBuildingNow();  // a district code inside a building: out by its exit
+  void enterBuildingNow();  // a building code at its door, within its hours where it keeps them
+  void switchDoorNow();     // 8000-8011: open (even) or close (odd) an interior door
+  void checkVisitor();      // closing a home door: nobody calls on the player yet
+  // Outcomes that later work brings: each logs and leaves the game as it was.
+  void runActivityOutcome();      // the activity and screen codes
+  void runConversationOutcome();  // 10000 + a character code, and the office door's story call
+
+  // --- Game clock, needs and looping sounds (simulation/) ---
+  // The clock moves only here: 1 to 60 minutes a call, at most one hour carried
+  // (simulation/Clock.cpp). Uses i, j, k, q and tempString1 to tempString3.
+  void advanceTime(int advancedMinute);
+  void writeTime();  // clock and date into the panel that owns input
+  void writeHome();  // the home line of the statistics screen
+  // The steps advanceTime runs, in its order; each acts on the clock as it stands.
+  void runSicknessCountdown();
+  void runRainRoll();         // hours 3, 6 ... 24
+  void runDayNightSwap();     // hours 7 and 19
+  void runOpeningHourStep();  // indoors, at buildingOpenHour
+  void runHourlyArrivals();   // the people who come and go by the hour
+  void runClosingHourStep();  // indoors, at buildingCloseHour
+  void runMidnightStep();     // hour 24: people cleared, hour 0, day + 1
+  void rateWorkdayAtMidnight();
+  void runTwilightStep();     // 18:15, 18:30, 18:45 reached without crossing an hour
+  void runNewDayRules();
+  void rollWorkWeek();        // the new week's work plan
+  void runWeekRoll();         // day 8: next month, its economy, crime and season, revaluation
+  void chooseVoucherOfTheDay();
+  void chooseHeadlineOfTheDay();
+  void runWeeklyStorySteps();
+  void runDailyStorySteps();
+  void startRain();  // the emitter over the dashboard, run ahead so the screen is full
+  void stopRain();
+  void requestRetint();  // TileMap::lightCycle on and the sheets tinted for the hour
+  bool newDayMarked = false;  // set by the midnight step for the rest of the call
+  // Need charges (simulation/Needs.cpp): worked out in real numbers, stored cut toward zero.
+  void deductEnergy();
+  void deductEnergyWalk();
+  void deductHunger();
+  void deductHungerWalk();
+  void deductHygiene();
+  void deductHygieneWalk();
+  void increaseMorale();
+  void decreaseMorale();
+  void faintNow();             // energy gone: the fainted activity starts
+  void interruptActivity();    // stands in for the full interrupt until it exists
+  void showNeedFace(const std::string& expression);
+  void drawNeedBar(const std::string& barName, double value, double maximum, bool onStove);
+  void writeNeedStatus(const std::string& text);  // the dashboard's status line, or the stove's
+  // Opens the face popup, or changes its face when open (simulation/Expression.cpp).
+  void showAvatarExpression(const std::string& expression);
+  // The one tracked looping sound (simulation/Loops.cpp). Repetitions count plays.
+  void removeAnyLoopingSound();
+  void checkAmbience();
+  void startLoopingSound(int soundCode, int repetitions);  // tracks it; the caller stops the old one
+
+  // --- Main menu and keyboard dispatch (lifecycle/MainMenu.cpp, movement/Keyboard.cpp) ---
+  // runMainMenuPanel (declared with the load chain) opens the menu; buttons
+  // 1-8 are new game, resume, load, save, achievements, credits, options, exit.
+  void showMainMenuText();  // end of the slide-in: wires the buttons and keys
+  void showNews();          // the tip into tipsText
+  void startGame(const PointerEvent& event);
+  void resumeGame(const PointerEvent& event);
+  void showLoadGame(const PointerEvent& event);
+  void showSaveGame(const PointerEvent& event);
+  void showAchievement(const PointerEvent& event);
+  void showCredits(const PointerEvent& event);
+  void showOption(const PointerEvent& event);
+  void exitGame(const PointerEvent& event);
+  void showButtonHigh(const PointerEvent& event);  // pointer-over: the pointed button is lit
+  void setHighMainMenu();
+  void removeHighMainMenu();
+  void removeMainMenuPanel();  // leaves panel and the tile canvas to the caller
+  void startGameNow();
+  void resumeGameNow();
+  void exitGameNow();
+  // The screens these open come later; until then each only logs.
+  void showLoadGameNow();
+  void showSaveGameNow();
+  void showAchievementNow();
+  void showCreditsNow();
+  void showOptionNow();
+  // New game (lifecycle/NewGameStart.cpp): creation stands in by starting at once.
+  void runCharacterPanel();
+  void nextIntro5();  // the new game itself: port district, 08:00, map load
+  // The one stage key-down handler, by panel; the key-up ends a held key.
+  void runKeyboardUI(const KeyEvent& event);
+  void runKeyboardUp(const KeyEvent& event);
+
+  // --- Walking, driving and pointer input on the world (movement/) ---
+  void detectCursor(const PointerEvent& event);   // a press on the world
+  void releaseCursor(const PointerEvent& event);  // any pointer-up ends a held step
+  void setDefaultCursor();                   // the cursor clip to its rest place right of the world
+  void pickTile(const PointerEvent& event);  // the tile under a press: target, walk test, cursor
+  void standUpFromSeat();                    // a seated player rises before a pick
+  // One frame of every creature: the idle animations and the player's walk
+  // (movement/Walker.cpp). The two builds share the one body.
+  void updateAgentDesktop();
+  void updateAgentMobile();
+  void walkFrame(int slot);         // one frame of a walking step
+  void cutWalk(int slot);           // the tile ahead was taken: back onto the old tile
+  void completeWalkStep(int slot);  // the tile reached: costs, hotspot, go on or end
+  void endOfWalk();                 // facing, the context, a held key or pad steps on
+  // A step in progress re-timed to the current totalWalkFrame; the update runs
+  // it itself when the level changed since its last frame.
+  void settleWalkSteps();
+  int walkFramesSeen = 0;           // totalWalkFrame at the last update, 0 before the first
+  std::uint64_t walkFlushSeen = 0;  // TileMap::flushCount at the last update
+  void runHotspot();                // the tile just walked onto (movement/Hotspot.cpp)
+  // One tile on foot (movement/Stepping.cpp): the pad by directionPress, the
+  // arrows (and Enter) by keyPress. A blocked tile turns the player toward it.
+  void runDPadOutdoor();
+  void runDPadIndoor();
+  void runKeyOutdoor();
+  void runKeyIndoor();
+  static bool outdoorWalkable(int floor, int wall, int object, int occupant);
+  static bool indoorWalkable(int floor, int wall, int object, int occupant);
+  // Acting on the current target (movement/InteractGround.cpp): the ground
+  // case, walking and stopping, until the interaction work brings the rest.
+  void interactNowYes();
+  // The creature update hands these slots to the vehicle rules (movement/VehicleMotion.cpp):
+  void runMovingFrame(int slot);  // action ANIMMOVE: the driven vehicle and the taxi
+  void runHaltedTaxi(int slot);   // the taxi's head while it waits (ANIMTAXI)
+  // Driving (movement/VehicleMotion.cpp, VehicleStepping.cpp, TaxiRoutes.cpp, Parking.cpp).
+  void completeMovingStep(int slot);  // the tile reached by a driving or taxi cell
+  void settleDrivenTile();            // fuel, the driving cost, an empty tank, the next tile
+  void settleMoveSteps();             // steps under way re-timed to the current totalMoveFrame
+  int moveFramesSeen = 0;             // totalMoveFrame at the last moving frame, 0 before the first
+  void applyTaxiRoute(int slot);      // the taxi head's route entries for the tile it reached
+  void followTaxiHead(int slot, int distance);
+  void restartTaxi(int head);
+  void removeTaxi(int head);
+  // Each taxi keeps its own halt, by its head's slot; taxiDirection and taxiBlock
+  // mirror the taxi handled last.
+  std::array<int, TOTALCREATURE> taxiDirectionOf{};
+  std::array<bool, TOTALCREATURE> taxiBlockOf{};
+  void setTaxiPath();  // the current district's route into myTaxiPath
+  // One driving step: the pad by directionPress, the arrows (Space, Enter) by keyPress.
+  void runVehicleNow();
+  void runKeyVehicle();
+  void startVehicleStep(int d, bool successive);
+  void stopVehicle();  // parks the ridden vehicle where the player is; the player on foot beside it
+
+  // --- Saved games (lifecycle/SavedGames.cpp) ---
+  // Slot n (1-3) is the store pair "Player"/"Item", "Player2"/"Item2",
+  // "Player3"/"Item3", always committed together: a crash leaves a slot wholly
+  // old or wholly new. Money (64-bit) is kept as decimal text, lists of it as
+  // comma-separated text; a slot of format 0 (no saveFormat key) held it as integers.
+  static constexpr std::int32_t saveFormatVersion = 1;
+  struct SlotSummary {
+    bool used = false;     // the Player record holds noticeBoard
+    bool damaged = false;  // used, but it would not load as a sound game
+    int character = 0;
+    std::string name, time, day, month, year;  // the texts the slot screens show
+  };
+  std::array<SlotSummary, 3> slotSummaries{};  // slot n at n - 1, from the last querySaveSlot
+  bool lastSaveFailed = false;  // the last saveGameNow wrote nothing: the slot keeps its old game
+  bool lastLoadFailed = false;  // the last loadGameNow refused its slot: the game is unchanged
+  void querySaveSlot();  // summaries and saveSlot1OK..3OK, into the open load or save screen
+  void writeTimeTemp(int myMinute, int myHour);  // into slot saveSlotID's time text
+  void writeDayMonth(int myDay, int myMonth);    // into slot saveSlotID's day and month texts
+  void saveGameNow();  // writes slot currentSaveSlot and resumes play; see lastSaveFailed
+  void loadGameNow();  // reads slot currentSaveSlot and loads its area; see lastLoadFailed
+
   // --- Tile world (world/TileMap.h): the current area, its sheets and its light ---
   std::shared_ptr<TileMap> tileMap;
 };

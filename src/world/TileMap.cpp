@@ -23,6 +23,7 @@ TileMap::~TileMap() {
   // Loads still in flight find alive_ expired; cancelling also spares the workers.
   pngLoader.cancel();
   pngLoader2.cancel();
+  for (ReadAhead& r : readAhead_) r.handle.cancel();
   if (canvasBitmap) canvasBitmap->removeFromParent();
 }
 
@@ -63,6 +64,11 @@ void TileMap::initializeTileMap() {
 }
 
 void TileMap::flushTileMap() {
+  ++flushCount;
+  flushedPlayerValid = creatureID[0] == PLAYERCREATURE && onGrid(creatureTileY[0], creatureTileX[0]);
+  flushedPlayerY = creatureTileY[0];
+  flushedPlayerX = creatureTileX[0];
+  flushedPlayerDirection = direction[0];
   // The path, the camera, the view tables, the light and the sheets stay.
   for (Layer* layer : {&tileMapLayer1, &tileMapLayer2, &tileMapLayer3, &tileMapLayer4})
     for (auto& line : *layer) line.fill(0);

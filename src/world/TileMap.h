@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,8 @@ class TileMap : public DisplayObject {
   static constexpr std::int32_t MAPTILEWIDTH = 16;
   static constexpr std::int32_t MAPTILEHEIGHT = 16;
   static constexpr std::int32_t PLAYERCREATURE = 10000;
+  // A closed door's wall id plus this is the same door open.
+  static constexpr std::int32_t openDoorOffset = 12;
 
   // Sheet sizes the renderers address.
   static constexpr int kSheetWidth = 1024;
@@ -130,6 +133,11 @@ class TileMap : public DisplayObject {
   // --- Grid (world/TileMap.cpp) ---
   void initializeTileMap();  // once, after loadBitmapAssets
   void flushTileMap();       // empties the four layers and the 25 slots
+  // Counts the flushes, and keeps where the player stood before the last one,
+  // so a failed area load can put them back.
+  std::uint64_t flushCount = 0;
+  bool flushedPlayerValid = false;
+  int flushedPlayerY = 0, flushedPlayerX = 0, flushedPlayerDirection = 0;
   // Bounds every index that comes from data (maps, saves, slots) must pass.
   static bool onGrid(int y, int x) { return y >= 0 && y < TOTALTILEROW && x >= 0 && x < TOTALTILECOL; }
   static bool validSlot(int slot) { return slot >= 0 && slot < TOTALCREATURE; }
@@ -183,6 +191,26 @@ class TileMap : public DisplayObject {
   std::function<void()> afterViewRedraw;
   std::function<void()> afterAreaMapDrawn;
 
+  // --- Path finder and camera (movement/PathFinder.cpp, movement/Camera.cpp) ---
+  bool findPath(int sourceY, int sourceX, int targetY, int targetX);
+  void alignAnchorTile(const std::string& instruction);
+  void offsetWalk(int c, bool a, int performance1);
+  void offsetVehicle(int c, bool a, int performance2);
+
+  // --- Area population (simulation/Population.cpp) ---
+  void putCreatureTileMap(bool myUpdateNewArea, const std::string& myAlleyString, bool didWeMoveToNewSector);
+  void putVehicleOnMap();
+  void adjustVehicleOnMap();
+  // The taxi at the district's stand in three free slots in a row (simulation/Taxi.cpp);
+  // leaves i at the head's slot + 3, or at the first free slot when none is placed.
+  void addTaxi();
+  // One placement into slot `slot`: a slot past the last or a tile off the
+  // grid is dropped (false). The slot's old occupant's mark is cleared first.
+  bool placeCreature(int slot, int id, int y, int x, int facing, int pose);
+  // The arrival tile and facing for entering `area` from `previousArea` by
+  // `token` ("entrance1".."entrance6" for district links); false: no row.
+  static bool arrivalTile(int area, int previousArea, const std::string& token, int& y, int& x, int& facing);
+
  private:
   struct SheetStep {
     std::string name;
@@ -205,6 +233,20 @@ class TileMap : public DisplayObject {
   bool retintPending_ = false;  // a re-tint asked for while the chain ran
   bool darkSheets_ = false;     // the Dark version is what the sheets hold
   bool indoorSheets_ = false;   // the sheets are a building's (wall2 in use)
+  // The sheet each unlit copy holds, so a chain can take it from there
+  // instead of reading and decoding the file again. Empty: nothing usable.
+  std::map<const std::shared_ptr<Picture>*, std::string> copyHolds_;
+  bool reuseHeldSheet();
+  bool holdsSheet(std::size_t step) const;
+  // The chain's files, read all at once and taken in chain order.
+  struct ReadAhead {
+    LoadHandle handle;
+    std::shared_ptr<Picture> image;
+    bool arrived = false;
+    bool awaited = false;  // the chain stands at this step, waiting for it
+  };
+  std::vector<ReadAhead> readAhead_;
+  void readAheadTilesetChain();
 };
 
 }  // namespace sv

@@ -89,6 +89,7 @@ void TileMap::loadTilesetAssets(bool loadAsset) {
   setLight();
   planTilesetChain();
   chainRunning_ = true;
+  readAheadTilesetChain();
   pngString2 = chain_.front().name;
   loadPNG2();
 }

@@ -146,9 +146,64 @@ void TileMap::loadAvatarBitmap() {
   loadPNG();
 }
 
+bool TileMap::holdsSheet(std::size_t step) const {
+  if (step >= chain_.size()) return false;
+  const auto held = copyHolds_.find(chain_[step].copy);
+  return held != copyHolds_.end() && held->second == chain_[step].name;
+}
+
+void TileMap::readAheadTilesetChain() {
+  // Every file of the chain is read at once on the loader's threads; the
+  // chain still takes them one by one, in its order.
+  for (ReadAhead& r : readAhead_) r.handle.cancel();
+  readAhead_.assign(chain_.size(), ReadAhead{});
+  const std::uint64_t chain = chainId_;
+  for (std::size_t n = 0; n < chain_.size(); ++n) {
+    if (holdsSheet(n)) continue;
+    const std::string name = chain_[n].name;
+    auto arrive = [this, chain, n, name](std::shared_ptr<Picture> image) {
+      if (chain != chainId_ || n >= readAhead_.size()) return;
+      if (!image) log::line("tile world: sheet " + name + " could not be loaded, using an empty one");
+      readAhead_[n].image = std::move(image);
+      readAhead_[n].arrived = true;
+      if (readAhead_[n].awaited) {
+        readAhead_[n].awaited = false;
+        onPNGDataLoad2(name, std::move(readAhead_[n].image));
+      }
+    };
+    readAhead_[n].handle = runtime.loader.loadPicture(
+        "png/" + name + ".png", arrive, [arrive](const std::string&) { arrive(nullptr); }, {}, alive_);
+  }
+}
+
 void TileMap::loadPNG2() {
   const std::string requested = pngString2;
   const std::uint64_t chain = chainId_;
+  if (chainRunning_ && chainStep_ < chain_.size() && chain_[chainStep_].name == requested) {
+    if (holdsSheet(chainStep_)) {
+      // Still in its unlit copy: no file to read. Taken on a later frame, as
+      // a loaded sheet would be, so the caller's own steps come first.
+      const std::weak_ptr<int> alive = alive_;
+      runtime.timers.after(0, [this, alive, chain] {
+        if (!alive.expired() && chain == chainId_) reuseHeldSheet();
+      });
+      return;
+    }
+    if (chainStep_ < readAhead_.size()) {
+      ReadAhead& r = readAhead_[chainStep_];
+      if (!r.arrived) {
+        r.awaited = true;  // its arrival goes straight on with the chain
+        return;
+      }
+      const std::weak_ptr<int> alive = alive_;
+      const std::size_t step = chainStep_;
+      runtime.timers.after(0, [this, alive, chain, step, requested] {
+        if (alive.expired() || chain != chainId_ || step >= readAhead_.size()) return;
+        onPNGDataLoad2(requested, std::move(readAhead_[step].image));
+      });
+      return;
+    }
+  }
   pngLoader2 = runtime.loader.loadPicture(
       "png/" + requested + ".png",
       [this, requested, chain](std::shared_ptr<Picture> image) {
@@ -177,9 +232,24 @@ void TileMap::onPNGDataLoad2(const std::string& sheetName, std::shared_ptr<Pictu
   finishTilesetChain();
 }
 
+bool TileMap::reuseHeldSheet() {
+  if (!chainRunning_ || chainStep_ >= chain_.size()) return false;
+  const SheetStep& step = chain_[chainStep_];
+  (*step.live)->copyPixels(**step.copy, {0, 0, kSheetWidth, step.height}, {0, 0});
+  if (++chainStep_ < chain_.size()) {
+    pngString2 = chain_[chainStep_].name;
+    loadPNG2();
+  } else {
+    finishTilesetChain();
+  }
+  return true;
+}
+
 void TileMap::storeTilesetSheet(const SheetStep& step, const Picture* image) {
   Picture& live = **step.live;
   Picture& copy = **step.copy;
+  // A placeholder is not the sheet: the next chain asks for the file again.
+  copyHolds_[step.copy] = image && image->width() >= kSheetWidth && image->height() >= step.height ? step.name : "";
   const Rect whole = {0, 0, kSheetWidth, step.height};
   // A missing or short image must not leave the last area's cells behind.
   if (!image || image->width() < kSheetWidth || image->height() < step.height) {

@@ -49,10 +49,10 @@ TEST(HeadlessKeys, NamesMapToTheGamesCodes) {
   EXPECT_EQ(HeadlessRunner::keyCodeFromName("Nope"), -1);
 }
 
-class HeadlessDemo : public ::testing::Test {
+class HeadlessGame : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / ("svdemo-" + std::to_string(::getpid()) + "-" +
+    dir_ = std::filesystem::temp_directory_path() / ("svgame-" + std::to_string(::getpid()) + "-" +
                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir_);
     RuntimeOptions options;
@@ -72,19 +72,20 @@ class HeadlessDemo : public ::testing::Test {
     std::filesystem::remove_all(dir_);
   }
   // The real start-up: the preloader reads the built assets, the maker's
-  // logo fades in for two seconds, then runMovie shows the demo panel.
+  // logo fades in for two seconds, then the data lists load and the main
+  // menu slides in.
   // Each frame waits for the loads already asked for, so the count of
   // frames does not depend on the disk.
-  void bootToDemo() {
+  void bootToMenu() {
     ASSERT_NE(runtime_->stage->findPath("preloader"), nullptr);
     bool sawLogo = false;
     int frames = 0;
-    for (; frames < 3000 && !runtime_->stage->findPath("demoPanel"); ++frames) {
+    for (; frames < 3000 && !runtime_->stage->findPath("mainMenuPanel"); ++frames) {
       runtime_->loader.waitIdle();
       runner_->step(1);
       if (runtime_->stage->findPath("tallowmere")) sawLogo = true;
     }
-    ASSERT_NE(runtime_->stage->findPath("demoPanel"), nullptr) << "no demo panel after " << frames << " frames";
+    ASSERT_NE(runtime_->stage->findPath("mainMenuPanel"), nullptr) << "no main menu after " << frames << " frames";
     EXPECT_TRUE(sawLogo);
     EXPECT_EQ(runtime_->stage->findPath("preloader"), nullptr);
     EXPECT_EQ(runtime_->stage->findPath("tallowmere"), nullptr);
@@ -103,7 +104,7 @@ class HeadlessDemo : public ::testing::Test {
   std::unique_ptr<HeadlessRunner> runner_;
 };
 
-TEST_F(HeadlessDemo, VirtualClockAdvancesOneFrameAtATime) {
+TEST_F(HeadlessGame, VirtualClockAdvancesOneFrameAtATime) {
   ASSERT_TRUE(run("wait 60"));
   EXPECT_EQ(clock_.nowMs(), 1000);
   runtime_->stage->setFrameRate(30);
@@ -114,35 +115,30 @@ TEST_F(HeadlessDemo, VirtualClockAdvancesOneFrameAtATime) {
   EXPECT_EQ(clock_.nowMs(), 3000);
 }
 
-TEST_F(HeadlessDemo, ClickingTheNamedButtonPlaysItsSound) {
-  bootToDemo();
-  ASSERT_TRUE(run("wait 60\nclick demoPanel.panel.startButton\nwait 2"));
-  EXPECT_EQ(sound_->count("ButtonClick"), 1);
-  ASSERT_TRUE(run("key Enter\nwait 1"));
-  EXPECT_EQ(sound_->count("ButtonClick"), 2);
-}
-
-TEST_F(HeadlessDemo, QuitButtonAsksToQuit) {
-  bootToDemo();
-  ASSERT_TRUE(run("wait 60\nclick demoPanel.panel.quitButton"));
+TEST_F(HeadlessGame, TheMenuTurnsItsPageAndItsExitButtonAsksToQuit) {
+  bootToMenu();
+  EXPECT_EQ(sound_->count("PageTurnSound"), 1);
+  ASSERT_TRUE(run("wait 60\nclick mainMenuPanel.exitButton"));
   EXPECT_TRUE(runtime_->quitRequested());
 }
 
-TEST_F(HeadlessDemo, ScreenshotWritesTheWholeStage) {
-  bootToDemo();
+TEST_F(HeadlessGame, ScreenshotWritesTheWholeStage) {
+  bootToMenu();
   const auto shot = dir_ / "shot.png";
   ASSERT_TRUE(run("wait 60\nscreenshot " + shot.string()));
   Picture pic;
   ASSERT_TRUE(Picture::readPng(shot.string(), pic));
   EXPECT_EQ(pic.width(), 1280);
   EXPECT_EQ(pic.height(), 720);
-  // The paper panel sits in the middle of the stage once faded in.
-  const std::uint32_t centre = pic.getPixel(300, 450);
-  EXPECT_GT(redOf(centre), 200u);
-  EXPECT_GT(greenOf(centre), 190u);
+  // The menu's paper card has slid in at the left, over the dusk sky.
+  const std::uint32_t card = pic.getPixel(90, 300);
+  EXPECT_GT(redOf(card), 200u);
+  EXPECT_GT(greenOf(card), 190u);
+  const std::uint32_t sky = pic.getPixel(640, 20);
+  EXPECT_LT(redOf(sky), 120u);
 }
 
-TEST_F(HeadlessDemo, BadScriptLinesAreReportedWithTheirNumber) {
+TEST_F(HeadlessGame, BadScriptLinesAreReportedWithTheirNumber) {
   const std::vector<std::pair<std::string, std::string>> cases = {{"wait 1\nfly away", "line 2"},
                                                                   {"click nowhere.at.all", "no object named"},
                                                                   {"key Nope", "unknown key"},

@@ -50,7 +50,7 @@ inline int shippedCount(const ListInfo& list) {
 
 class LoadChainTest : public StartupTest {
  protected:
-  // The shipped lists and the start-up screens (the menu's stand-in among them).
+  // The shipped lists and the start-up screens, the main menu among them.
   void copyShippedLists() {
     copyScreens();
     const fs::path source = fs::path(SOLVANE_ASSETS) / "xml";

@@ -20,7 +20,7 @@ TEST_F(LoadChainTest, LoadsTheTenShippedListsInOrderThenOpensTheMenu) {
   copyShippedLists();
   log::Capture log;
   runToMovie();
-  EXPECT_EQ(demoPanels(), 0) << "the menu opened before the lists were read";
+  EXPECT_EQ(menuPanels(), 0) << "the menu opened before the lists were read";
 
   // Each list arrives on a later frame than the one before it.
   std::array<int, 10> arrivedAt{};
@@ -31,7 +31,7 @@ TEST_F(LoadChainTest, LoadsTheTenShippedListsInOrderThenOpensTheMenu) {
       if (arrivedAt[l] < 0 && (*game_).*kLists[l].total > 0) arrivedAt[l] = n;
   }
   ASSERT_EQ(game_->panel, MAINMENUPANEL);
-  EXPECT_EQ(demoPanels(), 1);
+  EXPECT_EQ(menuPanels(), 1);
   for (std::size_t l = 0; l < kLists.size(); ++l) {
     SCOPED_TRACE(kLists[l].file);
     const int shipped = shippedCount(kLists[l]);
@@ -47,7 +47,7 @@ TEST_F(LoadChainTest, LoadsTheTenShippedListsInOrderThenOpensTheMenu) {
   // Loaded once: nothing more is asked for, and the menu does not open again.
   for (int n = 0; n < 600; ++n) frame();
   EXPECT_EQ(runtime_->loader.pending(), 0u);
-  EXPECT_EQ(demoPanels(), 1);
+  EXPECT_EQ(menuPanels(), 1);
 }
 
 // --- Lists that cannot be used ---
@@ -68,7 +68,7 @@ TEST_P(BrokenLists, CountZeroAreLoggedByNameAndTheMenuStillOpens) {
   log::Capture log;
   runToMovie();
   ASSERT_TRUE(runToMenu());
-  EXPECT_EQ(demoPanels(), 1);
+  EXPECT_EQ(menuPanels(), 1);
   for (const ListInfo& list : kLists) {
     SCOPED_TRACE(list.file);
     const bool broken = std::string(list.file) == c.unparsable || std::string(list.file) == c.unreadable;
@@ -90,7 +90,7 @@ TEST_F(LoadChainTest, WithoutAnyListTheMenuStillOpens) {
   copyScreens();
   runToMovie();
   ASSERT_TRUE(runToMenu());
-  EXPECT_EQ(demoPanels(), 1);
+  EXPECT_EQ(menuPanels(), 1);
   for (const ListInfo& list : kLists) EXPECT_EQ((*game_).*list.total, 0) << list.file;
 }
 
@@ -181,7 +181,7 @@ TEST_P(GameGoesAwayDuringTheChain, LateLoadsAndTheLoopAreDropped) {
   game_.reset();
   // The completions and the frame listener would run on a freed object.
   for (int n = 0; n < 60; ++n) frame();
-  EXPECT_EQ(demoPanels(), 0);
+  EXPECT_EQ(menuPanels(), 0);
   EXPECT_EQ(runtime_->loader.pending(), 0u);
 }
 

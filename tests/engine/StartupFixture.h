@@ -52,7 +52,7 @@ class StartupTest : public ::testing::Test {
   void copyScreens() {
     const fs::path source = fs::path(SOLVANE_TEST_DATA) / ".." / ".." / "assets" / "screens";
     fs::create_directories(assets_ / "screens");
-    for (const char* file : {"Theme.xml", "Preloader.xml", "Tallowmere.xml", "DemoPanel.xml"})
+    for (const char* file : {"Theme.xml", "Preloader.xml", "Tallowmere.xml", "MainMenuPanel.xml"})
       fs::copy_file(source / file, assets_ / "screens" / file, fs::copy_options::overwrite_existing);
   }
 
@@ -107,10 +107,10 @@ class StartupTest : public ::testing::Test {
     ASSERT_FALSE(game_->packageProgress) << "preloading did not end";
   }
 
-  int demoPanels() const {
+  int menuPanels() const {
     int count = 0;
     for (int n = 0; n < runtime_->stage->numChildren(); ++n)
-      if (runtime_->stage->childAt(n)->name == "demoPanel") ++count;
+      if (runtime_->stage->childAt(n)->name == "mainMenuPanel") ++count;
     return count;
   }
 

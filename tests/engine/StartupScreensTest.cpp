@@ -155,7 +155,7 @@ TEST_P(RunMovie, RunsOnceTwoSecondsAfterLoadingAlthoughTheTimerRepeats) {
   } else {
     // Up to the frame that runs at two seconds or just after.
     for (bool due = false; !due;) {
-      EXPECT_EQ(demoPanels(), 0) << "too early, at " << clock_.nowMs() - endMs_ << " ms";
+      EXPECT_EQ(menuPanels(), 0) << "too early, at " << clock_.nowMs() - endMs_ << " ms";
       due = clock_.nowMs() >= endMs_ + 2000;
       frame();
     }
@@ -163,12 +163,12 @@ TEST_P(RunMovie, RunsOnceTwoSecondsAfterLoadingAlthoughTheTimerRepeats) {
   EXPECT_EQ(game_->movieTimer, 0);
   EXPECT_FALSE(game_->tallowmere);
   EXPECT_EQ(runtime_->stage->findPath("tallowmere"), nullptr);
-  // The menu's stand-in opens once the data lists have all been tried.
-  for (int n = 0; n < 60 && demoPanels() == 0; ++n) frame();
-  EXPECT_EQ(demoPanels(), 1);
+  // The main menu opens once the data lists have all been tried.
+  for (int n = 0; n < 60 && menuPanels() == 0; ++n) frame();
+  EXPECT_EQ(menuPanels(), 1);
   // Ten more seconds: five more periods of the timer, had it not been stopped.
   for (int n = 0; n < 600; ++n) frame();
-  EXPECT_EQ(demoPanels(), 1);
+  EXPECT_EQ(menuPanels(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RunMovie,
@@ -201,7 +201,7 @@ TEST_P(GameGoesAway, LeavesNothingBehindThatCallsIt) {
   game_.reset();
   // The handlers and the timer would run on a freed object.
   for (int n = 0; n < 300; ++n) frame();
-  EXPECT_EQ(demoPanels(), 0);
+  EXPECT_EQ(menuPanels(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, GameGoesAway,

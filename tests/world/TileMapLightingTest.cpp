@@ -107,11 +107,12 @@ TEST_F(LightingTest, RetintStartsFromTheUnlitCopies) {
   player_->hour = 18;
   player_->minute = 30;
   tileMap_->lightCycle = true;
+  const std::size_t loading = runtime_->loader.pending();  // the people sheets may still be on their way
   tileMap_->loadTilesetAssets(false);
   EXPECT_EQ(at(t.tile1BD), tinted("TTileIn1Day", kTwilight3));
   EXPECT_EQ(at(t.wall1BD), tinted("TWall1Day", kTwilight3));
   EXPECT_EQ(at(t.object3BD), tinted("TIn3Day", kTwilight3));
-  EXPECT_EQ(runtime_->loader.pending(), 0u);  // no file read
+  EXPECT_EQ(runtime_->loader.pending(), loading);  // no file read
 }
 
 TEST_F(LightingTest, RetintDuringAChainIsAppliedOnceAtItsEnd) {
@@ -122,8 +123,7 @@ TEST_F(LightingTest, RetintDuringAChainIsAppliedOnceAtItsEnd) {
   player_->minute = 0;
   tileMap_->lightCycle = true;
   tileMap_->loadTilesetAssets(true);
-  runner_->step(3);
-  ASSERT_TRUE(tileMap_->tilesetChainRunning());
+  ASSERT_TRUE(tileMap_->tilesetChainRunning());  // its sheets are on their way
   // An action on the dashboard moves the clock to the next light step.
   player_->hour = 18;
   player_->minute = 30;

@@ -271,8 +271,7 @@ TEST_F(SheetsTest, NewChainSupersedesOneStillLoading) {
   player_->hour = 12;
   tileMap_->lightCycle = true;
   tileMap_->loadTilesetAssets(true);
-  runner_->step(2);  // part of the district's sheets are in
-  ASSERT_TRUE(tileMap_->tilesetChainRunning());
+  ASSERT_TRUE(tileMap_->tilesetChainRunning());  // the district's sheets are on their way
   loadArea(BCINEMA, 12);
   runner_->step(10);  // nothing late of the first chain may land
   EXPECT_EQ(copiesOf(*tileMap_, true),
@@ -294,6 +293,54 @@ TEST_F(SheetsTest, CompletionsAfterTheTileWorldIsGoneAreDropped) {
   runner_->step(10);  // a delivery into a freed tile world would fault here under the sanitizers
   EXPECT_EQ(runtime_->loader.pending(), 0u);
   EXPECT_EQ(redraws_, 0);
+}
+
+}  // namespace
+}  // namespace sv::tilemap_test
+
+namespace sv::tilemap_test {
+namespace {
+
+// The files of a chain are read side by side, not one after another.
+TEST_F(SheetsTest, AChainAsksForAllItsFilesAtOnce) {
+  writeAllTilesets();
+  boot();
+  player_->building = BCINEMA;
+  const std::size_t before = runtime_->loader.pending();
+  tileMap_->lightCycle = true;
+  tileMap_->loadTilesetAssets(true);
+  EXPECT_EQ(runtime_->loader.pending() - before, 7u);
+  runChain();
+  EXPECT_EQ(copiesOf(*tileMap_, true),
+            colours({"TTileIn1Day", "TTileIn2", "TWall1Day", "TWall2Day", "TIn1Day", "TIn2Day", "TIn4Day"}));
+}
+
+// A sheet still held in its unlit copy is not read again; a placeholder is.
+TEST_F(SheetsTest, AChainTakesSheetsItStillHoldsWithoutReadingThem) {
+  for (const auto& n : allTilesetNames()) writeSheet(n, 1024, 1024);
+  boot();
+  loadArea(SVSTAR, 12);
+  const std::vector<std::string> star = {"TTileOut1Day", "TTileOut2", "TBuild1Day", "TOut1Day", "TOut2Day",
+                                         "TOut3Day"};
+  ASSERT_EQ(copiesOf(*tileMap_, false), colours(star));
+
+  // With the files gone, the same area still gets its sheets, lit and drawn.
+  for (const auto& n : allTilesetNames()) fs::remove(dir_ / "assets" / "png" / (n + ".png"));
+  redraws_ = 0;
+  loadArea(SVSTAR, 12);
+  EXPECT_EQ(copiesOf(*tileMap_, false), colours(star));
+  EXPECT_EQ(at(tileMap_->tile1BD), colourOf("TTileOut1Day"));
+  EXPECT_EQ(redraws_, 1);
+  EXPECT_FALSE(tileMap_->lightCycle);
+
+  // Another building sheet is read: it is missing now, so its cells are empty,
+  // and the next chain reads it again rather than trusting the placeholder.
+  loadArea(SVOLD, 12);
+  EXPECT_EQ(tileMap_->wall1CopyBD->getPixel(0, 0), 0u);
+  EXPECT_EQ(at(tileMap_->tile1CopyBD), colourOf("TTileOut1Day"));
+  writeSheet("TBuild2Day", 1024, 1024);
+  loadArea(SVOLD, 12);
+  EXPECT_EQ(tileMap_->wall1CopyBD->getPixel(0, 0), colourOf("TBuild2Day"));
 }
 
 }  // namespace

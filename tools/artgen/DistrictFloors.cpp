@@ -150,6 +150,24 @@ void paintFloor(Brush& b, const std::string& name, int gid) {
     return;
   }
   if (name == "sand") return sandGround(b, rgb(0xe6cf98), 3, 3);
+  if (name == "deck") {
+    planks(b, 0, 0, 64, 64, rgb(0x9a7650), 16, true, 4);
+    for (int y = 6; y < 64; y += 32) b.rect(7, y, 2, 2, rgb(0x4a3a2a));  // nail heads
+    return;
+  }
+  if (name == "quay") {
+    ground(b, rgb(0xa8a6a0), 0.14, 0.12, 5);
+    b.rect(0, 58, 64, 6, rgb(0xe8c23a));  // the yellow edge line of the quay
+    b.hline(0, 58, 64, rgb(0xf6d860));
+    return;
+  }
+  if (name == "gravel") return sandGround(b, rgb(0xb4aa98), 6, 26);
+  if (name == "concrete") {
+    ground(b, rgb(0xbab6ae), 0.1, 0.1, 7);
+    b.hline(0, 63, 64, rgb(0x9a968e));  // expansion joints
+    b.vline(63, 0, 64, rgb(0x9a968e));
+    return;
+  }
   if (name == "road") return asphalt(b);
   if (name == "roadline") {
     asphalt(b);

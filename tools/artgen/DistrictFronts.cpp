@@ -150,6 +150,24 @@ const DoorLook kDoors[] = {
     {"door.fastfoodmetro", "BURGER", rgb(0xe03c2c), rgb(0xf6c544), 0},
     {"door.sushi", "SUSHI", rgb(0x2a2a2a), rgb(0xe84a3a), 5},
     {"door.cityhall", "CITY HALL", rgb(0x5a5a5a), rgb(0xf0ece0), 2},
+    // Places that cannot be entered still show a front a player recognises.
+    {"front.resort", "RESORT", rgb(0x2a8ab0), rgb(0xfcf4e0), 2},
+    {"front.hotel", "HOTEL", rgb(0x6a2a4a), rgb(0xd8b450), 2},
+    {"front.gasstation", "FUEL", rgb(0xe03c2c), rgb(0xf4efe4), 0},
+    {"front.factory", "FACTORY", rgb(0x4a4a4a), rgb(0xe8d8a0), 4},
+    {"front.asylum", "ASYLUM", rgb(0x5a6a5a), rgb(0xe8e4d8), 2},
+    {"front.lighthouse", "", rgb(0xc83a2a), rgb(0xf4efe4), 1},
+    {"front.cottage", "", rgb(0x3a7a8a), rgb(0xf4efe4), 1},
+    {"front.house", "", rgb(0x8a5a3a), rgb(0xf4efe4), 1},
+    {"front.office", "OFFICES", rgb(0x3a4a5a), rgb(0xe8ecf0), 4},
+    {"front.clinic", "CLINIC", rgb(0x2a8a5a), rgb(0xf4f4f4), 4},
+    {"front.pharmacy", "PHARMACY", rgb(0x2aa04a), rgb(0xf4f4f4), 0},
+    {"front.tower", "PLAZA", rgb(0x2a3240), rgb(0xc4ccd6), 4},
+    {"front.hospital", "HOSPITAL", rgb(0xc82a2a), rgb(0xf4f4f4), 4},
+    {"front.police", "POLICE", rgb(0x1e3a7a), rgb(0xf4f4f4), 4},
+    {"front.warehouse", "CARGO", rgb(0x8a4a2a), rgb(0xf0e0c0), 4},
+    {"front.terminal", "FERRY", rgb(0x1e5a8a), rgb(0xf4efe4), 2},
+    {"front.harbour", "HARBOUR", rgb(0x2e6a8a), rgb(0xf4efe4), 4},
 };
 
 void signBoard(Brush& b, int y, const DoorLook& d, bool lit) {
@@ -251,7 +269,18 @@ void pump(Brush& b, bool left) {
 
 }  // namespace
 
-void paintFront(Brush& b, const std::string& sheetName, const std::string& name, int gid) {
+// "facade.4" is the facade again in wall set 4: the same picture.
+static std::string plainWallName(const std::string& name) {
+  const auto dot = name.rfind('.');
+  if (dot == std::string::npos || dot + 2 != name.size() || name[dot + 1] < '2' || name[dot + 1] > '7') return name;
+  const std::string base = name.substr(0, dot);
+  for (const char* plain : {"facade", "facadewindow", "roofedge", "fence", "hedgewall", "shopwindow"})
+    if (base == plain) return base;
+  return name;
+}
+
+void paintFront(Brush& b, const std::string& sheetName, const std::string& wallName, int gid) {
+  const std::string name = plainWallName(wallName);
   const Front f = frontOf(sheetName);
   const int seed = seedOf(sheetName);
   if (name == "facade") {

@@ -334,6 +334,167 @@ void ferry(Brush& b) {
   b.rect(24, 166, W - 32, 6, shade(hull, 0.7));
 }
 
+void bollard(Brush& b) {
+  b.shadow(36, kGround + 2, 12, 5);
+  const Color iron = rgb(0x3a3e46);
+  b.block(24, 146, 16, 26, iron, 0);
+  b.ellipse(32, 146, 11, 5, shade(iron, 1.3));
+  b.ellipse(32, 145, 8, 3, shade(iron, 1.6));
+}
+
+void crates(Brush& b, int seed) {
+  b.shadow(38, kGround + 2, 24, 7);
+  const Color wood = rgb(0xb8843c);
+  b.block(6, 136, 30, 36, wood, 5);
+  b.block(30, 142, 28, 30, shade(wood, 0.9), 5);
+  b.block(14, 104, 30, 32, shade(wood, 1.05), 5);
+  for (int k = 0; k < 3; ++k) {
+    const int x = k == 0 ? 6 : k == 1 ? 30 : 14, y = k == 0 ? 136 : k == 1 ? 142 : 104;
+    b.hline(x + 2, y + 12 + seed % 3, 26, shade(wood, 0.7));
+  }
+}
+
+void barrel(Brush& b) {
+  b.shadow(36, kGround + 2, 13, 5);
+  const Color c = rgb(0x2e6a9a);
+  b.block(21, 134, 22, 38, c, 0);
+  b.ellipse(32, 134, 11, 4, shade(c, 1.3));
+  b.hline(21, 146, 22, shade(c, 0.7));
+  b.hline(21, 160, 22, shade(c, 0.7));
+}
+
+void container(Brush& b, int gid) {
+  static const Color colours[] = {rgb(0xc0502a), rgb(0x2e7a9a), rgb(0x3a8a4a), rgb(0xd8a22a)};
+  const Color c = colours[gid % 4];
+  b.shadow(40, kGround + 4, 30, 8);
+  b.block(2, 92, 60, 80, c, 8);
+  for (int x = 8; x < 60; x += 8) b.vline(x, 102, 66, shade(c, 0.78));  // ribs
+  b.rect(28, 104, 2, 62, shade(c, 0.6));
+  b.rect(34, 104, 2, 62, shade(c, 0.6));
+}
+
+void boat(Brush& b) {
+  // A small fishing boat lying on the water, bow to the left.
+  const int W = b.w();
+  const Color hull = rgb(0xe8e2d4);
+  b.polygon({{2, 150}, {W - 6.0, 146}, {W - 10.0, 176}, {20, 176}}, rgb(0x2e5a8a));
+  b.polygon({{2, 150}, {W - 6.0, 146}, {W - 6.0, 154}, {6, 158}}, hull);
+  b.block(60, 118, 34, 30, rgb(0xf4efe4), 3);
+  b.rect(66, 124, 8, 8, rgb(0x7aaac0));
+  b.rect(80, 124, 8, 8, rgb(0x7aaac0));
+  b.glowRect(66, 124, 22, 8, rgb(0xffd27a));
+  b.rect(40, 70, 3, 78, rgb(0x6a4a30));  // mast
+  b.polygon({{43, 74}, {58, 112}, {43, 112}}, rgb(0xe03c2c));
+}
+
+void buoy(Brush& b) {
+  b.ellipse(32, kGround, 14, 5, 0x40000000);
+  b.polygon({{22, kGround}, {42, kGround}, {36, 136}, {28, 136}}, rgb(0xe03c2c));
+  b.rect(24, 150, 16, 6, rgb(0xf4efe4));
+  b.rect(30, 120, 4, 16, rgb(0x3a3e46));
+  b.ellipse(32, 118, 5, 5, rgb(0xf6c544));
+  b.glowEllipse(32, 118, 10, 10, rgb(0xffd27a));
+}
+
+void fountain(Brush& b) {
+  const int W = b.w();
+  const Color stone = rgb(0xd8d0c0);
+  b.shadow(W / 2.0 + 6, kGround + 2, W / 2.0 - 4, 10);
+  b.ellipse(W / 2.0, 150, W / 2.0 - 4, 22, darkest(stone));
+  b.ellipse(W / 2.0, 149, W / 2.0 - 6, 20, stone);
+  b.ellipse(W / 2.0, 147, W / 2.0 - 14, 14, rgb(0x4aa8c8));
+  b.ellipse(W / 2.0 - 10, 144, 10, 4, rgb(0x8ad0e8));
+  b.rect(W / 2 - 5, 100, 10, 46, stone);
+  b.ellipse(W / 2.0, 100, 16, 6, stone);
+  for (int k = 0; k < 5; ++k) b.ellipse(W / 2.0 - 12 + k * 6, 92 - (k % 2) * 6, 2.5, 5, rgb(0xbfe8f4));
+  b.glowEllipse(W / 2.0, 147, W / 2.0 - 14, 14, withAlpha(rgb(0x8ad0ff), 120));
+}
+
+void gravestone(Brush& b, int gid) {
+  b.shadow(36, kGround + 2, 14, 5);
+  const Color stone = shade(rgb(0x9a9a92), 0.9 + (gid % 3) * 0.08);
+  b.rect(20, 128, 24, 44, stone);
+  b.ellipse(32, 128, 12, 10, stone);
+  b.rect(38, 124, 6, 48, shade(stone, 0.8));
+  b.hline(26, 140, 12, shade(stone, 0.6));
+  b.hline(26, 146, 12, shade(stone, 0.6));
+  b.ellipse(24, kGround - 2, 6, 3, rgb(0x4a8a3a));
+}
+
+void parasol(Brush& b) {
+  b.shadow(40, kGround + 2, 26, 8);
+  b.rect(31, 70, 3, kGround - 70, rgb(0xf4efe4));
+  for (int k = 0; k < 6; ++k) {
+    const double a0 = 3.1416 + k * 3.1416 / 6, a1 = a0 + 3.1416 / 6;
+    b.polygon({{32, 56}, {32 + std::cos(a0) * 30, 76 - std::sin(a0) * -8}, {32 + std::cos(a1) * 30, 76 - std::sin(a1) * -8}},
+              k % 2 ? rgb(0xf4efe4) : rgb(0xe8506a));
+  }
+}
+
+void picnic(Brush& b) {
+  const int W = b.w();
+  const Color wood = rgb(0xa87a4a);
+  b.shadow(W / 2.0 + 6, kGround + 2, W / 2.0 - 8, 9);
+  b.block(8, 132, W - 16, 12, wood, 3);
+  b.block(12, 156, W - 24, 7, shade(wood, 0.9), 2);
+  for (int x : {16, W - 22}) b.rect(x, 144, 6, 28, shade(wood, 0.75));
+}
+
+void statue(Brush& b) {
+  b.shadow(38, kGround + 2, 20, 6);
+  const Color stone = rgb(0xd8d0c0), bronze = rgb(0x5a8a7a);
+  b.block(14, 140, 36, 32, stone, 5);
+  b.rect(26, 84, 12, 56, bronze);
+  b.ellipse(32, 76, 8, 9, bronze);
+  b.polygon({{38, 92}, {52, 70}, {54, 74}, {40, 100}}, bronze);  // a raised arm
+  b.rect(35, 84, 3, 56, shade(bronze, 0.75));
+}
+
+void rock(Brush& b, int seed) {
+  b.shadow(38, kGround + 2, 24, 7);
+  const Color c = rgb(0x8a8478);
+  b.polygon({{8, kGround}, {14, 138}, {30, 124}, {48, 130}, {58, kGround}}, c);
+  b.polygon({{14, 138}, {30, 124}, {34, 140}, {18, 150}}, shade(c, 1.25));
+  for (int k = 0; k < 5; ++k) b.ellipse(18 + hash01(k, 1, seed) * 30, 150 + hash01(k, 2, seed) * 16, 3, 2, rgb(0x6a9a4a));
+}
+
+void logPile(Brush& b) {
+  b.shadow(36, kGround + 2, 28, 6);
+  const Color bark = rgb(0x6a4a30);
+  b.rect(4, 150, 56, 20, bark);
+  b.hline(4, 152, 56, shade(bark, 1.3));
+  b.ellipse(58, 160, 6, 10, rgb(0xc8a070));
+  b.ellipse(58, 160, 3, 6, rgb(0xa07a4a));
+}
+
+void tent(Brush& b) {
+  b.shadow(40, kGround + 2, 28, 8);
+  const Color canvas = rgb(0xe08a2a);
+  b.polygon({{4, kGround}, {32, 108}, {60, kGround}}, canvas);
+  b.polygon({{32, 108}, {60, kGround}, {46, kGround}}, shade(canvas, 0.78));
+  b.polygon({{24, kGround}, {32, 136}, {40, kGround}}, rgb(0x4a2a1a));
+  b.glowEllipse(32, 156, 10, 12, rgb(0xffb050));
+}
+
+void crane(Brush& b) {
+  // A dockside crane: a steel tower with its jib reaching up out of the cell.
+  const Color steel = rgb(0xe0a22a);
+  b.shadow(40, kGround + 2, 26, 8);
+  b.rect(10, 160, 44, 12, rgb(0x5a5a5a));
+  b.rect(16, 20, 6, 140, steel);
+  b.rect(42, 20, 6, 140, steel);
+  for (int y = 28; y < 160; y += 18) {
+    b.polygon({{22, static_cast<double>(y)}, {42, y + 16.0}, {42, y + 19.0}, {22, y + 3.0}}, shade(steel, 0.8));
+  }
+  b.rect(6, 8, 54, 12, steel);
+  b.rect(40, 20, 16, 14, rgb(0x3a4a5a));  // cab
+  b.rect(44, 24, 8, 6, rgb(0x7aaac0));
+  b.glowRect(44, 24, 8, 6, rgb(0xffd27a));
+  b.vline(12, 20, 70, rgb(0x2a2a2a));  // the cable and its hook
+  b.rect(10, 90, 5, 6, rgb(0x2a2a2a));
+  b.glowEllipse(8, 10, 6, 6, rgb(0xff5050));
+}
+
 std::string dirOf(const std::string& name) {
   const auto a = name.find('.');
   if (a == std::string::npos) return "";
@@ -361,7 +522,10 @@ bool multiCellObject(const std::string& name, int& part, int& parts, std::string
                              {"soupkitchen1", "soupkitchen", 0, 3}, {"soupkitchen2", "soupkitchen", 1, 3},
                              {"soupkitchen3", "soupkitchen", 2, 3}, {"museum1", "museum", 0, 2},
                              {"museum2", "museum", 1, 2},     {"ferry1", "ferry", 0, 2},
-                             {"ferry2", "ferry", 1, 2}};
+                             {"ferry2", "ferry", 1, 2},       {"boat1", "boat", 0, 2},
+                             {"boat2", "boat", 1, 2},         {"fountain1", "fountain", 0, 2},
+                             {"fountain2", "fountain", 1, 2}, {"picnic1", "picnic", 0, 2},
+                             {"picnic2", "picnic", 1, 2}};
   for (const Row& r : rows)
     if (name == r.name) {
       whole = r.whole;
@@ -391,6 +555,9 @@ void paintWideObject(Brush& b, const std::string& sheetName, const std::string& 
   else if (whole == "soupkitchen") soupKitchen(b);
   else if (whole == "museum") museum(b);
   else if (whole == "ferry") ferry(b);
+  else if (whole == "boat") boat(b);
+  else if (whole == "fountain") fountain(b);
+  else if (whole == "picnic") picnic(b);
   else sv::log::line("artgen: no picture for wide district object '" + whole + "' (" + std::to_string(gid) + ")");
 }
 
@@ -407,6 +574,18 @@ void paintObject(Brush& b, const std::string& sheetName, const std::string& name
   else if (name == "leaves") return leaves(b, gid);
   else if (name == "campfirespot") return campfireSpot(b);
   else if (name == "stall") stall(b, gid, rustic);
+  else if (name == "bollard") bollard(b);
+  else if (name == "crates") crates(b, gid);
+  else if (name == "barrel") barrel(b);
+  else if (name == "container" || name == "container2") container(b, gid);
+  else if (name == "buoy") buoy(b);
+  else if (name == "gravestone") gravestone(b, gid);
+  else if (name == "parasol") parasol(b);
+  else if (name == "statue") statue(b);
+  else if (name == "rock") rock(b, gid);
+  else if (name == "log") logPile(b);
+  else if (name == "tent") tent(b);
+  else if (name == "crane") crane(b);
   else if (kind == "scooter") scooter(b, dir);
   else if (isVehicle(kind)) carEnd(b, kind, dir == "n");
   else {

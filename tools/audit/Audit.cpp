@@ -11,6 +11,7 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "platform/picture/Picture.h"
 #include "platform/screens/ScreenLibrary.h"
@@ -134,6 +135,12 @@ struct List {
   std::string error;
   std::vector<std::string> ids;
 
+  bool findPrefix(const std::string& start) const {
+    for (const std::string& id : ids)
+      if (id.size() > start.size() && id.compare(0, start.size(), start) == 0) return true;
+    return false;
+  }
+
   int find(const std::string& id, int from) const {
     for (std::size_t q = static_cast<std::size_t>(std::max(from, 0)); q < ids.size(); ++q)
       if (ids[q] == id) return static_cast<int>(q);
@@ -244,6 +251,148 @@ void checkMaps(const fs::path& assets, Report& report) {
   }
 }
 
+// ---- the district map contract ----
+
+const char* const kDistrictMaps[] = {"SVStar",   "SVOld",      "SVCove",  "SVSuburb", "SVPark",
+                                     "SVForest", "SVDowntown", "SVMetro", "SVPort"};
+
+bool isDistrictMap(const std::string& area) {
+  return std::any_of(std::begin(kDistrictMaps), std::end(kDistrictMaps), [&](const char* d) { return area == d; });
+}
+
+// "12" or "12-15" within [0, limit); false for anything else.
+bool parseSpan(std::string_view s, int limit, int& low, int& high) {
+  const auto dash = s.find('-');
+  auto number = [](std::string_view t, int& out) {
+    if (t.empty() || t.size() > 6) return false;
+    out = 0;
+    for (char c : t) {
+      if (c < '0' || c > '9') return false;
+      out = out * 10 + (c - '0');
+    }
+    return true;
+  };
+  if (dash == std::string_view::npos) {
+    if (!number(s, low)) return false;
+    high = low;
+  } else if (!number(s.substr(0, dash), low) || !number(s.substr(dash + 1), high)) {
+    return false;
+  }
+  return low <= high && high < limit;
+}
+
+bool isTileSpec(std::string_view s) { return s.find(',') != std::string_view::npos; }
+
+bool parseTiles(std::string_view s, std::vector<std::pair<int, int>>& out) {
+  const auto comma = s.find(',');
+  int y0, y1, x0, x1;
+  if (!parseSpan(s.substr(0, comma), sv::TOTALTILEROW, y0, y1) ||
+      !parseSpan(s.substr(comma + 1), sv::TOTALTILECOL, x0, x1))
+    return false;
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x) out.emplace_back(y, x);
+  return true;
+}
+
+struct Cell {
+  int floor, wall, object;
+};
+
+Cell cellOf(const sv::TmxMap& map, int y, int x) {
+  return {map.layers[0][y][x], map.layers[1][y][x], map.layers[2][y][x]};
+}
+
+bool freeGround(const Cell& c) { return outdoorFloorWalkable(c.floor) && c.wall == 0 && c.object == 0; }
+
+bool roadSurface(int floorId) { return floorId == 8 || floorId == 9 || floorId == 13 || (floorId >= 61 && floorId <= 64); }
+
+std::string describe(const Cell& c) {
+  return "floor " + std::to_string(c.floor) + ", wall " + std::to_string(c.wall) + ", object " +
+         std::to_string(c.object);
+}
+
+// What an entry's kind asks of one tile; empty when the tile keeps to it.
+std::string tileProblem(const ContractEntry& e, const sv::TmxMap& map, int y, int x) {
+  const Cell c = cellOf(map, y, x);
+  const auto inRange = [&](int id) { return id >= e.low && id <= e.high; };
+  const std::string range = e.low == e.high ? std::to_string(e.low) : std::to_string(e.low) + "-" + std::to_string(e.high);
+  if (e.kind == "walk") return freeGround(c) ? "" : "is not free ground";
+  if (e.kind == "road") return freeGround(c) && roadSurface(c.floor) ? "" : "is not free road";
+  if (e.kind == "water") return outdoorFloorWalkable(c.floor) ? "can be walked on" : "";
+  if (e.kind == "blocked") return freeGround(c) || (outdoorFloorWalkable(c.floor) && c.wall == 0 && c.object == 1017)
+                                      ? "can be stood on"
+                                      : "";
+  if (e.kind == "floor") return inRange(c.floor) ? "" : "has not floor " + range;
+  if (e.kind == "wall") return inRange(c.wall) ? "" : "has not wall " + range;
+  if (e.kind == "object") return inRange(c.object) ? "" : "has not object " + range;
+  if (e.kind == "sector") return freeGround(c) ? "" : "(" + e.building + "'s door tile) is not free ground";
+  if (e.kind == "door") {
+    if (!inRange(c.wall)) return "has not " + e.building + "'s door " + range;
+    if (y + 1 >= sv::TOTALTILEROW || !freeGround(cellOf(map, y + 1, x))) return "has no free ground below the door";
+    return "";
+  }
+  if (e.kind == "fishing") {
+    if (c.floor != 145 && c.floor != 146) return "is not fishing water";
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) {
+        const int ny = y + dy, nx = x + dx;
+        if ((dy || dx) && ny >= 0 && ny < sv::TOTALTILEROW && nx >= 0 && nx < sv::TOTALTILECOL &&
+            freeGround(cellOf(map, ny, nx)))
+          return "";
+      }
+    return "has no free ground beside it to fish from";
+  }
+  if (e.kind == "campfire") {
+    if (c.object != 1200) return "has no fire pit (object 1200)";
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) {
+        const int ny = y + dy, nx = x + dx;
+        if ((dy || dx) && ny >= 0 && ny < sv::TOTALTILEROW && nx >= 0 && nx < sv::TOTALTILECOL &&
+            !freeGround(cellOf(map, ny, nx)))
+          return "has no free ground around the fire pit at " + std::to_string(ny) + "," + std::to_string(nx);
+      }
+    return "";
+  }
+  return "has an unknown kind";
+}
+
+// Reads the Building list's door tiles; an ID without a number reads 0, as the game reads it.
+std::map<std::string, std::pair<int, int>> readDoorTiles(const fs::path& file, bool& loaded) {
+  std::map<std::string, std::pair<int, int>> out;
+  pugi::xml_document doc;
+  loaded = static_cast<bool>(doc.load_file(file.c_str()));
+  if (!loaded) return out;
+  for (const pugi::xml_node b : doc.document_element().children("building"))
+    out[b.child("ID").child_value()] = {b.child("sectorY").text().as_int(0), b.child("sectorX").text().as_int(0)};
+  return out;
+}
+
+void checkContractFiles(const fs::path& assets, Report& report) {
+  const fs::path file = assets / "maps" / "contract.list";
+  std::map<std::string, sv::TmxMap> maps;
+  for (const char* area : kDistrictMaps)
+    for (const char* version : {"Day", "Dark"}) {
+      const std::string name = std::string(area) + version;
+      sv::TmxMap map;
+      std::string error;
+      if (isRegular(assets / "tmx" / (name + ".tmx")) &&
+          sv::readTmxFile((assets / "tmx" / (name + ".tmx")).string(), map, error))
+        maps.emplace(name, map);
+    }
+  std::string text;
+  if (!readText(file, text)) {
+    // Without district maps there is nothing to hold to it.
+    if (!maps.empty()) report.problems.push_back("district map contract maps/contract.list is missing");
+    return;
+  }
+  const Contract contract = parseContract(text, "maps/contract.list");
+  for (const std::string& e : contract.errors) report.problems.push_back(e);
+  bool loaded = false;
+  const auto doorTiles = readDoorTiles(assets / "xml" / "Building.xml", loaded);
+  if (!loaded) report.problems.push_back("district map contract: xml/Building.xml does not load");
+  for (const std::string& p : checkContract(contract, maps, doorTiles, report)) report.problems.push_back(p);
+}
+
 void checkOrder(const fs::path& assets, Report& report) {
   std::map<std::string, List> lists;
   for (const OrderRun& run : orderRuns()) {
@@ -303,12 +452,17 @@ std::vector<Reference> scanSource(std::string_view text, const std::string& file
     std::size_t offset;
     Kind kind;
     std::string name;
+    bool prefix;
   };
   std::vector<Hit> hits;
   for (const auto& [pattern, re] : compiledPatterns()) {
     if (pattern.skipWhereXmlIsRead && readsXml) continue;
-    for (auto m = std::sregex_iterator(code.begin(), code.end(), re); m != std::sregex_iterator(); ++m)
-      hits.push_back({static_cast<std::size_t>((*m).position(1)), pattern.kind, (*m)[1].str()});
+    for (auto m = std::sregex_iterator(code.begin(), code.end(), re); m != std::sregex_iterator(); ++m) {
+      std::size_t after = static_cast<std::size_t>((*m).position(0) + (*m).length(0));
+      while (after < code.size() && (code[after] == ' ' || code[after] == '\n' || code[after] == '\t')) ++after;
+      const bool prefix = after < code.size() && code[after] == '+';
+      hits.push_back({static_cast<std::size_t>((*m).position(1)), pattern.kind, (*m)[1].str(), prefix});
+    }
   }
   std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) { return a.offset < b.offset; });
 
@@ -324,7 +478,7 @@ std::vector<Reference> scanSource(std::string_view text, const std::string& file
     line += static_cast<int>(std::count(code.begin() + static_cast<std::ptrdiff_t>(counted),
                                         code.begin() + static_cast<std::ptrdiff_t>(h.offset), '\n'));
     counted = h.offset;
-    Reference ref{h.kind, h.name, file, line, {}};
+    Reference ref{h.kind, h.name, file, line, {}, h.prefix};
     if (h.kind == Kind::Child) ref.screens = screens;
     refs.push_back(std::move(ref));
   }
@@ -371,7 +525,8 @@ Report check(const std::vector<Reference>& refs, const fs::path& assets) {
     ++count.askedFor;
 
     bool present = false;
-    std::string missing = std::string("missing ") + kindName(ref.kind) + " " + quoted(ref.name);
+    std::string missing =
+        std::string("missing ") + kindName(ref.kind) + " " + quoted(ref.prefix ? ref.name + "..." : ref.name);
     ListForm form{};
     if (listOf(ref.kind, form)) {
       auto it = lists.find(form.file);
@@ -379,12 +534,27 @@ Report check(const std::vector<Reference>& refs, const fs::path& assets) {
       const List& list = it->second;
       if (!list.loaded && reportedLists.insert(form.file).second)
         report.problems.push_back(std::string("data list xml/") + form.file + " " + list.error);
-      present = list.find(ref.name, 0) >= 0;
+      present = ref.prefix ? list.findPrefix(ref.name) : list.find(ref.name, 0) >= 0;
       missing += std::string(" in xml/") + form.file;
     } else {
       switch (ref.kind) {
         case Kind::Sheet:
         case Kind::Bitmap: {
+          if (ref.prefix) {
+            // A sheet named at run time: some sheet with that start must decode.
+            std::error_code ec;
+            for (const auto& entry : fs::directory_iterator(assets / "png", ec)) {
+              const std::string file = entry.path().filename().string();
+              sv::Picture picture;
+              if (file.size() > ref.name.size() + 4 && file.compare(0, ref.name.size(), ref.name) == 0 &&
+                  entry.path().extension() == ".png" && sv::Picture::readPng(entry.path().string(), picture, nullptr)) {
+                present = true;
+                break;
+              }
+            }
+            missing += ": no png/" + ref.name + "*.png";
+            break;
+          }
           const fs::path png = assets / "png" / (ref.name + ".png");
           sv::Picture picture;
           std::string error;
@@ -431,8 +601,145 @@ Report check(const std::vector<Reference>& refs, const fs::path& assets) {
   }
 
   checkMaps(assets, report);
+  checkContractFiles(assets, report);
   checkOrder(assets, report);
   return report;
+}
+
+bool outdoorFloorWalkable(int f) {
+  return (f >= 3 && f <= 128) || (f >= 141 && f <= 144) || (f >= 147 && f <= 240) || (f >= 247 && f <= 256) ||
+         (f >= 263 && f <= 272) || (f >= 279 && f <= 480);
+}
+
+Contract parseContract(std::string_view text, const std::string& source) {
+  Contract out;
+  std::istringstream in{std::string(text)};
+  std::string raw;
+  int line = 0;
+  while (std::getline(in, raw)) {
+    ++line;
+    const std::string body = raw.substr(0, raw.find('#'));
+    std::istringstream words(body);
+    std::vector<std::string> w;
+    for (std::string t; words >> t;) w.push_back(t);
+    if (w.empty()) continue;
+    const auto fail = [&](const std::string& why) {
+      out.errors.push_back(source + ":" + std::to_string(line) + ": " + why);
+    };
+    if (w.size() < 3) {
+      fail("needs an area, a kind and tiles");
+      continue;
+    }
+    ContractEntry e;
+    e.line = line;
+    e.area = w[0];
+    e.kind = w[1];
+    if (!isDistrictMap(e.area)) {
+      fail("unknown area '" + e.area + "'");
+      continue;
+    }
+    std::vector<std::string> values;
+    bool tilesOk = true;
+    for (std::size_t k = 2; k < w.size(); ++k) {
+      if (isTileSpec(w[k])) {
+        if (!parseTiles(w[k], e.tiles)) {
+          fail("bad tiles '" + w[k] + "' (row 0-29, column 0-59)");
+          tilesOk = false;
+        }
+      } else {
+        values.push_back(w[k]);
+      }
+    }
+    if (!tilesOk) continue;
+    if (e.tiles.empty()) {
+      fail("names no tile");
+      continue;
+    }
+    const bool takesId = e.kind == "floor" || e.kind == "wall" || e.kind == "object" || e.kind == "door";
+    const bool takesBuilding = e.kind == "door" || e.kind == "sector";
+    const std::size_t wanted = (takesId ? 1u : 0u) + (takesBuilding ? 1u : 0u);
+    if (!takesId && !takesBuilding && e.kind != "walk" && e.kind != "road" && e.kind != "water" &&
+        e.kind != "blocked" && e.kind != "fishing" && e.kind != "campfire") {
+      fail("unknown kind '" + e.kind + "'");
+      continue;
+    }
+    if (values.size() != wanted) {
+      fail("'" + e.kind + "' takes " + std::to_string(wanted) + " value(s) after its tiles");
+      continue;
+    }
+    if (takesId && !parseSpan(values[0], 1249, e.low, e.high)) {
+      fail("bad id '" + values[0] + "'");
+      continue;
+    }
+    if (takesBuilding) {
+      e.building = values.back();
+      if ((e.kind == "door" || e.kind == "sector") && e.tiles.size() != 1) {
+        fail("a building has one door tile");
+        continue;
+      }
+    }
+    out.entries.push_back(e);
+  }
+  return out;
+}
+
+std::vector<std::string> checkContract(const Contract& contract, const std::map<std::string, sv::TmxMap>& maps,
+                                       const std::map<std::string, std::pair<int, int>>& doorTiles, Report& report) {
+  std::vector<std::string> problems;
+  std::set<std::string> absent;
+  // Where each guarded wall id may stand: door ids and the pump, by area.
+  std::map<int, std::set<std::tuple<std::string, int, int>>> allowed;
+  for (int pump : {499, 500}) allowed[pump];
+  for (const ContractEntry& e : contract.entries)
+    if (e.kind == "door") allowed[e.low];
+  for (const ContractEntry& e : contract.entries)
+    if ((e.kind == "door" || e.kind == "wall") && e.low == e.high && allowed.count(e.low))
+      for (const auto& [y, x] : e.tiles) allowed[e.low].emplace(e.area, y, x);
+
+  for (const ContractEntry& e : contract.entries) {
+    ++report.contractEntries;
+    const std::string where = "maps/contract.list:" + std::to_string(e.line) + ": ";
+    for (const char* version : {"Day", "Dark"}) {
+      const std::string name = e.area + version;
+      const auto it = maps.find(name);
+      if (it == maps.end()) {
+        if (absent.insert(name).second) problems.push_back(where + "no map tmx/" + name + ".tmx");
+        continue;
+      }
+      for (const auto& [y, x] : e.tiles) {
+        ++report.contractTiles;
+        const std::string why = tileProblem(e, it->second, y, x);
+        if (!why.empty())
+          problems.push_back(where + e.kind + " " + name + " " + std::to_string(y) + "," + std::to_string(x) + " " + why +
+                             " (" + describe(cellOf(it->second, y, x)) + ")");
+      }
+    }
+    if (e.kind == "door" || e.kind == "sector") {
+      const auto [y, x] = e.tiles.front();
+      const std::pair<int, int> want = e.kind == "door" ? std::pair{y + 1, x} : std::pair{y, x};
+      const auto b = doorTiles.find(e.building);
+      if (b == doorTiles.end())
+        problems.push_back(where + "xml/Building.xml has no record " + e.building);
+      else if (b->second != want)
+        problems.push_back(where + "xml/Building.xml " + e.building + " has its door tile at " +
+                           std::to_string(b->second.first) + "," + std::to_string(b->second.second) + ", the map at " +
+                           std::to_string(want.first) + "," + std::to_string(want.second));
+    }
+  }
+  // A door id anywhere else in a district would open that building from there.
+  for (const auto& [name, map] : maps) {
+    const std::string area = name.substr(0, name.size() - (name.ends_with("Dark") ? 4 : 3));
+    for (int y = 0; y < sv::TOTALTILEROW; ++y)
+      for (int x = 0; x < sv::TOTALTILECOL; ++x) {
+        const int wall = map.layers[1][y][x];
+        const auto a = allowed.find(wall);
+        if (a != allowed.end() && !a->second.count({area, y, x}))
+          problems.push_back("maps/contract.list: tmx/" + name + ".tmx " + std::to_string(y) + "," +
+                             std::to_string(x) + " holds wall " + std::to_string(wall) +
+                             ", a door or pump the contract does not place there");
+      }
+  }
+  return problems;
 }
 
 std::string format(const Report& report) {
@@ -447,6 +754,8 @@ std::string format(const Report& report) {
     out << row;
   }
   out << "  map files: " << report.mapFiles << " read, " << report.brokenMaps << " broken\n";
+  out << "  district map contract: " << report.contractEntries << " entries, " << report.contractTiles
+      << " tiles checked\n";
   out << "  ordered runs: " << report.orderRuns << " checked, " << report.orderProblems << " out of order, "
       << report.runIdsAbsent << " run IDs not in their list yet\n";
   out << "  child names in files that create no screen (not checked): " << report.unattributedChildren << "\n";

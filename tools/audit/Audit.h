@@ -4,9 +4,13 @@
 #pragma once
 #include <array>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "world/TmxReader.h"
 
 namespace audit {
 
@@ -37,6 +41,9 @@ struct Reference {
   std::string file;
   int line = 0;
   std::vector<std::string> screens;  // Child only: the classes the same file creates
+  // The literal is followed by "+": the start of names made at run time
+  // ("pAvatar" + figure). At least one name with that start must exist.
+  bool prefix = false;
 };
 
 // Every reference in one source text. `file` only labels the results.
@@ -59,6 +66,8 @@ struct Report {
   int orderProblems = 0;
   int runIdsAbsent = 0;          // run IDs not in their list yet (the code asks for none of them)
   int unattributedChildren = 0;  // child names in files that create no screen
+  int contractEntries = 0;       // entries of the district map contract checked
+  int contractTiles = 0;         // tiles they name, in each version of their map
   std::vector<std::string> problems;
   std::vector<std::string> pending;  // problems a later piece of work will close
 
@@ -77,6 +86,35 @@ Report check(const std::vector<Reference>& refs, const std::filesystem::path& as
 // that no longer matches a problem is itself a problem, so the list only shrinks.
 std::vector<std::string> readPending(const std::filesystem::path& file);
 void applyPending(Report& report, const std::vector<std::string>& pending);
+
+// ---- The district map contract (assets/maps/contract.list; its format is
+// described at the top of that file). ----
+
+struct ContractEntry {
+  int line = 0;
+  std::string area;  // the map's name, such as "SVPort"
+  std::string kind;  // walk, road, water, floor, wall, object, door, sector, campfire
+  std::vector<std::pair<int, int>> tiles;  // (row, column)
+  int low = 0, high = 0;                   // the id (or id range) of floor, wall, object and door
+  std::string building;                    // door and sector: the Building list ID
+};
+
+struct Contract {
+  std::vector<ContractEntry> entries;
+  std::vector<std::string> errors;  // "source:line: reason"
+};
+
+Contract parseContract(std::string_view text, const std::string& source);
+
+// Checks every entry against the maps (keyed by file name without ".tmx",
+// such as "SVPortDay" and "SVPortDark") and the door tiles of the Building
+// list (ID to sectorY, sectorX), and holds every district map to the door
+// rule. Returns one line per problem; counts what it checked into `report`.
+std::vector<std::string> checkContract(const Contract& contract, const std::map<std::string, sv::TmxMap>& maps,
+                                       const std::map<std::string, std::pair<int, int>>& doorTiles, Report& report);
+
+// The outdoor walking rule: floor ids a person can stand on in a district.
+bool outdoorFloorWalkable(int floorId);
 
 // The summary and one line per problem.
 std::string format(const Report& report);

@@ -106,6 +106,29 @@ TEST(AuditScanner, ReadsEachFormOnItsOwn) {
   }
 }
 
+// Names made at run time ("pAvatar" + figure) are held to their start.
+TEST(AuditScanner, ALiteralFollowedByPlusIsAPrefix) {
+  const auto refs = audit::scanSource("showFrame(1, \"pAvatar\" + std::to_string(c));\npngString = \"Expression\"\n  + n;",
+                                      "f.cpp");
+  ASSERT_EQ(refs.size(), 2u);
+  EXPECT_TRUE(refs[0].prefix);
+  EXPECT_TRUE(refs[1].prefix);
+  EXPECT_FALSE(audit::scanSource("showFrame(1, \"logo\");", "f.cpp")[0].prefix);
+
+  sv::log::setQuiet(true);
+  const std::vector<Reference> asked = {{Kind::Picture, "uTVSet", "f.cpp", 1, {}, true},
+                                        {Kind::Picture, "zzNone", "f.cpp", 2, {}, true},
+                                        {Kind::Picture, "uTVSet1", "f.cpp", 3, {}, true},
+                                        {Kind::Sheet, "She", "f.cpp", 4, {}, true}};
+  const audit::Report report = audit::check(asked, kData / "assets");
+  EXPECT_TRUE(anyProblemHas(report, "missing picture \"zzNone...\"")) << audit::format(report);
+  // The whole name is no prefix of itself: something must follow it.
+  EXPECT_TRUE(anyProblemHas(report, "missing picture \"uTVSet1...\"")) << audit::format(report);
+  EXPECT_FALSE(anyProblemHas(report, "\"uTVSet...\"")) << audit::format(report);
+  EXPECT_FALSE(anyProblemHas(report, "\"She...\"")) << audit::format(report);
+  sv::log::setQuiet(false);
+}
+
 TEST(AuditScanner, TellsXmlNodesFromScreenChildren) {
   const auto refs = audit::scanSource(readFile(kData / "src/Reader.h"), "src/Reader.h");
   EXPECT_EQ(findRef(refs, Kind::Child, "ID"), nullptr);
@@ -281,6 +304,188 @@ TEST(AuditPending, ParksKnownGapsAndFailsOnStaleEntries) {
   clean.problems = {"missing sheet \"Animation\": no png/Animation.png (a.cpp:1)"};
   audit::applyPending(clean, {"missing sheet \"Animation\""});
   EXPECT_FALSE(clean.failed());
+}
+
+// ---- district map contract ----
+
+TEST(AuditContract, ReadsTileRangesAndRefusesBadLinesWithTheirLine) {
+  const audit::Contract good = audit::parseContract(
+      "# comment\n\nSVPort road 6-8,0 15,0-2  # two spans\nSVMetro door 13,16 834 BBANK\n"
+      "SVPark object 5,33 1137-1155\n",
+      "c");
+  ASSERT_TRUE(good.errors.empty()) << good.errors.front();
+  ASSERT_EQ(good.entries.size(), 3u);
+  EXPECT_EQ(good.entries[0].tiles.size(), 6u);
+  EXPECT_EQ(good.entries[0].line, 3);
+  EXPECT_EQ(good.entries[1].building, "BBANK");
+  EXPECT_EQ(good.entries[1].low, 834);
+  EXPECT_EQ(good.entries[2].high, 1155);
+
+  struct Case {
+    const char* line;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"SVMoon walk 1,1", "unknown area"},         {"SVPort walk 30,0", "bad tiles"},
+      {"SVPort walk 0,60", "bad tiles"},           {"SVPort walk 5-2,0", "bad tiles"},
+      {"SVPort stroll 1,1", "unknown kind"},       {"SVPort wall 1,1", "takes 1 value"},
+      {"SVPort walk 1,1 9", "takes 0 value"},      {"SVPort wall 1,1 abc", "bad id"},
+      {"SVPort door 1,1-2 834 BBANK", "one door"}, {"SVPort walk", "needs an area"},
+      {"SVPort walk x", "names no tile"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const audit::Contract bad = audit::parseContract(std::string("\n") + c.line + "\n", "maps/contract.list");
+    ASSERT_EQ(bad.errors.size(), 1u);
+    EXPECT_NE(bad.errors[0].find("maps/contract.list:2: "), std::string::npos) << bad.errors[0];
+    EXPECT_NE(bad.errors[0].find(c.reason), std::string::npos) << bad.errors[0];
+    EXPECT_TRUE(bad.entries.empty());
+  }
+}
+
+// A port of pavement, the same by day and by night unless a case says otherwise.
+struct ContractFixture {
+  sv::TmxMap map;
+  std::map<std::string, std::pair<int, int>> doors{{"BFERRY", {11, 10}}};
+  ContractFixture() {
+    for (auto& row : map.layers[0]) row.fill(10);
+  }
+  std::vector<std::string> check(const std::string& text, const sv::TmxMap* dark = nullptr) {
+    const audit::Contract c = audit::parseContract(text, "c");
+    EXPECT_TRUE(c.errors.empty());
+    std::map<std::string, sv::TmxMap> maps{{"SVPortDay", map}, {"SVPortDark", dark ? *dark : map}};
+    audit::Report report;
+    return audit::checkContract(c, maps, doors, report);
+  }
+};
+
+TEST(AuditContract, HoldsEachTileToWhatItsKindAsks) {
+  struct Case {
+    const char* entry;
+    int floor, wall, object;  // put at (10, 10); -1 keeps the pavement or the empty cell
+    const char* problem;      // empty: the tile keeps to it
+  };
+  const Case cases[] = {
+      {"walk 10,10", -1, -1, -1, ""},
+      {"walk 10,10", -1, 481, -1, "is not free ground"},
+      {"walk 10,10", -1, -1, 1012, "is not free ground"},
+      {"walk 10,10", -1, -1, 1017, "is not free ground"},  // a placement needs the bare tile
+      {"walk 10,10", 129, -1, -1, "is not free ground"},
+      {"walk 10,10", 241, -1, -1, "is not free ground"},
+      {"walk 10,10", 0, -1, -1, "is not free ground"},
+      {"road 10,10", 8, -1, -1, ""},
+      {"road 10,10", -1, -1, -1, "is not free road"},
+      {"road 10,10", 9, -1, 1025, "is not free road"},
+      {"water 10,10", 145, -1, -1, ""},
+      {"water 10,10", -1, -1, -1, "can be walked on"},
+      {"blocked 10,10", -1, -1, 933, ""},
+      {"blocked 10,10", 257, -1, -1, ""},
+      {"blocked 10,10", -1, -1, 1017, "can be stood on"},
+      {"floor 10,10 145-146", 146, -1, -1, ""},
+      {"floor 10,10 145-146", 129, -1, -1, "has not floor 145-146"},
+      {"wall 10,10 499", -1, 499, -1, ""},
+      {"wall 10,10 481", -1, 482, -1, "has not wall 481"},
+      {"object 10,10 1137-1155", -1, -1, 1150, ""},
+      {"object 10,10 1137-1155", -1, -1, 1156, "has not object 1137-1155"},
+      {"door 10,10 873 BFERRY", -1, 873, -1, ""},
+      {"door 10,10 873 BFERRY", -1, 874, -1, "has not BFERRY's door 873"},
+      {"sector 10,10 BFERRY", -1, -1, 935, "is not free ground"},
+      {"fishing 10,10", 145, -1, -1, ""},
+      {"fishing 10,10", 129, -1, -1, "is not fishing water"},
+      {"campfire 10,10", -1, -1, 1200, ""},
+      {"campfire 10,10", -1, -1, 1007, "has no fire pit"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    ContractFixture f;
+    if (c.floor >= 0) f.map.layers[0][10][10] = c.floor;
+    if (c.wall >= 0) f.map.layers[1][10][10] = c.wall;
+    if (c.object >= 0) f.map.layers[2][10][10] = c.object;
+    // A sector entry keeps the Building list in step; this case is about the tile.
+    if (std::string(c.entry).rfind("sector", 0) == 0) f.doors["BFERRY"] = {10, 10};
+    const std::vector<std::string> problems = f.check(std::string("SVPort ") + c.entry + "\n");
+    if (*c.problem == 0) {
+      EXPECT_TRUE(problems.empty()) << problems.front();
+    } else {
+      ASSERT_EQ(problems.size(), 2u);  // once for the Day map, once for the Dark one
+      EXPECT_NE(problems[0].find(c.problem), std::string::npos) << problems[0];
+      EXPECT_NE(problems[0].find("SVPortDay 10,10"), std::string::npos) << problems[0];
+      EXPECT_NE(problems[1].find("SVPortDark 10,10"), std::string::npos) << problems[1];
+    }
+  }
+}
+
+TEST(AuditContract, DoorsFishingWaterAndFirePitsNeedFreeGroundBesideThem) {
+  ContractFixture door;
+  door.map.layers[1][10][10] = 873;
+  door.map.layers[2][11][10] = 935;
+  auto problems = door.check("SVPort door 10,10 873 BFERRY\n");
+  ASSERT_FALSE(problems.empty());
+  EXPECT_NE(problems[0].find("no free ground below the door"), std::string::npos) << problems[0];
+
+  ContractFixture pond;  // fishing water with only water round it
+  for (int y = 9; y <= 11; ++y)
+    for (int x = 9; x <= 11; ++x) pond.map.layers[0][y][x] = 129;
+  pond.map.layers[0][10][10] = 146;
+  problems = pond.check("SVPort fishing 10,10\n");
+  ASSERT_FALSE(problems.empty());
+  EXPECT_NE(problems[0].find("no free ground beside it"), std::string::npos) << problems[0];
+
+  ContractFixture fire;
+  fire.map.layers[2][10][10] = 1200;
+  fire.map.layers[1][9][11] = 481;
+  problems = fire.check("SVPort campfire 10,10\n");
+  ASSERT_FALSE(problems.empty());
+  EXPECT_NE(problems[0].find("around the fire pit at 9,11"), std::string::npos) << problems[0];
+}
+
+TEST(AuditContract, ChecksTheNightMapAndTheBuildingListToo) {
+  ContractFixture f;
+  f.map.layers[1][10][10] = 873;
+  sv::TmxMap dark = f.map;
+  dark.layers[2][11][10] = 1012;  // a bench in front of the door, by night only
+  auto problems = f.check("SVPort door 10,10 873 BFERRY\n", &dark);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("SVPortDark"), std::string::npos) << problems[0];
+
+  f.doors["BFERRY"] = {12, 10};
+  problems = f.check("SVPort door 10,10 873 BFERRY\n");
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("BFERRY has its door tile at 12,10, the map at 11,10"), std::string::npos) << problems[0];
+
+  problems = f.check("SVPort sector 11,10 BPOLICE\n");
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("has no record BPOLICE"), std::string::npos) << problems[0];
+
+  const audit::Contract c = audit::parseContract("SVMetro walk 1,1\n", "c");
+  audit::Report report;
+  problems = audit::checkContract(c, {}, f.doors, report);
+  ASSERT_EQ(problems.size(), 2u);
+  EXPECT_NE(problems[0].find("no map tmx/SVMetroDay.tmx"), std::string::npos) << problems[0];
+}
+
+TEST(AuditContract, ADoorOrAPumpStandsOnlyWhereTheContractPutsIt) {
+  ContractFixture f;
+  f.map.layers[1][10][10] = 873;
+  EXPECT_TRUE(f.check("SVPort door 10,10 873 BFERRY\n").empty());
+  f.map.layers[1][20][30] = 873;  // the same door again, elsewhere
+  auto problems = f.check("SVPort door 10,10 873 BFERRY\n");
+  ASSERT_EQ(problems.size(), 2u);
+  EXPECT_NE(problems[0].find("20,30 holds wall 873"), std::string::npos) << problems[0];
+
+  ContractFixture pump;
+  pump.map.layers[1][5][5] = 499;
+  problems = pump.check("SVPort walk 1,1\n");
+  ASSERT_EQ(problems.size(), 2u);
+  EXPECT_NE(problems[0].find("5,5 holds wall 499"), std::string::npos) << problems[0];
+  EXPECT_TRUE(pump.check("SVPort wall 5,5 499\n").empty());
+}
+
+TEST(AuditContract, OutdoorWalkingFollowsTheBlockedGroundSets) {
+  for (int f : {1, 2, 129, 140, 145, 146, 241, 246, 257, 262, 273, 278, 0, 481})
+    EXPECT_FALSE(audit::outdoorFloorWalkable(f)) << f;
+  for (int f : {3, 8, 128, 141, 144, 147, 240, 247, 256, 263, 272, 279, 480})
+    EXPECT_TRUE(audit::outdoorFloorWalkable(f)) << f;
 }
 
 }  // namespace

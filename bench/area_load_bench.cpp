@@ -1,0 +1,110 @@
+// Wall time of the two loads a player waits for: from the end of the maker's
+// logo (runMovie) to the main menu, and an area entry from loadTMXFile to the
+// tinted, drawn view with the player placed. Real assets, headless frames.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/SVGainwright.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+#include "platform/runtime/Headless.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/sound/Sound.h"
+#include "world/TileMap.h"
+
+namespace sv {
+namespace {
+
+struct Session {
+  Session() {
+    log::setQuiet(true);
+    dir = std::filesystem::temp_directory_path() / "sv-area-load-bench";
+    RuntimeOptions options;
+    options.assetsDir = SOLVANE_BENCH_ASSETS;
+    options.dataDir = (dir / "data").string();
+    options.seeded = true;
+    runtime = std::make_unique<Runtime>(clock, std::make_unique<HeadlessSound>(), options);
+    runner = std::make_unique<HeadlessRunner>(*runtime, clock);
+    game = std::make_shared<SVGainwright>(*runtime);
+    if (game->preloader) game->preloader->removeFromParent();
+    if (!game->myPlayer) game->myPlayer = std::make_shared<Player>();
+    if (!game->myItem) game->myItem = std::make_shared<Item>();
+    if (!game->myAchievement) game->myAchievement = std::make_shared<Achievement>();
+    if (!game->myUnlock) game->myUnlock = std::make_shared<Unlock>();
+    // Preloading ends and arms the logo's timer; the benchmark runs the movie itself.
+    for (int n = 0; n < 2000 && game->movieTimer == 0; ++n) runner->step(1);
+    runtime->timers.stop(game->movieTimer);
+  }
+  ~Session() {
+    game.reset();
+    runner.reset();
+    runtime.reset();
+    std::filesystem::remove_all(dir);
+  }
+  std::filesystem::path dir;
+  ManualClock clock;
+  std::unique_ptr<Runtime> runtime;
+  std::unique_ptr<HeadlessRunner> runner;
+  std::shared_ptr<SVGainwright> game;
+};
+
+void BM_StartupToMainMenu(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto session = std::make_unique<Session>();
+    state.ResumeTiming();
+    session->game->runMovie();
+    int frames = 0;
+    while (session->game->panel != MAINMENUPANEL && frames < 1000) {
+      session->runner->step(1);
+      ++frames;
+    }
+    if (session->game->panel != MAINMENUPANEL) state.SkipWithError("the menu never opened");
+    state.PauseTiming();
+    session.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_StartupToMainMenu)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_AreaEntryToDrawnView(benchmark::State& state) {
+  Session session;
+  SVGainwright& game = *session.game;
+  game.runMovie();
+  while (game.panel != MAINMENUPANEL) session.runner->step(1);
+  session.runner->step(60);  // the menu's slide-in
+  game.removeMainMenuPanel();
+  game.setPlayerData(1);
+  Player& player = *game.myPlayer;
+  player.character = 1;
+  player.cloth = 1;
+  player.gender = 1;
+  // 0: the port and the food court in turn, so every entry reads its sheets;
+  // an area code: the same area again, its sheets still held.
+  const int arg = static_cast<int>(state.range(0));
+  int turn = 0;
+  for (auto _ : state) {
+    const int area = arg != 0 ? arg : (turn++ % 2 == 0 ? SVPORT : BFASTFOODMETRO);
+    game.removeDashboardPanel();
+    game.tileMap->flushTileMap();
+    player.previousBuilding = SVMETRO;
+    player.building = area;
+    player.hour = 12;
+    game.tempString5 = "goInsideBuilding";
+    game.moveToNewSector = true;
+    game.loadTMXFile();
+    int frames = 0;
+    while ((game.pendingMapLoad.serial != 0 || game.tileMap->lightCycle) && frames < 1000) {
+      session.runner->step(1);
+      ++frames;
+    }
+    if (game.panel != DASHBOARDPANEL) state.SkipWithError("the area never opened");
+  }
+}
+BENCHMARK(BM_AreaEntryToDrawnView)->Arg(0)->Arg(BFASTFOODMETRO)->Arg(SVPORT)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
+}  // namespace sv

@@ -1,0 +1,152 @@
+// The context cursor's tile finders: what the targeted tile offers on foot,
+// told by currentTarget, the status line, the icon in picture 11 and the
+// interaction marker. A finder decides and describes; it moves nobody and
+// charges nothing, except that bare ground ends whatever activity ran.
+#include <string>
+
+#include "engine/SVGainwright.h"
+#include "interaction/CursorParts.h"
+#include "platform/core/Log.h"
+#include "world/TileMap.h"
+
+namespace sv {
+
+void SVGainwright::findOutdoorCursor() {
+  if (!tileMap || !myPlayer) {
+    log::line("cursor: no tile world or player, nothing targeted");
+    return;
+  }
+  cursorDecided = false;
+  const TileMap& m = *tileMap;
+  if (!TileMap::onGrid(targetTileY, targetTileX)) {
+    log::line("cursor: target (" + std::to_string(targetTileY) + ", " + std::to_string(targetTileX) +
+              ") is off the grid");
+    showObstacle();
+  } else if (cursor_parts::bareGround(m, targetTileY, targetTileX)) {
+    // Fishing water outranks bare ground when the district's tests arrive:
+    // it is a floor of its own and must be asked before this.
+    showBareGround();
+  } else {
+    findOutdoorTargets();
+    if (!cursorDecided) showObstacle();
+  }
+  showInteractionMarker();
+}
+
+void SVGainwright::findIndoorCursor() {
+  if (!tileMap || !myPlayer) {
+    log::line("cursor: no tile world or player, nothing targeted");
+    return;
+  }
+  cursorDecided = false;
+  const TileMap& m = *tileMap;
+  if (!TileMap::onGrid(targetTileY, targetTileX)) {
+    log::line("cursor: target (" + std::to_string(targetTileY) + ", " + std::to_string(targetTileX) +
+              ") is off the grid");
+    showObstacle();
+  } else if (cursor_parts::bareGround(m, targetTileY, targetTileX)) {
+    // The exit floor outranks bare ground when the building's tests arrive.
+    showBareGround();
+  } else {
+    findIndoorTargets();
+    if (!cursorDecided) showObstacle();
+  }
+  showInteractionMarker();
+}
+
+// The door, counter and character tests of the districts come with the
+// targets work; until then every tile that is not bare ground is an obstacle.
+void SVGainwright::findOutdoorTargets() {}
+
+// The exit, door, seat, counter and character tests of the buildings come
+// with the targets work.
+void SVGainwright::findIndoorTargets() {}
+
+void SVGainwright::showBareGround() {
+  // Walking off ends what was running, without the stop routine's own text.
+  if (myProfile.soundOn && activity != 0 && currentSoundPlaying != 0) removeAnyLoopingSound();
+  activityFrame = -1;
+  activity = 0;
+  currentTarget = 0;
+
+  const Player& p = *myPlayer;
+  const bool icon = frameBD[11] != nullptr;
+  tempString1.clear();
+  // A hurt or sick player keeps the icon that was shown.
+  if (p.bleeding != 0) {
+    queryUIText("bleedUI");
+  } else if (p.sickness != SICKNONE) {
+    queryUIText("sickUI");
+  } else if (tileMap->action[0] == ANIMWALK) {
+    if (icon) showFrame(11, "pObstacle");
+    queryUIText("cancelWalk");
+  } else if (pathPossible) {
+    if (icon) showFrame(11, "pWalk");
+    if (mobileVersion)
+      queryUIText("wMobUI");
+    else
+      queryUIText("wPCUI");
+  } else if (p.vehicleUsed != 0) {
+    if (icon) showFrame(11, "pObstacle");
+    queryUIText("vecDPad");
+  } else if (cursorShown) {
+    if (icon) showFrame(11, "pObstacle");
+    queryUIText("cantWalk");
+    sayNo();
+  } else {
+    if (icon) showFrame(11, "pObstacle");
+    if (mobileVersion)
+      queryUIText("nothingMobUI");
+    else
+      queryUIText("nothingPCUI");
+  }
+  writeCursorStatus();
+}
+
+void SVGainwright::showObstacle() {
+  currentTarget = 0;
+  if (frameBD[11]) showFrame(11, "pObstacle");
+  tempString1.clear();
+  const int vehicle = myPlayer ? myPlayer->vehicleUsed : 0;
+  if (vehicle == 0) {
+    if (mobileVersion)
+      queryUIText("nothingMobUI");
+    else
+      queryUIText("nothingPCUI");
+  } else if (vehicle == TRANSSCOOTER) {
+    cursor_parts::queryScooterHint(*this);
+  } else {
+    cursor_parts::queryCarHint(*this);
+  }
+  writeCursorStatus();
+}
+
+void SVGainwright::showInteractionMarker() {
+  if (!myPlayer) return;
+  const bool marked = currentTarget != 0;
+  myPlayer->alertInteractionY = marked ? targetTileY : -1;
+  myPlayer->alertInteractionX = marked ? targetTileX : -1;
+}
+
+void SVGainwright::showContextPlayer() {
+  if (!tileMap || !myPlayer) return;
+  // No walk is prepared from here, least of all from behind the wheel.
+  pathPossible = false;
+  // At the wheel only the tile ahead of the vehicle counts: the on-foot
+  // finders would end the activity and offer walking hints.
+  if (myPlayer->vehicleUsed != 0) {
+    showContextVehicle();
+    return;
+  }
+  if (tileMap->creatureID[0] == 0) {
+    log::line("cursor: no player on the grid, nothing targeted");
+    return;
+  }
+  cursor_parts::aimAhead(*this);
+  if (myPlayer->building < BBEACHRESORT)
+    findOutdoorCursor();
+  else
+    findIndoorCursor();
+}
+
+}  // namespace sv

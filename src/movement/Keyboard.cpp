@@ -1,0 +1,170 @@
+// The one key-down handler of every screen but the conversation: it keeps the
+// key and hands it to the screen that owns input, by panel.
+#include "engine/SVGainwright.h"
+#include "platform/display/Keys.h"
+
+namespace sv {
+
+namespace {
+
+// Right on the main menu visits the visible buttons in number order.
+int nextMainMenuButton(int from, bool gameRunning, bool alive) {
+  switch (from) {
+    case 1:
+      return gameRunning && alive ? 2 : 3;
+    case 2:
+      return 3;
+    case 3:
+      return gameRunning ? 4 : 6;
+    case 4:
+      return 5;
+    case 5:
+      return 6;
+    case 6:
+      return 7;
+    case 7:
+      return 8;
+    case 8:
+      return 1;
+    default:
+      return from;
+  }
+}
+
+}  // namespace
+
+void SVGainwright::runKeyboardUI(const KeyEvent& event) {
+  keyPress = event.keyCode;
+  const int code = event.keyCode;
+
+  switch (panel) {
+    case DASHBOARDPANEL:
+      // The four ways off the dashboard are its buttons' own sequences.
+      if (code == key::Home) {
+        gotoMainMenuNow();
+      } else if (code == key::Tab) {
+        gotoCheckListNow();
+      } else if (code == key::Backspace) {
+        gotoAssetNow();
+      } else if (code == key::End) {
+        gotoInfoMapNow();
+      } else if (activity == 0) {
+        if (myPlayer && myPlayer->vehicleUsed == 0) {
+          if (myPlayer->building < BBEACHRESORT)
+            runKeyOutdoor();
+          else
+            runKeyIndoor();
+        } else if (myPlayer) {
+          const int v = myPlayer->vehicleUsed;
+          if (v == TRANSSCOOTER || v == TRANSSMALLCAR || v == TRANSSEDANCAR || v == TRANSLUXURYCAR) runKeyVehicle();
+        }
+        setDefaultCursor();
+      } else if (code == key::Space) {
+        // The park's part-time job runs to its end.
+        const bool parkJob = myPlayer && myPlayer->building == SVPARK && activity == ACTPARTTIME;
+        if (!parkJob) interruptActivity();
+      } else {
+        queryUIText(mobileVersion ? "stopMobUI" : "stopPCUI");
+        writeNeedStatus(tempString1);
+        sayNo();
+      }
+      break;
+    case WORKPANEL:  // work schedule
+      break;
+    case SCHOOLPANEL:  // class schedule
+      break;
+    case CLOTHPANEL:  // wardrobe
+      break;
+    case PROMOTIONPANEL:  // promotion screen
+      break;
+    case MAINMENUPANEL:
+      if (code == key::Right) {
+        removeHighMainMenu();
+        highlightItem = nextMainMenuButton(highlightItem, gameRunning, myPlayer && myPlayer->HP > 0);
+        setHighMainMenu();
+      } else if (code == key::Enter) {
+        switch (highlightItem) {
+          case 1:
+            startGameNow();
+            break;
+          case 2:
+            resumeGameNow();
+            break;
+          case 3:
+            showLoadGameNow();
+            break;
+          case 4:
+            showSaveGameNow();
+            break;
+          case 5:
+            showAchievementNow();
+            break;
+          case 6:
+            removeMainMenuPanel();
+            showCreditsNow();
+            break;
+          case 7:
+            showOptionNow();
+            break;
+          case 8:
+            exitGameNow();
+            break;
+          default:
+            break;
+        }
+      }
+      break;
+    case LOADGAMEPANEL:  // load screen
+      break;
+    case SAVEGAMEPANEL:  // save screen
+      break;
+    case ACHIEVEPANEL:  // achievements screen
+      break;
+    case CREDITSPANEL:  // credits screen
+      break;
+    case CHARACTERPANEL:  // character creation
+      break;
+    case DISCLAIMPANEL:  // disclaimer
+      break;
+    case CHECKLISTPANEL:  // journal: checklist
+      break;
+    case RELATIONSHIPPANEL:  // journal: relationships
+      break;
+    case STATISTICPANEL:  // journal: statistics
+      break;
+    case SKILLPANEL:  // journal: skills
+      break;
+    case NEWSPANEL:  // journal: news
+      break;
+    case DOCUMENTPANEL:  // journal: documents
+      break;
+    case HELPPANEL:  // journal: help
+      break;
+    case EXPRESSIONPANEL:  // expression popup
+      break;
+    case CONFIRMPANEL:  // confirmation
+      break;
+    case MAPPANEL:  // map screen
+      break;
+    case CITYMAPPANEL:  // city map
+      break;
+    case TAXIPANEL:  // taxi screen
+      break;
+    case ASSETPANEL:  // inventory screen
+      break;
+    case STOREPANEL:  // store
+      break;
+    case SELLPANEL:  // sell screen
+      break;
+    case STOVEPANEL:  // stove
+      break;
+    case STASHPANEL:  // fridge
+      break;
+    default:  // no screen, or one that takes no keys (the conversation has its own)
+      break;
+  }
+}
+
+void SVGainwright::runKeyboardUp(const KeyEvent&) { keyPress = 0; }
+
+}  // namespace sv

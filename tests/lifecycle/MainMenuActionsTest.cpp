@@ -1,0 +1,211 @@
+// What the main menu's buttons and keys do: a new game, resume, exit, the
+// screens still to come, the slide-in guard and the tile canvas's position.
+#include "MainMenuFixture.h"
+
+namespace sv::menu_test {
+namespace {
+
+void expectNewGameInThePort(SVGainwright& game, std::uint64_t serialBefore) {
+  const Player& p = *game.myPlayer;
+  EXPECT_EQ(p.building, SVPORT);
+  EXPECT_EQ(p.previousBuilding, SVPORT);
+  EXPECT_EQ(p.hour, 8);
+  EXPECT_EQ(p.minute, 0);
+  EXPECT_EQ(p.character, 1);
+  EXPECT_EQ(p.HP, 700) << "ten times the first character's endurance";
+  EXPECT_TRUE(game.moveToNewSector);
+  EXPECT_EQ(game.currentSaveSlot, 0);
+  EXPECT_EQ(game.mapLoadSerial, serialBefore + 1) << "one map load asked for";
+  EXPECT_EQ(game.pendingMapLoad.file, "tmx/SVPortDay.tmx");
+}
+
+TEST_F(MainMenuTest, EnterAfterTheSlideStartsANewGameInThePort) {
+  bootToMenu();
+  game_->myPlayer->building = SVSTAR;
+  game_->myPlayer->hour = 20;
+  const std::uint64_t serial = game_->mapLoadSerial;
+  key(key::Enter);
+  EXPECT_FALSE(game_->mainMenuPanel);
+  EXPECT_EQ(menuPanels(), 0);
+  EXPECT_FALSE(runtime_->stage->hasKeyListener(KeyEventType::Down, "runKeyboardUI"));
+  expectNewGameInThePort(*game_, serial);
+}
+
+TEST_F(MainMenuTest, ANewGameReplacesTheRunningOne) {
+  bootToMenu();
+  pauseFromDashboard();
+  game_->myPlayer->building = BBANK;
+  game_->myPlayer->day = 5;
+  game_->myItem->foodType[0] = 99;
+  const std::uint64_t serial = game_->mapLoadSerial;
+  click(1);
+  expectNewGameInThePort(*game_, serial);
+  EXPECT_EQ(game_->myPlayer->day, 1);
+  EXPECT_NE(game_->myItem->foodType[0], 99);
+}
+
+TEST_F(MainMenuTest, KeysAndClicksDuringTheSlideDoNothing) {
+  runToMovie();
+  ASSERT_TRUE(runToMenu());
+  runMs(200);  // most of the way in, the buttons well on the stage
+  ASSERT_LT(game_->mainMenuPanel->x, 0);
+  const std::uint64_t serial = game_->mapLoadSerial;
+  key(key::Right);
+  key(key::Enter);
+  click(1);
+  click(8);
+  EXPECT_TRUE(game_->mainMenuPanel);
+  EXPECT_EQ(game_->highlightItem, 0);
+  EXPECT_TRUE(litButtons().empty());
+  EXPECT_EQ(game_->mapLoadSerial, serial);
+  EXPECT_FALSE(runtime_->quitRequested());
+  // Ready once the slide has ended: button 1 is lit and Enter acts on it.
+  runMs(400);
+  EXPECT_EQ(game_->mainMenuPanel->x, 0);
+  EXPECT_EQ(litButtons(), std::vector<int>{1});
+  key(key::Enter);
+  EXPECT_EQ(game_->mapLoadSerial, serial + 1);
+}
+
+TEST_F(MainMenuTest, PointingAtAButtonThenRightMovesOnFromThePointedOne) {
+  bootToMenu();
+  pointAt(6);
+  EXPECT_EQ(game_->highlightItem, 6);
+  EXPECT_EQ(litButtons(), std::vector<int>{6});
+  key(key::Right);
+  EXPECT_EQ(game_->highlightItem, 7);
+  EXPECT_EQ(litButtons(), std::vector<int>{7});
+  pointAt(1);
+  key(key::Right);
+  EXPECT_EQ(game_->highlightItem, 3) << "resume is hidden before any game";
+}
+
+struct ExitCase {
+  const char* name;
+  bool byKey;
+};
+
+class MenuExit : public MainMenuTest, public ::testing::WithParamInterface<ExitCase> {};
+
+TEST_P(MenuExit, EndsTheProgramWithoutSavingTheRunningGame) {
+  bootToMenu();
+  reopenMenu(true, 100);
+  if (GetParam().byKey) {
+    for (int n = 0; n < 7; ++n) key(key::Right);
+    ASSERT_EQ(game_->highlightItem, 8);
+    key(key::Enter);
+  } else {
+    click(8);
+  }
+  EXPECT_TRUE(runtime_->quitRequested());
+  EXPECT_FALSE(fs::exists(storesDir() / "Player.json")) << "nothing is saved";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MenuExit, ::testing::Values(ExitCase{"ByClick", false}, ExitCase{"ByEnter", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct LaterScreenCase {
+  const char* name;
+  int button;
+  const char* logged;
+};
+
+class ScreensToCome : public MainMenuTest, public ::testing::WithParamInterface<LaterScreenCase> {};
+
+TEST_P(ScreensToCome, LogAndLeaveTheMenuReady) {
+  const LaterScreenCase& c = GetParam();
+  bootToMenu();
+  reopenMenu(true, 100);
+  log::Capture log;
+  click(c.button);
+  runMs(600);
+  EXPECT_TRUE(log.contains(c.logged)) << log.text();
+  ASSERT_TRUE(game_->mainMenuPanel);
+  EXPECT_EQ(menuPanels(), 1);
+  EXPECT_EQ(game_->panel, MAINMENUPANEL);
+  key(key::Right);
+  EXPECT_EQ(litButtons().size(), 1u) << "still answering keys";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ScreensToCome,
+                         ::testing::Values(LaterScreenCase{"Load", 3, "the load screen"},
+                                           LaterScreenCase{"Save", 4, "the save screen"},
+                                           LaterScreenCase{"Achievements", 5, "the achievements screen"},
+                                           LaterScreenCase{"Credits", 6, "the credits screen"},
+                                           LaterScreenCase{"Options", 7, "the options screen"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- The tile canvas: up 80 px under the menu once a game ran, back exactly once ---
+
+enum class Before { FirstStart, Paused, Ended, PausedAfterAnEnding };
+enum class Action { NewGame, Resume };
+
+struct CanvasCase {
+  const char* name;
+  Before before;
+  Action action;
+  double underTheMenu;
+};
+
+class CanvasShift : public MainMenuTest, public ::testing::WithParamInterface<CanvasCase> {};
+
+TEST_P(CanvasShift, PlayBeginsWithTheCanvasAtItsPlayPosition) {
+  const CanvasCase& c = GetParam();
+  bootToMenu();
+  switch (c.before) {
+    case Before::FirstStart:
+      break;
+    case Before::Paused:
+      pauseFromDashboard();
+      break;
+    case Before::Ended:
+      // The ending takes the canvas up and returns to a menu without resume.
+      game_->tileMap->canvasBitmap->y -= 80;
+      reopenMenu(false, 0, 1);
+      break;
+    case Before::PausedAfterAnEnding:
+      game_->gameEndingCounter = 1;
+      pauseFromDashboard();
+      break;
+  }
+  EXPECT_EQ(canvasY(), c.underTheMenu);
+  if (c.action == Action::NewGame) {
+    click(1);
+  } else {
+    click(2);
+    EXPECT_EQ(game_->panel, DASHBOARDPANEL);
+    EXPECT_FALSE(game_->mainMenuPanel);
+  }
+  EXPECT_EQ(canvasY(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CanvasShift,
+                         ::testing::Values(CanvasCase{"FirstGame", Before::FirstStart, Action::NewGame, 0},
+                                           CanvasCase{"NewGameOverARunningGame", Before::Paused, Action::NewGame, -80},
+                                           CanvasCase{"NewGameAfterAnEnding", Before::Ended, Action::NewGame, -80},
+                                           CanvasCase{"NewGameOverAGameBegunAfterAnEnding", Before::PausedAfterAnEnding,
+                                                      Action::NewGame, -80},
+                                           CanvasCase{"Resume", Before::Paused, Action::Resume, -80}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainMenuTest, HomeOnTheDashboardStopsTheActivityAndOpensTheMenu) {
+  bootToMenu();
+  game_->removeMainMenuPanel();
+  game_->myPlayer->HP = 500;
+  game_->runDashboardPanel();
+  game_->activity = ACTSLEEP;
+  game_->activityFrame = 0;
+  game_->runKeyboardUI(KeyEvent{KeyEventType::Down, key::Home});
+  EXPECT_EQ(game_->activity, 0);
+  EXPECT_EQ(game_->activityFrame, -1);
+  EXPECT_EQ(game_->panel, MAINMENUPANEL);
+  if (game_->dashboardPanel) {
+    EXPECT_EQ(game_->dashboardPanel->parent(), nullptr);
+  }
+  EXPECT_EQ(canvasY(), -80);
+  runMs(600);
+  EXPECT_EQ(visibleButtons(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+}  // namespace
+}  // namespace sv::menu_test

@@ -1,0 +1,176 @@
+#pragma once
+// A game object over an open district: every tile road, no walls, no objects,
+// nobody about; a stand-in dashboard with the status line and the stop
+// button, a recording sound system, and frames run through the creature update.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "engine/SVGainwright.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+#include "platform/runtime/Headless.h"
+#include "platform/sound/Sound.h"
+#include "platform/text/TextField.h"
+#include "world/TileMap.h"
+
+namespace sv::vehicle_test {
+
+namespace fs = std::filesystem;
+
+class DriveTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string id = "sv-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name();
+    for (char& c : id)
+      if (c == '/') c = '_';
+    dir_ = fs::temp_directory_path() / id;
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "assets" / "xml");
+    for (const char* list : {"Building.xml", "UIText.xml", "Job.xml"})
+      fs::copy_file(fs::path(SOLVANE_ASSETS) / "xml" / list, dir_ / "assets" / "xml" / list);
+    log::setQuiet(true);
+    RuntimeOptions options;
+    options.assetsDir = (dir_ / "assets").string();
+    options.dataDir = (dir_ / "data").string();
+    options.seeded = true;
+    options.seed = 7;
+    runtime_ = std::make_unique<Runtime>(clock_, std::make_unique<HeadlessSound>(), options);
+    runner_ = std::make_unique<HeadlessRunner>(*runtime_, clock_);
+    game_ = std::make_shared<SVGainwright>(*runtime_);
+    if (!game_->myPlayer) game_->myPlayer = std::make_shared<Player>();
+    if (!game_->myItem) game_->myItem = std::make_shared<Item>();
+    if (!game_->myAchievement) game_->myAchievement = std::make_shared<Achievement>();
+    if (!game_->myTaxiPath) game_->myTaxiPath = std::make_shared<TaxiPath>();
+    auto parse = [&](const char* list, std::unique_ptr<pugi::xml_document>& doc, int& total) {
+      std::ifstream in(dir_ / "assets" / "xml" / list);
+      const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      game_->parseDataList(text, doc, total, list);
+    };
+    parse("Building.xml", game_->buildingXML, game_->totalBuilding);
+    parse("UIText.xml", game_->uiTextList, game_->totalUI);
+    parse("Job.xml", game_->jobList, game_->totalJob);
+    game_->tileMap = std::make_shared<TileMap>(*runtime_, runtime_->stage, game_->myPlayer, false);
+    game_->tileMap->loadBitmapAssets();
+    game_->tileMap->initializeTileMap();
+    for (int n = 0; n < 400 && (runtime_->loader.pending() != 0 || map().lightCycle); ++n) runner_->step(1);
+
+    player().building = SVPORT;
+    player().hour = 12;
+    player().minute = 0;
+    player().endurance = 50;
+    player().energy = 1000;
+    player().hunger = 2000;
+    player().hygiene = 1000;
+    game_->myProfile.soundOn = true;
+    setLevel(1);
+    openRoad();
+
+    // The dashboard's two parts these rules write.
+    dashboard_ = std::make_shared<DisplayObject>();
+    auto status = std::make_shared<TextField>();
+    status->name = "statusText";
+    status_ = status.get();
+    dashboard_->addChild(status);
+    auto stop = std::make_shared<DisplayObject>();
+    stop->name = "stopButton";
+    stop_ = stop.get();
+    dashboard_->addChild(stop);
+    game_->dashboardPanel = dashboard_;
+    game_->panel = DASHBOARDPANEL;
+  }
+
+  void TearDown() override {
+    game_.reset();
+    runner_.reset();
+    runtime_.reset();
+    log::setQuiet(false);
+    fs::remove_all(dir_);
+  }
+
+  Player& player() { return *game_->myPlayer; }
+  TileMap& map() { return *game_->tileMap; }
+  SVGainwright& game() { return *game_; }
+  HeadlessSound& sound() { return dynamic_cast<HeadlessSound&>(runtime_->sound()); }
+
+  void setLevel(int level) {
+    game_->myProfile.highPerformance = level;
+    game_->applyPerformanceLevel();
+  }
+
+  // Every tile plain road; nobody anywhere.
+  void openRoad() {
+    for (int r = 0; r < TOTALTILEROW; ++r)
+      for (int c = 0; c < TOTALTILECOL; ++c) {
+        map().tileMapLayer1[r][c] = 3;
+        map().tileMapLayer2[r][c] = map().tileMapLayer3[r][c] = map().tileMapLayer4[r][c] = 0;
+      }
+    for (int s = 0; s < TOTALCREATURE; ++s) map().creatureID[s] = 0;
+  }
+
+  static int rest(int vehicle) {
+    return vehicle == TRANSSCOOTER ? ANIMSCOOTER : vehicle - TRANSSMALLCAR + ANIMSMALLCAR;
+  }
+
+  // The player at the wheel at (y, x), full tank, the body in slots 1 and 2.
+  void ride(int vehicle, int y, int x, int facing) {
+    player().vehicleUsed = vehicle;
+    player().scooterFuel = SCOOTERMAXFUEL;
+    player().smallCarFuel = SMALLCARMAXFUEL;
+    player().sedanCarFuel = SEDANCARMAXFUEL;
+    player().luxuryCarFuel = LUXURYCARMAXFUEL;
+    ASSERT_TRUE(map().placeCreature(0, TileMap::PLAYERCREATURE, y, x, facing, rest(vehicle)));
+    map().alignAnchorTile("setup");
+    const int dy = facing == NORTH ? 1 : facing == SOUTH ? -1 : 0;
+    const int dx = facing == WEST ? 1 : facing == EAST ? -1 : 0;
+    ASSERT_TRUE(map().placeCreature(1, NPCMIRROR1, y + dy, x + dx, facing, rest(vehicle)));
+    if (vehicle != TRANSSCOOTER) {
+      ASSERT_TRUE(map().placeCreature(2, NPCMIRROR2, y + 2 * dy, x + 2 * dx, facing, rest(vehicle)));
+    }
+  }
+
+  // The player on foot at (y, x).
+  void stand(int y, int x, int facing = SOUTH) {
+    player().vehicleUsed = 0;
+    ASSERT_TRUE(map().placeCreature(0, TileMap::PLAYERCREATURE, y, x, facing, 0));
+  }
+
+  void frame() { game_->updateAgentDesktop(); }
+  void frames(int n) {
+    for (int f = 0; f < n; ++f) frame();
+  }
+
+  int slotOf(int id) const {
+    for (int s = 0; s < TOTALCREATURE; ++s)
+      if (game_->tileMap->creatureID[s] == id) return s;
+    return -1;
+  }
+  int countOnLayer(int id) {
+    int n = 0;
+    for (int r = 0; r < TOTALTILEROW; ++r)
+      for (int c = 0; c < TOTALTILECOL; ++c) n += map().tileMapLayer4[r][c] == id;
+    return n;
+  }
+  std::string uiText(const std::string& id) {
+    game_->tempString1 = "(missing " + id + ")";
+    game_->queryUIText(id);
+    return game_->tempString1;
+  }
+
+  fs::path dir_;
+  ManualClock clock_;
+  std::unique_ptr<Runtime> runtime_;
+  std::unique_ptr<HeadlessRunner> runner_;
+  std::shared_ptr<SVGainwright> game_;
+  std::shared_ptr<DisplayObject> dashboard_;
+  TextField* status_ = nullptr;
+  DisplayObject* stop_ = nullptr;
+};
+
+}  // namespace sv::vehicle_test
