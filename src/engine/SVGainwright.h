@@ -325,6 +325,9 @@ class SVGainwright : public DisplayObject {
   std::uint64_t shownFlushCount = 0;       // TileMap::flushCount when it was applied
   LoadHandle mapLoader;
   void onMapLoadFailed(const MapLoad& load, const std::string& reason);
+  // A UI text ID the dashboard shows in its status line once it is wired, after
+  // its own texts ("areaUnavailable" after a way back); empty for none.
+  std::string dashboardNotice;
   // Hours of targetBuilding from Building.xml (navigation/BuildingHours.cpp).
   void writeBuildingDayHour();
   void checkWorkHere();  // jobs/WorkHere.cpp
@@ -392,13 +395,13 @@ class SVGainwright : public DisplayObject {
   // at once, and the map load places the player and brings the dashboard back.
   // An area without a map file is refused and play goes on where it was.
   void loadNewBuilding();
-  // The tile the player just completed: a district link changes the area,
-  // anywhere else the street events get their turn. runHotspot calls it.
-  void runHotspotNow();
+  // The tile the player just completed (the walker asks after every tile): a
+  // district link changes the area, anywhere else the street events get their turn.
+  void runHotspot();
   void runStreetEventsNow();  // the street events and the flu roll come with their own work
-  // Acting on the current target: the ground, the approach walk and the
-  // outcome rows. interactNowYes calls it.
-  void interactTargetNow();
+  // Acting on the current target (a press on the cursor, or Enter): the
+  // ground, the approach walk and the outcome rows.
+  void interactNowYes();
   void testProximity(int myTileY, int myTileX, int myObjectY, int myObjectX);  // sets nextToMe
   void cycle4AdjacentTile();  // the first reachable of the target's four sides; sets pathPossible
   void startWalkNow();        // the player sets off along the path in the tile world
@@ -513,7 +516,6 @@ class SVGainwright : public DisplayObject {
   void settleWalkSteps();
   int walkFramesSeen = 0;           // totalWalkFrame at the last update, 0 before the first
   std::uint64_t walkFlushSeen = 0;  // TileMap::flushCount at the last update
-  void runHotspot();                // the tile just walked onto (movement/Hotspot.cpp)
   // One tile on foot (movement/Stepping.cpp): the pad by directionPress, the
   // arrows (and Enter) by keyPress. A blocked tile turns the player toward it.
   void runDPadOutdoor();
@@ -522,9 +524,6 @@ class SVGainwright : public DisplayObject {
   void runKeyIndoor();
   static bool outdoorWalkable(int floor, int wall, int object, int occupant);
   static bool indoorWalkable(int floor, int wall, int object, int occupant);
-  // Acting on the current target (movement/InteractGround.cpp): the ground
-  // case, walking and stopping, until the interaction work brings the rest.
-  void interactNowYes();
   // The creature update hands these slots to the vehicle rules (movement/VehicleMotion.cpp):
   void runMovingFrame(int slot);  // action ANIMMOVE: the driven vehicle and the taxi
   void runHaltedTaxi(int slot);   // the taxi's head while it waits (ANIMTAXI)

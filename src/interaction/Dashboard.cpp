@@ -333,9 +333,18 @@ void SVGainwright::touchDashboardPanel() {
   // After a load or a save the positions are repaired whatever else happens.
   const bool marker = token == "gameLGainwright" || token == "gameSaved";
   if (marker) applyAfterLoadFixes(*this, token);
-  if (runStoryHooks(*this) || marker) return;
-  showContextPlayer();
-  if (token == "goInsideBuilding") writeBuildingDescription();
+  if (!runStoryHooks(*this) && !marker) {
+    showContextPlayer();
+    if (token == "goInsideBuilding") writeBuildingDescription();
+  }
+  // A notice left for this opening (a way that could not be taken) has the last word.
+  if (!dashboardNotice.empty()) {
+    queryUIText(dashboardNotice);
+    dashboardNotice.clear();
+    if (dashboardPanel)
+      if (auto* status = dynamic_cast<TextField*>(dashboardPanel->findChild("statusText")))
+        status->setText(tempString1);
+  }
 }
 
 void SVGainwright::removeDashboardPanel() {

@@ -260,13 +260,8 @@ void SVGainwright::onTMXDataLoad(const std::string& text) {
     moveToNewSector = false;
     dayNightCycle = false;
     // 7.
+    if (load.fallback) dashboardNotice = "areaUnavailable";
     runDashboardPanel();
-    if (load.fallback) {
-      queryUIText("areaUnavailable");
-      if (dashboardPanel)
-        if (auto* status = dynamic_cast<TextField*>(dashboardPanel->findChild("statusText")))
-          status->setText(tempString1);
-    }
     return;
   }
 

@@ -1,9 +1,10 @@
 // The dashboard over the real port district at noon, composited the way the
 // window shows it. The picture is written for a person to look at
-// (dashboard-port.png in the test's working folder); the checks make sure the
+// (dashboard-port.png in $SOLVANE_SHOTS, or the temp folder); the checks make sure the
 // world shows through the middle and the bars frame it.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -14,6 +15,12 @@
 #include "platform/runtime/Headless.h"
 #include "platform/text/TextField.h"
 #include "world/TileMap.h"
+
+// Where the pictures for a person go: $SOLVANE_SHOTS when set, else the temp folder.
+static std::string shotPath(const std::string& name) {
+  const char* dir = std::getenv("SOLVANE_SHOTS");
+  return ((dir ? std::filesystem::path(dir) : std::filesystem::temp_directory_path()) / name).string();
+}
 
 namespace sv {
 namespace {
@@ -84,7 +91,7 @@ TEST_F(DashboardScreenshot, OverThePortDistrict) {
     status->setText("Welcome to the port. Click a tile to see what is there.");
   runner.step(30);
 
-  const std::string file = (std::filesystem::current_path() / "dashboard-port.png").string();
+  const std::string file = shotPath("dashboard-port.png");
   ASSERT_TRUE(runner.screenshot(file));
   Picture shot;
   ASSERT_TRUE(Picture::readPng(file, shot));
@@ -112,7 +119,7 @@ TEST_F(DashboardScreenshot, OverThePortDistrict) {
   // The face popup over it: the card in the middle, the face on it.
   game_->showAvatarExpression("happy");
   runner.step(10);
-  const std::string faceFile = (std::filesystem::current_path() / "expression-port.png").string();
+  const std::string faceFile = shotPath("expression-port.png");
   ASSERT_TRUE(runner.screenshot(faceFile));
   Picture face;
   ASSERT_TRUE(Picture::readPng(faceFile, face));
