@@ -106,5 +106,44 @@ void BM_AreaEntryToDrawnView(benchmark::State& state) {
 }
 BENCHMARK(BM_AreaEntryToDrawnView)->Arg(0)->Arg(BFASTFOODMETRO)->Arg(SVPORT)->Unit(benchmark::kMillisecond)->Iterations(10);
 
+
+// One frame of play on the dashboard over the port while the player walks:
+// the game loop, the creature update and redraw, then the whole stage composited.
+void BM_DashboardFrameWhileWalking(benchmark::State& state) {
+  Session session;
+  SVGainwright& game = *session.game;
+  game.runMovie();
+  while (game.panel != MAINMENUPANEL) session.runner->step(1);
+  session.runner->step(60);
+  game.removeMainMenuPanel();
+  game.myPlayer->character = 1;
+  game.myPlayer->gender = 1;
+  game.myPlayer->cloth = 1;
+  game.tileMap->loadAvatarBitmap();
+  game.nextIntro5();  // the new game itself, in the port
+  for (int n = 0; n < 600 && !(game.panel == DASHBOARDPANEL && game.dashboardWired); ++n) session.runner->step(1);
+  if (game.panel != DASHBOARDPANEL) state.SkipWithError("no dashboard");
+  TileMap& map = *game.tileMap;
+  const int homeY = map.creatureTileY[0], homeX = map.creatureTileX[0];
+  bool out = true;
+  for (auto _ : state) {
+    if (map.action[0] != ANIMWALK) {
+      // Back and forth along the quay, so the view scrolls every frame.
+      const int y = homeY - (out ? 4 : 0), x = homeX + (out ? 6 : 0);
+      if (map.findPath(map.creatureTileY[0], map.creatureTileX[0], y, x)) {
+        game.targetTileY = y;
+        game.targetTileX = x;
+        game.currentTarget = 0;
+        game.pathPossible = true;
+        game.interactNowYes();
+      }
+      out = !out;
+    }
+    session.runner->step(1);
+    benchmark::DoNotOptimize(session.runtime->composite());
+  }
+}
+BENCHMARK(BM_DashboardFrameWhileWalking)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace sv

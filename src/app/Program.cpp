@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 
 #include "engine/SVGainwright.h"
 #include "platform/core/Log.h"
@@ -82,7 +83,13 @@ RuntimeOptions runtimeOptionsFor(const ProgramOptions& options) {
 void startGame(Runtime& runtime) {
   // The main game object is the root of the display tree: the stage keeps it
   // for the whole run, and its start-up runs from here on the stage's frames.
-  runtime.stage->addChildAt(std::make_shared<SVGainwright>(runtime), 0);
+  auto game = std::make_shared<SVGainwright>(runtime);
+  // However the run ends (the menu's exit, the window closed), the minutes
+  // played so far are written; nothing else saves them between games.
+  runtime.beforeQuit = [weak = std::weak_ptr<SVGainwright>(game)] {
+    if (const auto g = weak.lock()) g->saveProfileData();
+  };
+  runtime.stage->addChildAt(game, 0);
 }
 
 int runHeadless(const ProgramOptions& options) {
@@ -104,6 +111,8 @@ int runHeadless(const ProgramOptions& options) {
   const int frames = options.frames >= 0 ? options.frames : (options.script.empty() ? 120 : 0);
   for (int n = 0; n < frames && !runtime.quitRequested(); ++n) runner.step(1);
   if (!options.screenshot.empty() && !runner.screenshot(options.screenshot)) code = 1;
+  // The end of a scripted session is the window closing.
+  runtime.requestQuit();
   if (options.stats) {
     const auto s = runner.stats();
     std::printf("frames %zu  frame median %.3f ms  p99 %.3f ms  peak memory %ld KiB\n", s.frames, s.medianMs,

@@ -356,7 +356,7 @@ class SVGainwright : public DisplayObject {
   void switchLightCamp();  // lights the campfire at the target tile
   // Stand-ins until their subsystems exist: each logs (and keeps the game playable).
   void runDialogPanel(const std::string& cue);         // dialog/DialogStandIn.cpp
-  void runGameEndingPanel(const std::string& cause);   // lifecycle/GameEndingStandIn.cpp: gameRunning false
+  void runGameEndingPanel(const std::string& cause);   // lifecycle/GameEnding.cpp: the game is over
   void writeBuildingDescription();                     // interaction/DashboardStandIns.cpp
   void showTaxiText();                                 // interaction/DashboardStandIns.cpp: back to the dashboard
   // The face popup, portraits and the progress icon (simulation/Expression.cpp).
@@ -377,6 +377,8 @@ class SVGainwright : public DisplayObject {
   void findOutdoorTargets();  // the district's own tests; sets cursorDecided when one held
   void findIndoorTargets();   // the building's own tests; sets cursorDecided when one held
   bool cursorDecided = false;  // a per-area test named the tile
+  // One answer of a finder: the target, the icon into picture 11, the status text.
+  void decideCursor(int target, const char* icon, const char* textID);
   void showBareGround();       // free floor: ends the running activity, walk or refusal hint
   void showInteractionMarker();  // the finders' common end: the marker on a non-zero target only
   // The tile in front of the player; while a vehicle is ridden the driving finder answers.
@@ -490,12 +492,36 @@ class SVGainwright : public DisplayObject {
   void showAchievementNow();
   void showCreditsNow();
   void showOptionNow();
-  // New game (lifecycle/NewGameStart.cpp): creation stands in by starting at once.
-  void runCharacterPanel();
-  void nextIntro5();  // the new game itself: port district, 08:00, map load
   // The one stage key-down handler, by panel; the key-up ends a held key.
   void runKeyboardUI(const KeyEvent& event);
   void runKeyboardUp(const KeyEvent& event);
+
+  // --- Character creation, disclaimer and intro (lifecycle/Creation*.cpp, Intro*.cpp, NewGameStart.cpp) ---
+  // Creation leads only to the disclaimer, the disclaimer only to the intro,
+  // and the intro's last card to the new game; none of them goes back.
+  void runCharacterPanel();
+  void showCharacterStat();  // the shown figure's talent, attributes and bars
+  void prevAvatar(const PointerEvent& event);
+  void nextAvatar(const PointerEvent& event);
+  void emptyName(const PointerEvent& event);
+  void chooseAvatar(const PointerEvent& event);
+  void prevAvatarNow();
+  void nextAvatarNow();
+  void emptyNameNow();  // Space, or a press on the name: the field empty and focused
+  void chooseAvatarNow();
+  void runDisclaimerPanel();
+  void closeDisclaimer(const PointerEvent& event);
+  void closeDisclaimerNow();
+  // The intro's cards, each step started by the end of the last fade; times
+  // are kept from introStartMs so a late frame never makes the intro longer.
+  std::int64_t introStartMs = 0;
+  void runIntroPanel();
+  void nextIntro1();
+  void nextIntro2();
+  void nextIntro3();
+  void nextIntro4();
+  void nextIntro5();  // the new game itself: port district, 08:00, map load
+  void updateGameAnalytics(int myNewGame);  // nothing leaves the program
 
   // --- Walking, driving and pointer input on the world (movement/) ---
   void detectCursor(const PointerEvent& event);   // a press on the world
@@ -567,6 +593,46 @@ class SVGainwright : public DisplayObject {
   void writeDayMonth(int myDay, int myMonth);    // into slot saveSlotID's day and month texts
   void saveGameNow();  // writes slot currentSaveSlot and resumes play; see lastSaveFailed
   void loadGameNow();  // reads slot currentSaveSlot and loads its area; see lastLoadFailed
+
+  // --- Load, save and confirmation screens (lifecycle/LoadScreen.cpp, SaveScreen.cpp, Confirm.cpp) ---
+  // The slot screens open from the main menu (showLoadGameNow, showSaveGameNow)
+  // and take input only once their slide has ended; the confirmation lies over
+  // the screen that asked, blocking its pointer, and is answered by keys through
+  // the stage handler beneath it.
+  bool slotScreenReady = false;     // the open load or save screen has ended its slide and takes input
+  bool confirmEnterHeld = false;    // Enter was down when the question opened: it must be let go first
+  int confirmReturnHighlight = 0;   // the save screen's lit slot, given back after a cancel
+  void showLoadText();
+  void setHighLoadGame();
+  void removeHighLoadGame();
+  void loadGame(const PointerEvent& event);
+  void chooseLoadSlot(int slot);  // a damaged or empty slot is refused with its text
+  void stepLoadHighlight();       // Right: the next loadable slot in the cycle 1, 2, 3
+  void removeLoadGame();          // leaves panel and the canvas to the caller
+  void gotoMainMenuFromLoad(const PointerEvent& event);
+  void showSaveText();
+  void setHighSaveGame();
+  void removeHighSaveGame();
+  void saveGame(const PointerEvent& event);
+  void chooseSaveSlot(int slot);  // at once, or the overwrite question for another used slot
+  void removeSaveGame();          // leaves panel and the canvas to the caller
+  void gotoMainMenuFromSave(const PointerEvent& event);
+  void showConfirm();  // the request is in currentTarget: 1-3 overwrite that slot, ACTLEAVECITY leave
+  void showConfirmText();
+  void confirmAction(const PointerEvent& event);
+  void cancelAction(const PointerEvent& event);
+  void confirmActionNow();
+  void cancelActionNow();
+  void removeConfirm();  // sets neither panel nor the focus
+
+  // --- Game ending (lifecycle/GameEnding.cpp) ---
+  // runGameEndingPanel (declared with the dashboard) opens the screen for the
+  // cause "leaveCity", "starveDeath" or "bleedDeath", kept in tempString4.
+  // The scores are whole numbers: dollars held, skill points / 100, their sum.
+  std::int64_t wealthScore = 0, survivalScore = 0, totalScore = 0;
+  void showGameEndingText();  // the cause's title and text; the close button shown
+  void gotoMainMenuFromEnding(const PointerEvent& event);
+  void gotoMainMenuFromEndingNow();  // the screen torn down, the music stopped, the main menu
 
   // --- Tile world (world/TileMap.h): the current area, its sheets and its light ---
   std::shared_ptr<TileMap> tileMap;

@@ -44,8 +44,11 @@ void SVGainwright::findIndoorCursor() {
     log::line("cursor: target (" + std::to_string(targetTileY) + ", " + std::to_string(targetTileX) +
               ") is off the grid");
     showObstacle();
+  } else if (TileMap::cellAt(m.tileMapLayer1, targetTileY, targetTileX) == 15) {
+    // The exit floor outranks bare ground, and whatever stands on it.
+    findIndoorTargets();
+    if (!cursorDecided) showObstacle();
   } else if (cursor_parts::bareGround(m, targetTileY, targetTileX)) {
-    // The exit floor outranks bare ground when the building's tests arrive.
     showBareGround();
   } else {
     findIndoorTargets();
@@ -53,14 +56,6 @@ void SVGainwright::findIndoorCursor() {
   }
   showInteractionMarker();
 }
-
-// The door, counter and character tests of the districts come with the
-// targets work; until then every tile that is not bare ground is an obstacle.
-void SVGainwright::findOutdoorTargets() {}
-
-// The exit, door, seat, counter and character tests of the buildings come
-// with the targets work.
-void SVGainwright::findIndoorTargets() {}
 
 void SVGainwright::showBareGround() {
   // Walking off ends what was running, without the stop routine's own text.

@@ -246,6 +246,11 @@ void SVGainwright::switchDoorNow() {
 void SVGainwright::checkVisitor() {}
 
 void SVGainwright::runActivityOutcome() {
+  // At the ferry: the question whether to leave the city, nothing else yet.
+  if (currentTarget == ACTLEAVECITY) {
+    showConfirm();
+    return;
+  }
   log::line("interaction: activity " + std::to_string(currentTarget) + " comes with the activities and screens");
 }
 

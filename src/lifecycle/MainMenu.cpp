@@ -230,13 +230,17 @@ void SVGainwright::resumeGameNow() {
   runDashboardPanel();
 }
 
-void SVGainwright::exitGameNow() { runtime.requestQuit(); }
+void SVGainwright::exitGameNow() {
+  // Through the runtime, so that the play time is written as when the
+  // window is closed (its before-quit hook); the game itself is not saved.
+  runtime.requestQuit();
+}
 
-// --- Screens still to come. Load, save, achievements and options close the
-// menu themselves when they open, so until they exist the menu stays. ---
+// The load and save screens open in lifecycle/LoadScreen.cpp and SaveScreen.cpp.
 
-void SVGainwright::showLoadGameNow() { log::line("main menu: the load screen is not in this build yet"); }
-void SVGainwright::showSaveGameNow() { log::line("main menu: the save screen is not in this build yet"); }
+// --- Screens still to come. Achievements and options close the menu
+// themselves when they open, so until they exist the menu stays. ---
+
 void SVGainwright::showAchievementNow() { log::line("main menu: the achievements screen is not in this build yet"); }
 void SVGainwright::showOptionNow() { log::line("main menu: the options screen is not in this build yet"); }
 // The credits button has already closed the menu; the credits end in the

@@ -5,50 +5,45 @@
 
 namespace sv {
 
-// Character creation, the disclaimer and the intro are not in this build yet:
-// the new game starts as if the first character were confirmed at once and
-// the intro had run. Without a figure and attributes the player would have
-// no sheet to walk with and 0 HP.
-void SVGainwright::runCharacterPanel() {
-  panel = INTROPANEL;  // no screen takes keys until the dashboard does
-  if (myPlayer) {
-    Player& p = *myPlayer;
-    p.character = 1;
-    p.gender = 1;
-    p.cloth = 4;
-    p.genetic = 2;
-    p.strength = 60;
-    p.agility = 60;
-    p.endurance = 70;
-    p.intelligence = 60;
-    p.mind = 50;
-    p.charisma = 60;
-  }
-  currentSaveSlot = 0;
-  if (tileMap) tileMap->loadAvatarBitmap();
-  nextIntro5();
-}
-
 void SVGainwright::nextIntro5() {
+  // 1.
   if (introPanel) {
+    runtime.tweens.kill(*introPanel);
     introPanel->removeFromParent();
     introPanel.reset();
   }
-  // The menu left the canvas up when a game was running; it comes down here, once.
+  // 2. The menu left the canvas up when a game was running; it comes down here, once.
   if (gameRunning && tileMap && tileMap->canvasBitmap) tileMap->canvasBitmap->y += 80;
   if (!myPlayer || !myItem) {
     log::line("new game: the records are not made yet, nothing started");
     return;
   }
-  // Every field of a new game; creation's choices are kept by setPlayerData.
+  // 3. Every field of a new game; creation's choices are kept by setPlayerData.
   setPlayerData(myPlayer->gender);
+  // What the game object kept of the previous game goes too: its work day,
+  // its nap and hunger counts, a walk it was told to stop, the tile it aimed
+  // at, and the index a forward text pass left behind.
+  lateWork = false;
+  workBreak = false;
+  napCounter = 0;
+  hungryCounter = 0;
+  pleaseStopWalk = false;
+  currentTarget = 0;
+  targetTileY = targetTileX = 0;
+  fastIndex = 0;
+  // 4.
+  updateGameAnalytics(1);
+  // 5.
   moveToNewSector = true;
-  // The port district, as if arriving from it: the new-game spot on the quay.
+  // 6. The port district, as if arriving from it: the new-game spot on the quay.
   myPlayer->building = SVPORT;
   myPlayer->previousBuilding = SVPORT;
+  // 7.
   myPlayer->hour = 8;
   myPlayer->minute = 0;
+  // 8.
   if (tileMap) tileMap->flushTileMap();
+  // 9.
   loadTMXFile();
 }
 

@@ -364,18 +364,6 @@ void setScreenText(DisplayObject* screen, const std::string& childName, const st
 constexpr const char* kDamagedFallback = "This saved game is damaged and cannot be loaded.";
 constexpr const char* kSaveFailedFallback = "The game could not be saved. Your saved games are unchanged.";
 
-// Takes a slot screen down once its game was saved or loaded: the portraits,
-// the highlight and the clip (its handlers go with it).
-void dropSlotScreen(SVGainwright& game, std::shared_ptr<DisplayObject>& screen) {
-  if (!screen) return;
-  game.color = ColorTransform{};
-  for (int slot = 1; slot <= kSlotCount; ++slot) game.removeFrameSlot(slot);
-  game.frameRect = Rect{};
-  game.framePoint = Point{};
-  screen->removeFromParent();
-  screen.reset();
-}
-
 void moveCanvasDown(SVGainwright& game) {
   if (game.tileMap && game.tileMap->canvasBitmap) game.tileMap->canvasBitmap->y += kCanvasShift;
 }
@@ -507,7 +495,7 @@ void SVGainwright::saveGameNow() {
   if (!profile.flush()) log::line("saveGameNow: the play time could not be saved, the game was");
 
   currentTarget = 0;  // the slot number must not act as a target on the dashboard
-  dropSlotScreen(*this, saveGamePanel);
+  removeSaveGame();
   tempString5 = "gameSaved";
   moveCanvasDown(*this);
   runDashboardPanel();
@@ -552,7 +540,7 @@ void SVGainwright::loadGameNow() {
   napCounter = 0;
   hungryCounter = 0;
 
-  dropSlotScreen(*this, loadGamePanel);
+  removeLoadGame();
   tempString5 = "gameLGainwright";
   moveToNewSector = false;  // the map load places the player at the saved tile
   // Leaving play for the main menu or the ending moved the canvas up; before

@@ -114,17 +114,49 @@ void SVGainwright::runKeyboardUI(const KeyEvent& event) {
         }
       }
       break;
-    case LOADGAMEPANEL:  // load screen
+    case LOADGAMEPANEL:  // load screen; after a load it stays the panel, with no screen, until the dashboard
+      if (!loadGamePanel || !slotScreenReady) break;
+      if (code == key::Right) {
+        stepLoadHighlight();
+      } else if (code == key::Enter) {
+        chooseLoadSlot(highlightItem);
+      } else if (code == key::Space) {
+        removeLoadGame();
+        runMainMenuPanel();
+      }
       break;
     case SAVEGAMEPANEL:  // save screen
+      if (!saveGamePanel || !slotScreenReady) break;
+      if (code == key::Right) {
+        // Empty slots are visited too: any of the three can take the game.
+        if (highlightItem < 1 || highlightItem > 3) break;
+        removeHighSaveGame();
+        highlightItem = highlightItem % 3 + 1;
+        setHighSaveGame();
+      } else if (code == key::Enter) {
+        chooseSaveSlot(highlightItem);
+      } else if (code == key::Space) {
+        removeSaveGame();
+        runMainMenuPanel();
+      }
       break;
     case ACHIEVEPANEL:  // achievements screen
       break;
     case CREDITSPANEL:  // credits screen
       break;
-    case CHARACTERPANEL:  // character creation
+    case CHARACTERPANEL:  // character creation; the arrows browse also while the name is typed
+      if (code == key::Left) {
+        prevAvatarNow();
+      } else if (code == key::Right) {
+        nextAvatarNow();
+      } else if (code == key::Space) {
+        emptyNameNow();
+      } else if (code == key::Enter) {
+        chooseAvatarNow();
+      }
       break;
-    case DISCLAIMPANEL:  // disclaimer
+    case DISCLAIMPANEL:  // disclaimer; the intro keeps this code and takes no keys
+      if (code == key::Enter) closeDisclaimerNow();
       break;
     case CHECKLISTPANEL:  // journal: checklist
       break;
@@ -142,7 +174,13 @@ void SVGainwright::runKeyboardUI(const KeyEvent& event) {
       break;
     case EXPRESSIONPANEL:  // expression popup
       break;
-    case CONFIRMPANEL:  // confirmation
+    case CONFIRMPANEL:  // confirmation: Enter answers yes at once, Space no once it has faded in
+      if (!confirmPanel) break;
+      if (code == key::Enter) {
+        if (!confirmEnterHeld) confirmActionNow();
+      } else if (code == key::Space) {
+        if (highlightItem != -1) cancelActionNow();
+      }
       break;
     case MAPPANEL:  // map screen
       break;
@@ -159,6 +197,11 @@ void SVGainwright::runKeyboardUI(const KeyEvent& event) {
     case STOVEPANEL:  // stove
       break;
     case STASHPANEL:  // fridge
+      break;
+    case GAMEENDINGPANEL:
+      // The ending takes no keys: an Enter meant for the screen before it
+      // (the leave-city question) must not also close it unread. Only its
+      // close button leads on.
       break;
     default:  // no screen, or one that takes no keys (the conversation has its own)
       break;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "movement/VehicleCells.h"
 #include "world/TileMap.h"
 
 namespace sv {
@@ -24,16 +25,6 @@ constexpr std::array<PaidDoor, 5> kPaidDoors{{{BDANCECLUB, &Player::danceDailyOK
                                               {BYOGACLUB, &Player::yogaDailyOK, 25, 9},
                                               {BGYMCLUB, &Player::gymDailyOK, 25, 29},
                                               {BINTERNETCAFE, &Player::roomDailyOK, 4, 2}}};
-
-int restPose(int vehicleUsed) {
-  switch (vehicleUsed) {
-    case TRANSSCOOTER: return ANIMSCOOTER;
-    case TRANSSMALLCAR: return ANIMSMALLCAR;
-    case TRANSSEDANCAR: return ANIMSEDANCAR;
-    case TRANSLUXURYCAR: return ANIMLUXCAR;
-    default: return 0;
-  }
-}
 
 bool isSeat(int objectGid) { return objectGid >= 929 && objectGid <= 952; }
 
@@ -112,7 +103,7 @@ void TileMap::putCreatureTileMap(bool myUpdateNewArea, const std::string& myAlle
       creatureTileY[0] = player.tileY;
       creatureTileX[0] = player.tileX;
       direction[0] = player.direction;
-      const int pose = restPose(player.vehicleUsed);
+      const int pose = vehicle_cells::restPose(player.vehicleUsed);
       action[0] = player.vehicleUsed == 0 ? (isSeat(cellAt(tileMapLayer3, player.tileY, player.tileX)) ? ANIMWAIT : 0)
                                           : pose;
     }
@@ -181,14 +172,9 @@ void TileMap::adjustVehicleOnMap() {
   const int segments = pose == ANIMSCOOTER ? 1 : 2;
   const std::array<int, 2> ids{NPCMIRROR1, NPCMIRROR2};
   for (int d = 1; d <= segments; ++d) {
-    int y = creatureTileY[0], x = creatureTileX[0];
-    switch (facing) {
-      case NORTH: y += d; break;
-      case EAST: x -= d; break;
-      case SOUTH: y -= d; break;
-      case WEST: x += d; break;
-      default: return;
-    }
+    const vehicle_cells::Step ahead = vehicle_cells::stepOf(facing);
+    if (!ahead.word) return;  // no straight facing: no body
+    const int y = creatureTileY[0] - ahead.dy * d, x = creatureTileX[0] - ahead.dx * d;
     const int slot = firstFreeSlot(i < 1 ? 1 : i);
     if (slot < 0 || !placeCreature(slot, ids[d - 1], y, x, facing, pose)) return;
     i = slot + 1;

@@ -11,6 +11,7 @@
 #include "engine/SVGainwright.h"
 #include "platform/core/Log.h"
 #include "platform/text/TextField.h"
+#include "movement/VehicleCells.h"
 #include "world/TileMap.h"
 #include "world/TmxReader.h"
 
@@ -90,16 +91,6 @@ constexpr AreaFile kAreaFiles[] = {
 
 bool isHome(int area) { return area == BFLATOLDA || area == BAPARTMENT || area == BCONDOMINIUM || area == BTOWNHOUSEA; }
 
-int ridingPose(int vehicleUsed) {
-  switch (vehicleUsed) {
-    case TRANSSCOOTER: return ANIMSCOOTER;
-    case TRANSSMALLCAR: return ANIMSMALLCAR;
-    case TRANSSEDANCAR: return ANIMSEDANCAR;
-    case TRANSLUXURYCAR: return ANIMLUXCAR;
-    default: return 0;
-  }
-}
-
 std::int32_t* vehicleFacing(Player& player) {
   switch (player.vehicleUsed) {
     case TRANSSCOOTER: return &player.scooterDirection;
@@ -117,17 +108,6 @@ std::int32_t* vehicleSector(Player& player) {
     case TRANSSEDANCAR: return &player.sedanCarSector;
     case TRANSLUXURYCAR: return &player.luxuryCarSector;
     default: return nullptr;
-  }
-}
-
-// The tile `distance` steps behind a player facing `facing`.
-void behind(int facing, int distance, int& y, int& x) {
-  switch (facing) {
-    case NORTH: y += distance; break;
-    case EAST: x -= distance; break;
-    case SOUTH: y -= distance; break;
-    case WEST: x += distance; break;
-    default: break;
   }
 }
 
@@ -235,7 +215,7 @@ void SVGainwright::onTMXDataLoad(const std::string& text) {
 
     // 5. Riding in: the pose, and the body behind the player. A restored
     // driver already has the body from the population pass.
-    if (const int pose = ridingPose(player.vehicleUsed); pose != 0) {
+    if (const int pose = vehicle_cells::restPose(player.vehicleUsed); pose != 0) {
       tileMap->action[0] = pose;
       if (std::int32_t* facing = vehicleFacing(player)) *facing = player.direction;
       const bool car = player.vehicleUsed != TRANSSCOOTER;
@@ -243,8 +223,10 @@ void SVGainwright::onTMXDataLoad(const std::string& text) {
       for (int d = 1; d <= (car ? 2 : 1); ++d) {
         const int id = segments[d - 1];
         if (holdsCreature(*tileMap, id)) continue;
-        int y = player.tileY, x = player.tileX;
-        behind(player.direction, d, y, x);
+        // d tiles behind the player.
+        const vehicle_cells::Step ahead = vehicle_cells::stepOf(player.direction);
+        if (!ahead.word) break;  // no straight facing: nowhere behind
+        const int y = player.tileY - ahead.dy * d, x = player.tileX - ahead.dx * d;
         i = tileMap->firstFreeSlot(0);
         if (i < 0 || !TileMap::onGrid(y, x)) {
           log::line("No room for the vehicle's body behind the player");

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "../support/TestFolder.h"
 #include "engine/SVGainwright.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
@@ -21,10 +22,7 @@ class GameFixture : public ::testing::Test {
   explicit GameFixture(std::uint64_t seed) : seed_(seed) {}
 
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("sv-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
-    std::filesystem::remove_all(dir_);
+    dir_ = freshTestFolder();
     log::setQuiet(true);
     RuntimeOptions options;
     options.assetsDir = SOLVANE_ASSETS;

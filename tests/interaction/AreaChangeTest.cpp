@@ -196,8 +196,7 @@ TEST_F(AreaTest, PortToMetroAndBackOnTheShippedMaps) {
 namespace sv::areas_test {
 namespace {
 
-// Goes through the walker, which asks runHotspot after every tile: enable it
-// once runHotspot hands over to runHotspot and interactNowYes to interactNowYes.
+// Goes through the walker, which asks runHotspot after every tile.
 TEST_F(AreaTest, AWalkEndsInTheNextDistrictOnTheFirstLinkTileItCrosses) {
   writeArea(SVSTAR, plainMap(kFromMark));
   writeArea(SVSUBURB, plainMap(kToMark));
@@ -215,6 +214,75 @@ TEST_F(AreaTest, AWalkEndsInTheNextDistrictOnTheFirstLinkTileItCrosses) {
   EXPECT_EQ(py(), 2);
   EXPECT_EQ(px(), 26);
   EXPECT_FALSE(walking());
+}
+
+}  // namespace
+}  // namespace sv::areas_test
+
+namespace sv::areas_test {
+namespace {
+
+// A short stretch of real play on the shipped maps: the port's landing, a walk
+// to the Metro link, the food court's door, in and out again.
+TEST_F(AreaTest, ThroughThePortToTheMetroIntoTheFoodCourtAndOut) {
+  for (int area : {SVPORT, SVMETRO, BFASTFOODMETRO})
+    for (int hour : {12, 0})
+      fs::copy_file(fs::path(SOLVANE_ASSETS) / SVGainwright::mapFile(area, hour),
+                    dir_ / "assets" / SVGainwright::mapFile(area, hour), fs::copy_options::overwrite_existing);
+  player().hour = 12;
+  player().minute = 0;
+  player().endurance = 60;
+  player().energy = 2000;
+  player().hunger = 2000;
+  enter(SVPORT);
+  ASSERT_EQ(py(), 19);
+  ASSERT_EQ(px(), 4);
+
+  // Walk onto the Metro link by the path finder: the walk crosses on its last tile.
+  auto walkTo = [&](int y, int x) {
+    game_->pathPossible = map().findPath(py(), px(), y, x);
+    ASSERT_TRUE(game_->pathPossible) << "no way to " << y << "," << x;
+    target(0, y, x);
+    game_->pathPossible = true;
+    game_->interactNowYes();
+    ASSERT_TRUE(walking());
+  };
+  walkTo(7, 0);
+  for (int n = 0; n < 3000 && player().building == SVPORT; ++n) runner_->step(1);
+  ASSERT_EQ(player().building, SVMETRO);
+  settle();
+  EXPECT_EQ(py(), 7);
+  EXPECT_EQ(px(), 57);
+  EXPECT_GT(player().minute, 0);  // the walk cost time
+
+  // To the food court's door, then in.
+  walkTo(14, 26);
+  ASSERT_TRUE(walkToEnd());
+  ASSERT_EQ(py(), 14);
+  ASSERT_EQ(px(), 26);
+  game_->targetTileY = 13;
+  game_->targetTileX = 26;
+  game_->findOutdoorCursor();
+  ASSERT_EQ(game_->currentTarget, BFASTFOODMETRO);
+  game_->interactNowYes();
+  settle();
+  ASSERT_EQ(player().building, BFASTFOODMETRO);
+  EXPECT_EQ(py(), 28);
+  EXPECT_EQ(px(), 10);
+  EXPECT_EQ(map().direction[0], NORTH);
+
+  // Out by the exit floor, back in front of the door.
+  game_->targetTileY = 29;
+  game_->targetTileX = 10;
+  game_->findIndoorCursor();
+  ASSERT_EQ(game_->currentTarget, SVMETRO);
+  game_->interactNowYes();
+  settle();
+  EXPECT_EQ(player().building, SVMETRO);
+  EXPECT_EQ(py(), 14);
+  EXPECT_EQ(px(), 26);
+  EXPECT_EQ(map().direction[0], SOUTH);
+  EXPECT_EQ(game_->panel, DASHBOARDPANEL);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "../support/TestFolder.h"
 #include "../world/AreaLoadingFixture.h"
 #include "engine/SVGainwright.h"
 #include "platform/core/Clock.h"
@@ -33,12 +34,7 @@ using area_test::tmxText;
 class AreaTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string id = "sv-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name();
-    for (char& c : id)
-      if (c == '/') c = '_';
-    dir_ = fs::temp_directory_path() / id;
-    fs::remove_all(dir_);
+    dir_ = testing_support::freshTestFolder();
     fs::create_directories(dir_ / "assets" / "xml");
     fs::create_directories(dir_ / "assets" / "tmx");
     const fs::path shipped(SOLVANE_ASSETS);

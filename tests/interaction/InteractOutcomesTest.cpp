@@ -262,5 +262,18 @@ TEST_F(AreaTest, AVehicleThatIsNoLongerThereIsNotMounted) {
   EXPECT_EQ(py(), 11);
 }
 
+// Beside the ferry the player is asked whether to leave; from afar they walk up first.
+TEST_F(AreaTest, TheFerryAsksBeforeTheCityIsLeft) {
+  writeArea(SVPORT, plainMap(5));
+  enter(SVPORT);
+  placePlayer(10, 10, EAST);
+  map().tileMapLayer3[10][11] = 1202;
+  target(ACTLEAVECITY, 10, 11);
+  game_->interactNowYes();
+  EXPECT_EQ(game_->panel, CONFIRMPANEL);
+  EXPECT_NE(game_->confirmPanel, nullptr);
+  EXPECT_TRUE(game_->gameRunning);  // nothing ends until the player says yes
+}
+
 }  // namespace
 }  // namespace sv::areas_test

@@ -1,37 +1,35 @@
 // What the main menu's buttons and keys do: a new game, resume, exit, the
 // screens still to come, the slide-in guard and the tile canvas's position.
+#include "CreationFixture.h"
 #include "MainMenuFixture.h"
 
 namespace sv::menu_test {
 namespace {
 
-void expectNewGameInThePort(SVGainwright& game, std::uint64_t serialBefore) {
-  const Player& p = *game.myPlayer;
-  EXPECT_EQ(p.building, SVPORT);
-  EXPECT_EQ(p.previousBuilding, SVPORT);
-  EXPECT_EQ(p.hour, 8);
-  EXPECT_EQ(p.minute, 0);
-  EXPECT_EQ(p.character, 1);
-  EXPECT_EQ(p.HP, 700) << "ten times the first character's endurance";
-  EXPECT_TRUE(game.moveToNewSector);
-  EXPECT_EQ(game.currentSaveSlot, 0);
-  EXPECT_EQ(game.mapLoadSerial, serialBefore + 1) << "one map load asked for";
-  EXPECT_EQ(game.pendingMapLoad.file, "tmx/SVPortDay.tmx");
+using creation_test::CreationTest;
+
+// The new-game button leads to character creation; the game itself starts
+// at the intro's end (tests/lifecycle/Creation*Test.cpp).
+void expectCreationOpen(SVGainwright& game, std::uint64_t serialBefore) {
+  EXPECT_FALSE(game.mainMenuPanel);
+  EXPECT_EQ(game.panel, CHARACTERPANEL);
+  ASSERT_TRUE(game.characterPanel);
+  EXPECT_NE(game.characterPanel->parent(), nullptr);
+  EXPECT_EQ(game.myPlayer->character, 1);
+  EXPECT_EQ(game.mapLoadSerial, serialBefore) << "no map load until the intro has run";
 }
 
-TEST_F(MainMenuTest, EnterAfterTheSlideStartsANewGameInThePort) {
+TEST_F(CreationTest, EnterAfterTheSlideOpensCharacterCreation) {
   bootToMenu();
-  game_->myPlayer->building = SVSTAR;
-  game_->myPlayer->hour = 20;
   const std::uint64_t serial = game_->mapLoadSerial;
   key(key::Enter);
-  EXPECT_FALSE(game_->mainMenuPanel);
+  expectCreationOpen(*game_, serial);
   EXPECT_EQ(menuPanels(), 0);
-  EXPECT_FALSE(runtime_->stage->hasKeyListener(KeyEventType::Down, "runKeyboardUI"));
-  expectNewGameInThePort(*game_, serial);
+  EXPECT_FALSE(runtime_->stage->hasPointerListener(PointerEventType::Down, "startGame"));
+  EXPECT_TRUE(runtime_->stage->hasKeyListener(KeyEventType::Down, "runKeyboardUI")) << "creation's own";
 }
 
-TEST_F(MainMenuTest, ANewGameReplacesTheRunningOne) {
+TEST_F(CreationTest, ANewGameReplacesTheRunningOne) {
   bootToMenu();
   pauseFromDashboard();
   game_->myPlayer->building = BBANK;
@@ -39,9 +37,15 @@ TEST_F(MainMenuTest, ANewGameReplacesTheRunningOne) {
   game_->myItem->foodType[0] = 99;
   const std::uint64_t serial = game_->mapLoadSerial;
   click(1);
-  expectNewGameInThePort(*game_, serial);
-  EXPECT_EQ(game_->myPlayer->day, 1);
+  expectCreationOpen(*game_, serial);
+  confirmToIntro();
+  runMs(21200);
+  const Player& p = *game_->myPlayer;
+  EXPECT_EQ(p.building, SVPORT);
+  EXPECT_EQ(p.hour, 8);
+  EXPECT_EQ(p.day, 1);
   EXPECT_NE(game_->myItem->foodType[0], 99);
+  EXPECT_EQ(game_->mapLoadSerial, serial + 1);
 }
 
 TEST_F(MainMenuTest, KeysAndClicksDuringTheSlideDoNothing) {
@@ -64,7 +68,8 @@ TEST_F(MainMenuTest, KeysAndClicksDuringTheSlideDoNothing) {
   EXPECT_EQ(game_->mainMenuPanel->x, 0);
   EXPECT_EQ(litButtons(), std::vector<int>{1});
   key(key::Enter);
-  EXPECT_EQ(game_->mapLoadSerial, serial + 1);
+  EXPECT_FALSE(game_->mainMenuPanel) << "new game closed the menu";
+  EXPECT_EQ(game_->panel, CHARACTERPANEL);
 }
 
 TEST_F(MainMenuTest, PointingAtAButtonThenRightMovesOnFromThePointedOne) {
@@ -128,9 +133,7 @@ TEST_P(ScreensToCome, LogAndLeaveTheMenuReady) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ScreensToCome,
-                         ::testing::Values(LaterScreenCase{"Load", 3, "the load screen"},
-                                           LaterScreenCase{"Save", 4, "the save screen"},
-                                           LaterScreenCase{"Achievements", 5, "the achievements screen"},
+                         ::testing::Values(LaterScreenCase{"Achievements", 5, "the achievements screen"},
                                            LaterScreenCase{"Credits", 6, "the credits screen"},
                                            LaterScreenCase{"Options", 7, "the options screen"}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -147,7 +150,7 @@ struct CanvasCase {
   double underTheMenu;
 };
 
-class CanvasShift : public MainMenuTest, public ::testing::WithParamInterface<CanvasCase> {};
+class CanvasShift : public CreationTest, public ::testing::WithParamInterface<CanvasCase> {};
 
 TEST_P(CanvasShift, PlayBeginsWithTheCanvasAtItsPlayPosition) {
   const CanvasCase& c = GetParam();
@@ -171,6 +174,9 @@ TEST_P(CanvasShift, PlayBeginsWithTheCanvasAtItsPlayPosition) {
   EXPECT_EQ(canvasY(), c.underTheMenu);
   if (c.action == Action::NewGame) {
     click(1);
+    confirmToIntro();
+    runMs(21200);
+    EXPECT_FALSE(game_->introPanel);
   } else {
     click(2);
     EXPECT_EQ(game_->panel, DASHBOARDPANEL);

@@ -121,8 +121,15 @@ TEST_F(MainMenuTest, WithoutItsLayoutTheMenuStillStartsAGameOnEnter) {
   ASSERT_TRUE(runToMenu());
   EXPECT_FALSE(game_->mainMenuPanel);
   EXPECT_TRUE(log.contains("no MainMenuPanel layout")) << log.text();
+  // Creation, the disclaimer and the intro lack their layouts here too: keys
+  // still confirm and go on, and without its cards the intro starts the game.
+  key(key::Enter);
+  EXPECT_EQ(game_->panel, CHARACTERPANEL);
+  key(key::Enter);
+  EXPECT_EQ(game_->panel, DISCLAIMPANEL);
   key(key::Enter);
   EXPECT_EQ(game_->myPlayer->building, SVPORT);
+  EXPECT_EQ(game_->myPlayer->HP, 700) << "figure 1 was set without the screen";
 }
 
 TEST_F(MainMenuTest, TheShippedLayoutHasEveryPartAndNoMistakes) {

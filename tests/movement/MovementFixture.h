@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/TestFolder.h"
 #include "character/Player.h"
 #include "engine/SharedConstants.h"
 #include "platform/core/Clock.h"
@@ -24,12 +25,7 @@ namespace fs = std::filesystem;
 class MovementTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string id = "sv-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name();
-    for (char& c : id)
-      if (c == '/') c = '_';
-    dir_ = fs::temp_directory_path() / id;
-    fs::remove_all(dir_);
+    dir_ = testing_support::freshTestFolder();
     fs::create_directories(dir_ / "assets");
     log::setQuiet(true);
     RuntimeOptions options;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "../support/TestFolder.h"
 #include "engine/SVGainwright.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
@@ -26,12 +27,7 @@ namespace fs = std::filesystem;
 class DriveTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string id = "sv-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name();
-    for (char& c : id)
-      if (c == '/') c = '_';
-    dir_ = fs::temp_directory_path() / id;
-    fs::remove_all(dir_);
+    dir_ = testing_support::freshTestFolder();
     fs::create_directories(dir_ / "assets" / "xml");
     for (const char* list : {"Building.xml", "UIText.xml", "Job.xml"})
       fs::copy_file(fs::path(SOLVANE_ASSETS) / "xml" / list, dir_ / "assets" / "xml" / list);

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "../support/TestFolder.h"
 #include "engine/SVGainwright.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
@@ -58,12 +59,7 @@ inline std::string plainMap(int mark, const CellFn& wall = [](int, int) { return
 class AreaLoadingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string id = "sv-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name();
-    for (char& c : id)
-      if (c == '/') c = '_';
-    dir_ = fs::temp_directory_path() / id;
-    fs::remove_all(dir_);
+    dir_ = testing_support::freshTestFolder();
     fs::create_directories(dir_ / "assets" / "xml");
     fs::create_directories(dir_ / "assets" / "tmx");
     for (const char* list : {"Building.xml", "UIText.xml", "Job.xml"})

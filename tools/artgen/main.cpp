@@ -9,6 +9,7 @@
 #include <string>
 
 #include "artgen/Draw.h"
+#include "artgen/EndingArt.h"
 #include "artgen/MenuArt.h"
 #include "artgen/Sheets.h"
 
@@ -77,6 +78,7 @@ const std::map<std::string, std::function<sv::Picture()>>& sheets() {
     SheetTable table = {
         {"AdBD", menuart::drawAdBD},
         {"MainMenuBD", menuart::drawMainMenuBD},
+        {"GameEndingBD", endingart::drawGameEndingBD},
         {"TallowmereBD", drawTallowmereBD},
     };
     addDistrictSheets(table);

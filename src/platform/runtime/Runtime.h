@@ -50,9 +50,16 @@ class Runtime {
   // Composites the stage into the frame picture and returns it.
   const Picture& composite();
 
-  // Asked by the game (the exit button); the backend ends its loop.
-  void requestQuit() { quit_ = true; }
+  // Asked by the game (the exit button) or the backend (the window closed,
+  // a headless run's end); the backend ends its loop. beforeQuit runs once,
+  // on the first request, while everything still stands.
+  void requestQuit() {
+    if (quit_) return;
+    quit_ = true;
+    if (beforeQuit) beforeQuit();
+  }
   bool quitRequested() const { return quit_; }
+  std::function<void()> beforeQuit;
 
   // What only a window can do; headless leaves them as recorders.
   std::function<void(bool)> setFullScreen = [](bool) {};

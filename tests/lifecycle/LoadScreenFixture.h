@@ -1,0 +1,176 @@
+#pragma once
+// The real start-up run to the main menu over the built pictures and maps,
+// with saved games written beforehand by another run on the same data folder,
+// and ways to reach the load, save and confirmation screens by keys and pointer.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "MainMenuFixture.h"
+#include "SavedGameFixture.h"
+#include "platform/text/TextField.h"
+
+namespace sv::slot_screen_test {
+
+namespace fs = std::filesystem;
+
+// A game that would load: a new game's values with its own name, place and clock.
+struct SeedGame {
+  std::string name;
+  int character = 1;
+  int area = SVPORT;
+  int tileY = 14, tileX = 34;
+  int hour = 10, minute = 5;
+  int day = 3, month = 2, year = 2005;
+};
+
+class SlotScreenTest : public menu_test::MainMenuTest {
+ protected:
+  void SetUp() override {
+    MainMenuTest::SetUp();
+    // Every layout; the built pictures and maps are linked, not copied.
+    const fs::path built(SOLVANE_ASSETS);
+    fs::copy(built / "screens", assets_ / "screens",
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    for (const auto& entry : fs::directory_iterator(built / "png"))
+      if (!fs::exists(assets_ / "png" / entry.path().filename()))
+        fs::create_symlink(entry.path(), assets_ / "png" / entry.path().filename());
+    fs::create_directory_symlink(built / "tmx", assets_ / "tmx");
+  }
+
+  std::string dataDir() const { return data_.string(); }
+
+  // Written into `slot` by an earlier run, as the player would have saved it.
+  void seedSlot(int slot, const SeedGame& g) {
+    saved_game_test::SecondGame earlier(dataDir());
+    earlier->setPlayerData(g.character >= 4 ? 2 : 1);
+    Player& p = *earlier->myPlayer;
+    p.playerName = g.name;
+    p.character = g.character;
+    p.building = p.previousBuilding = g.area;
+    p.tileY = g.tileY;
+    p.tileX = g.tileX;
+    p.hour = g.hour;
+    p.minute = g.minute;
+    p.day = g.day;
+    p.month = g.month;
+    p.year = g.year;
+    p.moneyType[1] = ITEMGAINWRIGHT;  // the firm's deed: no story call takes the status line
+    earlier->currentSaveSlot = slot;
+    earlier->saveGameNow();
+    ASSERT_FALSE(earlier->lastSaveFailed);
+  }
+
+  // A slot whose Player record says the game stands in no area at all.
+  void seedDamagedSlot(int slot) {
+    seedSlot(slot, SeedGame{"Broken"});
+    StoreFolder folder((data_ / "stores").string());
+    LocalStore& players = folder.open(slot == 1 ? "Player" : "Player" + std::to_string(slot));
+    players.setInt("building", 4);
+    ASSERT_TRUE(players.flush());
+  }
+
+  // Frames until `done` holds, at most `ms` of virtual time.
+  template <class Done>
+  bool runUntil(Done done, int ms = 5000) {
+    for (int n = 0; n <= ms * 60 / 1000; ++n) {
+      if (done()) return true;
+      frame();
+    }
+    return done();
+  }
+
+  bool onDashboard() const { return game_->panel == DASHBOARDPANEL && game_->dashboardWired; }
+
+  // From the first menu after start-up: button 3 (load) by pointer, then the slide.
+  void openLoadScreen() {
+    click(3);
+    ASSERT_EQ(game_->panel, LOADGAMEPANEL);
+    runMs(600);
+    ASSERT_TRUE(game_->slotScreenReady);
+  }
+
+  // A game under way on the dashboard (a new game), paused and the save screen opened.
+  void openSaveScreenInANewGame() {
+    startNewGame();
+    key(key::Home);
+    runMs(600);
+    ASSERT_EQ(game_->panel, MAINMENUPANEL);
+    click(4);
+    ASSERT_EQ(game_->panel, SAVEGAMEPANEL);
+    runMs(600);
+    ASSERT_TRUE(game_->slotScreenReady);
+  }
+
+  // New game from the menu, through whatever creation asks, to the wired dashboard.
+  void startNewGame() {
+    key(key::Enter);
+    for (int n = 0; n < 60 * 40 && !onDashboard(); ++n) {
+      if ((game_->panel == CHARACTERPANEL || game_->panel == DISCLAIMPANEL) && n % 60 == 59) key(key::Enter);
+      frame();
+    }
+    ASSERT_TRUE(onDashboard()) << "panel " << game_->panel;
+    game_->myPlayer->moneyType[1] = ITEMGAINWRIGHT;
+  }
+
+  DisplayObject* screen() const {
+    return game_->panel == LOADGAMEPANEL ? game_->loadGamePanel.get() : game_->saveGamePanel.get();
+  }
+
+  std::string text(DisplayObject* clip, const std::string& child) const {
+    auto* field = clip ? dynamic_cast<TextField*>(clip->findChild(child)) : nullptr;
+    return field ? field->text() : "<no " + child + ">";
+  }
+
+  // The slot clips lit by the keyboard highlight.
+  std::vector<int> litSlots() const {
+    std::vector<int> lit;
+    for (int n = 1; n <= 3; ++n) {
+      DisplayObject* slot = screen() ? screen()->findChild("slot" + std::to_string(n)) : nullptr;
+      if (slot && slot->colorTransform().redOffset == 50 && slot->colorTransform().blueOffset == 50) lit.push_back(n);
+    }
+    return lit;
+  }
+
+  // A press at the centre of a named object, dotted from the stage.
+  void clickAt(const std::string& path) {
+    double x = 0, y = 0;
+    ASSERT_TRUE(runner_->centreOf(path, x, y)) << path;
+    runtime_->stage->pointerDown(x, y);
+    runtime_->stage->pointerUp(x, y);
+  }
+
+  void clickSlot(int n) {
+    clickAt((game_->panel == LOADGAMEPANEL ? "loadGamePanel.slot" : "saveGamePanel.slot") + std::to_string(n));
+  }
+
+  std::string uiText(const std::string& id) {
+    game_->tempString1 = "<no " + id + ">";
+    game_->queryUIText(id);
+    return game_->tempString1;
+  }
+
+  std::string longText(const std::string& id) {
+    game_->tempString1 = "<no " + id + ">";
+    game_->queryLongText(id);
+    return game_->tempString1;
+  }
+
+  // A picture of the stage for a person to look at: $SOLVANE_SHOTS when set, else the temp folder.
+  void shoot(const std::string& name) {
+    const char* dir = std::getenv("SOLVANE_SHOTS");
+    const fs::path path = (dir ? fs::path(dir) : fs::temp_directory_path()) / name;
+    EXPECT_TRUE(runner_->screenshot(path.string())) << path;
+  }
+
+  std::string storedName(int slot) {
+    StoreFolder folder((data_ / "stores").string());
+    const auto name = folder.open(slot == 1 ? "Player" : "Player" + std::to_string(slot)).getString("playerName");
+    return name ? *name : "<empty>";
+  }
+};
+
+}  // namespace sv::slot_screen_test

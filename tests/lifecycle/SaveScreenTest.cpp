@@ -1,0 +1,162 @@
+// The save screen: which slot is lit, Right over all three, saving into an
+// empty slot or the game's own, the overwrite question, and a failed write.
+#include "LoadScreenFixture.h"
+#include "platform/store/StoreFiles.h"
+
+namespace sv::slot_screen_test {
+namespace {
+
+TEST_F(SlotScreenTest, SavingIntoAnEmptySlotAsksNothingAndResumesPlay) {
+  seedSlot(1, SeedGame{"Older"});
+  bootToMenu();
+  openSaveScreenInANewGame();
+  EXPECT_EQ(text(screen(), "titleText"), menu_test::shippedJobText("saveGameID"));
+  EXPECT_EQ(text(screen(), "statusText"), menu_test::shippedJobText("saveMessage"));
+  EXPECT_EQ(text(screen(), "name1Text"), "Older (Gainwright)");
+  // After a new game slot 1 is lit; Right visits the empty slots too.
+  EXPECT_EQ(litSlots(), std::vector<int>{1});
+  key(key::Right);
+  EXPECT_EQ(litSlots(), std::vector<int>{2});
+  const double canvas = canvasY();
+  game_->myPlayer->playerName = "Nova";
+  game_->currentTarget = 7;
+  key(key::Enter);
+  EXPECT_FALSE(game_->confirmPanel) << "an empty slot is written at once";
+  EXPECT_FALSE(game_->saveGamePanel);
+  EXPECT_EQ(storedName(2), "Nova");
+  EXPECT_EQ(storedName(1), "Older");
+  EXPECT_EQ(game_->currentSaveSlot, 2);
+  EXPECT_EQ(game_->currentTarget, 0);
+  EXPECT_EQ(canvasY(), canvas + 80);
+  ASSERT_TRUE(runUntil([&] { return onDashboard(); }));
+  EXPECT_EQ(text(game_->dashboardPanel.get(), "statusText"), uiText("gameSaved"));
+}
+
+struct OwnSlotCase {
+  const char* name;
+  int ownSlot;
+  std::vector<int> litAfterRights;
+};
+
+class SaveScreenOwnSlot : public SlotScreenTest, public ::testing::WithParamInterface<OwnSlotCase> {};
+
+TEST_P(SaveScreenOwnSlot, OpensOnTheGamesOwnSlotAndSavesThereWithoutAsking) {
+  const OwnSlotCase& c = GetParam();
+  for (int n = 1; n <= 3; ++n) seedSlot(n, SeedGame{"Seed" + std::to_string(n)});
+  bootToMenu();
+  startNewGame();
+  game_->currentSaveSlot = c.ownSlot;  // as after loading or saving that slot
+  key(key::Home);
+  runMs(600);
+  click(4);
+  runMs(600);
+  for (int lit : c.litAfterRights) {
+    EXPECT_EQ(litSlots(), std::vector<int>{lit});
+    key(key::Right);
+  }
+  game_->myPlayer->playerName = "Mine";
+  clickSlot(c.ownSlot);
+  EXPECT_FALSE(game_->confirmPanel);
+  EXPECT_EQ(storedName(c.ownSlot), "Mine");
+  EXPECT_EQ(game_->panel, DASHBOARDPANEL);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SaveScreenOwnSlot,
+                         ::testing::Values(OwnSlotCase{"Slot1", 1, {1, 2, 3, 1}}, OwnSlotCase{"Slot2", 2, {2, 3, 1}},
+                                           OwnSlotCase{"Slot3", 3, {3, 1, 2, 3}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SlotScreenTest, AnotherGamesSlotAsksFirstAndCancelKeepsIt) {
+  seedSlot(1, SeedGame{"Older"});
+  bootToMenu();
+  openSaveScreenInANewGame();
+  game_->myPlayer->playerName = "Nova";
+  key(key::Enter);  // slot 1 is lit and holds another game
+  ASSERT_TRUE(game_->confirmPanel);
+  EXPECT_EQ(game_->panel, CONFIRMPANEL);
+  EXPECT_EQ(game_->currentTarget, 1);
+  EXPECT_EQ(game_->saveSlotID, 1);
+  EXPECT_TRUE(game_->saveGamePanel) << "the save screen stays beneath";
+  runMs(600);
+  EXPECT_EQ(text(game_->confirmPanel.get(), "titleText"), longText("saveTitle"));
+  EXPECT_EQ(text(game_->confirmPanel.get(), "descriptionText"), longText("saveDesc"));
+  clickAt("confirmPanel.cancelButton");
+  EXPECT_FALSE(game_->confirmPanel);
+  EXPECT_EQ(game_->panel, SAVEGAMEPANEL);
+  EXPECT_EQ(storedName(1), "Older");
+  EXPECT_EQ(game_->currentSaveSlot, 0);
+  EXPECT_EQ(game_->currentTarget, 0);
+  // The keyboard has its highlight back: Right moves on from slot 1.
+  EXPECT_EQ(litSlots(), std::vector<int>{1});
+  key(key::Right);
+  EXPECT_EQ(litSlots(), std::vector<int>{2});
+  // Asked again, yes overwrites it and makes it the game's own slot.
+  clickSlot(1);
+  runMs(600);
+  clickAt("confirmPanel.OKButton");
+  EXPECT_FALSE(game_->confirmPanel);
+  EXPECT_FALSE(game_->saveGamePanel);
+  EXPECT_EQ(storedName(1), "Nova");
+  EXPECT_EQ(game_->currentSaveSlot, 1);
+  EXPECT_EQ(game_->currentTarget, 0);
+  EXPECT_EQ(game_->panel, DASHBOARDPANEL);
+}
+
+TEST_F(SlotScreenTest, SpaceAndTheCloseButtonGoBackWithoutSaving) {
+  bootToMenu();
+  openSaveScreenInANewGame();
+  const double canvas = canvasY();
+  key(key::Space);
+  EXPECT_EQ(game_->panel, MAINMENUPANEL);
+  EXPECT_FALSE(game_->saveGamePanel);
+  runMs(600);
+  click(4);
+  runMs(600);
+  clickAt("saveGamePanel.closeButton");
+  EXPECT_EQ(game_->panel, MAINMENUPANEL);
+  EXPECT_EQ(canvasY(), canvas);
+  for (int n = 1; n <= 3; ++n) EXPECT_EQ(storedName(n), "<empty>");
+}
+
+// The file a save must write is taken by a folder, so the write fails.
+void blockSlot(const fs::path& stores, int slot) {
+  const std::string player = slot == 1 ? "Player" : "Player" + std::to_string(slot);
+  fs::create_directories(stores / store_files::pairTempFile(player) / "x");
+}
+
+TEST_F(SlotScreenTest, AFailedWriteKeepsTheScreenUpAndTheSlotItsGame) {
+  seedSlot(1, SeedGame{"Older"});
+  bootToMenu();
+  openSaveScreenInANewGame();
+  game_->myPlayer->playerName = "Nova";
+  for (const bool asked : {false, true}) {
+    SCOPED_TRACE(asked ? "after the question" : "an empty slot");
+    const int slot = asked ? 1 : 2;
+    blockSlot(storesDir(), slot);
+    if (asked) {
+      clickSlot(1);
+      runMs(600);
+      key(key::Enter);
+    } else {
+      clickSlot(2);
+    }
+    EXPECT_FALSE(game_->confirmPanel);
+    EXPECT_EQ(game_->panel, SAVEGAMEPANEL);
+    ASSERT_TRUE(game_->saveGamePanel);
+    EXPECT_EQ(text(screen(), "statusText"), uiText("saveFailed"));
+    EXPECT_NE(game_->tempString5, "gameSaved");
+    EXPECT_EQ(game_->currentSaveSlot, 0) << "the game still has no slot of its own";
+    EXPECT_EQ(game_->currentTarget, 0);
+    EXPECT_EQ(storedName(slot), asked ? "Older" : "<empty>");
+    EXPECT_EQ(litSlots(), std::vector<int>{1});
+    fs::remove_all(storesDir() / store_files::pairTempFile(slot == 1 ? "Player" : "Player2"));
+  }
+  // With the disk back, the same screen saves.
+  key(key::Right);
+  key(key::Enter);
+  EXPECT_EQ(storedName(2), "Nova");
+  EXPECT_EQ(game_->panel, DASHBOARDPANEL);
+}
+
+}  // namespace
+}  // namespace sv::slot_screen_test
