@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "engine/CodeSets.h"
 #include "engine/ItemRecords.h"
 #include "engine/SVGainwright.h"
 #include "platform/core/Log.h"
@@ -51,12 +52,6 @@ double atLevel(const EconomyRow& row, int economy) {
     case 60: return row.at60;
     default: return 1;
   }
-}
-
-bool isOneOf(int code, std::initializer_list<int> codes) {
-  for (int c : codes)
-    if (c == code) return true;
-  return false;
 }
 
 double priceMultiplier(int itemCode, int economy) {

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "engine/CodeSets.h"
 #include "engine/SVGainwright.h"
 #include "platform/core/Log.h"
 #include "simulation/PanelParts.h"
@@ -77,12 +78,6 @@ constexpr DoorTile kClosingDoors[] = {
     {BSUSHI, 28, 30},
     {BCITYHALL, 28, 30},
 };
-
-bool isOneOf(int code, std::initializer_list<int> codes) {
-  for (int c : codes)
-    if (c == code) return true;
-  return false;
-}
 
 bool outdoors(const Player& p) { return p.building < BBEACHRESORT; }
 

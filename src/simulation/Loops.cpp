@@ -2,6 +2,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "engine/CodeSets.h"
 #include "engine/SVGainwright.h"
 #include "platform/core/Log.h"
 #include "world/TileMap.h"
@@ -45,12 +46,6 @@ const LoopSound* findLoop(int code) {
   for (const LoopSound& loop : kLoops)
     if (loop.code == code) return &loop;
   return nullptr;
-}
-
-bool isOneOf(int code, std::initializer_list<int> codes) {
-  for (int c : codes)
-    if (c == code) return true;
-  return false;
 }
 
 bool inRange(int v, int lo, int hi) { return v >= lo && v <= hi; }

@@ -6,18 +6,13 @@
 #include <initializer_list>
 #include <string>
 
+#include "engine/CodeSets.h"
 #include "engine/SVGainwright.h"
 #include "platform/core/Log.h"
 #include "simulation/PanelParts.h"
 
 namespace sv {
 namespace {
-
-bool isOneOf(int code, std::initializer_list<int> codes) {
-  for (int c : codes)
-    if (c == code) return true;
-  return false;
-}
 
 bool strenuous(int act) {
   return isOneOf(act, {ACTSHOWERBATH, ACTRENTHOME, ACTCOOK, ACTRUMMAGETRASH, ACTGARDENING, ACTEXERCISEFLOOR,

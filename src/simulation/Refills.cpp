@@ -1,17 +1,9 @@
 #include <initializer_list>
 
+#include "engine/CodeSets.h"
 #include "engine/SVGainwright.h"
 
 namespace sv {
-namespace {
-
-bool isOneOf(int code, std::initializer_list<int> codes) {
-  for (int c : codes)
-    if (c == code) return true;
-  return false;
-}
-
-}  // namespace
 
 void SVGainwright::populateTrash() {
   Item& it = *myItem;
