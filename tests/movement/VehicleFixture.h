@@ -3,15 +3,11 @@
 // nobody about; a stand-in dashboard with the status line and the stop
 // button, a recording sound system, and frames run through the creature update.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 
-#include "../support/TestFolder.h"
+#include "../world/AreaLoadingFixture.h"
 #include "engine/SVGainwright.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
@@ -22,41 +18,10 @@
 
 namespace sv::vehicle_test {
 
-namespace fs = std::filesystem;
-
-class DriveTest : public ::testing::Test {
+class DriveTest : public area_test::AreaLoadingTest {
  protected:
   void SetUp() override {
-    dir_ = testing_support::freshTestFolder();
-    fs::create_directories(dir_ / "assets" / "xml");
-    for (const char* list : {"Building.xml", "UIText.xml", "Job.xml"})
-      fs::copy_file(fs::path(SOLVANE_ASSETS) / "xml" / list, dir_ / "assets" / "xml" / list);
-    log::setQuiet(true);
-    RuntimeOptions options;
-    options.assetsDir = (dir_ / "assets").string();
-    options.dataDir = (dir_ / "data").string();
-    options.seeded = true;
-    options.seed = 7;
-    runtime_ = std::make_unique<Runtime>(clock_, std::make_unique<HeadlessSound>(), options);
-    runner_ = std::make_unique<HeadlessRunner>(*runtime_, clock_);
-    game_ = std::make_shared<SVGainwright>(*runtime_);
-    if (!game_->myPlayer) game_->myPlayer = std::make_shared<Player>();
-    if (!game_->myItem) game_->myItem = std::make_shared<Item>();
-    if (!game_->myAchievement) game_->myAchievement = std::make_shared<Achievement>();
-    if (!game_->myTaxiPath) game_->myTaxiPath = std::make_shared<TaxiPath>();
-    auto parse = [&](const char* list, std::unique_ptr<pugi::xml_document>& doc, int& total) {
-      std::ifstream in(dir_ / "assets" / "xml" / list);
-      const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      game_->parseDataList(text, doc, total, list);
-    };
-    parse("Building.xml", game_->buildingXML, game_->totalBuilding);
-    parse("UIText.xml", game_->uiTextList, game_->totalUI);
-    parse("Job.xml", game_->jobList, game_->totalJob);
-    game_->tileMap = std::make_shared<TileMap>(*runtime_, runtime_->stage, game_->myPlayer, false);
-    game_->tileMap->loadBitmapAssets();
-    game_->tileMap->initializeTileMap();
-    for (int n = 0; n < 400 && (runtime_->loader.pending() != 0 || map().lightCycle); ++n) runner_->step(1);
-
+    AreaLoadingTest::SetUp();
     player().building = SVPORT;
     player().hour = 12;
     player().minute = 0;
@@ -82,18 +47,7 @@ class DriveTest : public ::testing::Test {
     game_->panel = DASHBOARDPANEL;
   }
 
-  void TearDown() override {
-    game_.reset();
-    runner_.reset();
-    runtime_.reset();
-    log::setQuiet(false);
-    fs::remove_all(dir_);
-  }
-
-  Player& player() { return *game_->myPlayer; }
-  TileMap& map() { return *game_->tileMap; }
   SVGainwright& game() { return *game_; }
-  HeadlessSound& sound() { return dynamic_cast<HeadlessSound&>(runtime_->sound()); }
 
   void setLevel(int level) {
     game_->myProfile.highPerformance = level;
@@ -159,11 +113,6 @@ class DriveTest : public ::testing::Test {
     return game_->tempString1;
   }
 
-  fs::path dir_;
-  ManualClock clock_;
-  std::unique_ptr<Runtime> runtime_;
-  std::unique_ptr<HeadlessRunner> runner_;
-  std::shared_ptr<SVGainwright> game_;
   std::shared_ptr<DisplayObject> dashboard_;
   TextField* status_ = nullptr;
   DisplayObject* stop_ = nullptr;

@@ -2,6 +2,7 @@
 // A game object with its tile world over an assets folder of its own, holding
 // the shipped data lists and whatever map files a test writes; the tile sheets
 // are absent, so every sheet is a placeholder and the chains finish at once.
+// Sound is recorded, not played.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -70,12 +71,13 @@ class AreaLoadingTest : public ::testing::Test {
     options.dataDir = (dir_ / "data").string();
     options.seeded = true;
     options.seed = 7;
-    runtime_ = std::make_unique<Runtime>(clock_, std::make_unique<SilentSound>(), options);
+    runtime_ = std::make_unique<Runtime>(clock_, std::make_unique<HeadlessSound>(), options);
     runner_ = std::make_unique<HeadlessRunner>(*runtime_, clock_);
     game_ = std::make_shared<SVGainwright>(*runtime_);
     if (!game_->myPlayer) game_->myPlayer = std::make_shared<Player>();
     if (!game_->myItem) game_->myItem = std::make_shared<Item>();
     if (!game_->myAchievement) game_->myAchievement = std::make_shared<Achievement>();
+    if (!game_->myTaxiPath) game_->myTaxiPath = std::make_shared<TaxiPath>();
     player().hour = 12;
     auto parse = [&](const char* list, std::unique_ptr<pugi::xml_document>& doc, int& total) {
       std::ifstream in(dir_ / "assets" / "xml" / list);
@@ -100,6 +102,7 @@ class AreaLoadingTest : public ::testing::Test {
 
   Player& player() { return *game_->myPlayer; }
   TileMap& map() { return *game_->tileMap; }
+  HeadlessSound& sound() { return dynamic_cast<HeadlessSound&>(runtime_->sound()); }
 
   void writeMap(const std::string& file, const std::string& text) {
     std::ofstream(dir_ / "assets" / file, std::ios::binary) << text;

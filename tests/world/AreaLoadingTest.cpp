@@ -54,6 +54,28 @@ TEST_F(AreaLoadingTest, NewGameArrivesInThePortFacingNorth) {
   EXPECT_FALSE(map().lightCycle);
 }
 
+// The shipped port, day or night, takes a new game on its landing.
+TEST_F(AreaLoadingTest, TheShippedPortTakesANewGameAtEveryHour) {
+  for (const char* file : {"tmx/SVPortDay.tmx", "tmx/SVPortDark.tmx"})
+    fs::copy_file(fs::path(SOLVANE_ASSETS) / file, dir_ / "assets" / file, fs::copy_options::overwrite_existing);
+  for (int hour = 0; hour < 24; ++hour) {
+    SCOPED_TRACE(hour);
+    player().building = player().previousBuilding = SVPORT;
+    player().hour = hour;
+    game_->moveToNewSector = true;
+    map().flushTileMap();
+    game_->loadTMXFile();
+    settle();
+    EXPECT_EQ(game_->panel, DASHBOARDPANEL);
+    EXPECT_EQ(map().creatureTileY[0], 19);
+    EXPECT_EQ(map().creatureTileX[0], 4);
+    EXPECT_EQ(map().direction[0], NORTH);
+    EXPECT_NE(map().tileMapLayer1[19][4], 0);  // standing on the quay, not in the void
+    EXPECT_EQ(map().tileMapLayer2[19][4], 0);
+    EXPECT_EQ(map().tileMapLayer3[19][4], 0);
+  }
+}
+
 // Each way into an area puts the player on its own tile, facing its own way.
 TEST_F(AreaLoadingTest, EveryKindOfArrivalHasItsTileAndFacing) {
   struct Case {
