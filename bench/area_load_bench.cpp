@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchRuntime.h"
 #include "engine/SVGainwright.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
@@ -18,16 +19,8 @@
 namespace sv {
 namespace {
 
-struct Session {
-  Session() {
-    log::setQuiet(true);
-    dir = std::filesystem::temp_directory_path() / "sv-area-load-bench";
-    RuntimeOptions options;
-    options.assetsDir = SOLVANE_BENCH_ASSETS;
-    options.dataDir = (dir / "data").string();
-    options.seeded = true;
-    runtime = std::make_unique<Runtime>(clock, std::make_unique<HeadlessSound>(), options);
-    runner = std::make_unique<HeadlessRunner>(*runtime, clock);
+struct Session : BenchRuntime {
+  Session() : BenchRuntime("area-load", SOLVANE_BENCH_ASSETS) {
     game = std::make_shared<SVGainwright>(*runtime);
     if (game->preloader) game->preloader->removeFromParent();
     if (!game->myPlayer) game->myPlayer = std::make_shared<Player>();
@@ -38,16 +31,6 @@ struct Session {
     for (int n = 0; n < 2000 && game->movieTimer == 0; ++n) runner->step(1);
     runtime->timers.stop(game->movieTimer);
   }
-  ~Session() {
-    game.reset();
-    runner.reset();
-    runtime.reset();
-    std::filesystem::remove_all(dir);
-  }
-  std::filesystem::path dir;
-  ManualClock clock;
-  std::unique_ptr<Runtime> runtime;
-  std::unique_ptr<HeadlessRunner> runner;
   std::shared_ptr<SVGainwright> game;
 };
 

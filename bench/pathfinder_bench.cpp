@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchRuntime.h"
 #include "character/Player.h"
 #include "engine/SharedConstants.h"
 #include "platform/core/Clock.h"
@@ -17,29 +18,13 @@
 namespace sv {
 namespace {
 
-struct PathWorld {
-  PathWorld() {
-    log::setQuiet(true);
-    dir = std::filesystem::temp_directory_path() / "sv-pathfinder-bench";
-    std::filesystem::create_directories(dir / "assets");
-    RuntimeOptions options;
-    options.assetsDir = (dir / "assets").string();
-    options.dataDir = (dir / "data").string();
-    options.seeded = true;
-    runtime = std::make_unique<Runtime>(clock, std::make_unique<HeadlessSound>(), options);
+struct PathWorld : BenchRuntime {
+  PathWorld() : BenchRuntime("pathfinder") {
     player = std::make_shared<Player>();
     player->building = SVPORT;
     tileMap = std::make_shared<TileMap>(*runtime, runtime->stage, player, false);
     tileMap->initializeTileMap();
   }
-  ~PathWorld() {
-    tileMap.reset();
-    runtime.reset();
-    std::filesystem::remove_all(dir);
-  }
-  std::filesystem::path dir;
-  ManualClock clock;
-  std::unique_ptr<Runtime> runtime;
   std::shared_ptr<Player> player;
   std::shared_ptr<TileMap> tileMap;
 };

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchRuntime.h"
 #include "character/Player.h"
 #include "engine/SharedConstants.h"
 #include "platform/core/Clock.h"
@@ -20,17 +21,8 @@
 namespace sv {
 namespace {
 
-struct World {
-  World() {
-    log::setQuiet(true);
-    dir = std::filesystem::temp_directory_path() / "sv-tilemap-bench";
-    std::filesystem::create_directories(dir / "assets");
-    RuntimeOptions options;
-    options.assetsDir = (dir / "assets").string();
-    options.dataDir = (dir / "data").string();
-    options.seeded = true;
-    runtime = std::make_unique<Runtime>(clock, std::make_unique<HeadlessSound>(), options);
-    runner = std::make_unique<HeadlessRunner>(*runtime, clock);
+struct World : BenchRuntime {
+  World() : BenchRuntime("tilemap") {
     player = std::make_shared<Player>();
     tileMap = std::make_shared<TileMap>(*runtime, runtime->stage, player, false);
     tileMap->loadBitmapAssets();
@@ -50,16 +42,6 @@ struct World {
         px[i] = static_cast<std::uint32_t>(rng.next() * 4294967296.0);
     }
   }
-  ~World() {
-    tileMap.reset();
-    runner.reset();
-    runtime.reset();
-    std::filesystem::remove_all(dir);
-  }
-  std::filesystem::path dir;
-  ManualClock clock;
-  std::unique_ptr<Runtime> runtime;
-  std::unique_ptr<HeadlessRunner> runner;
   std::shared_ptr<Player> player;
   std::shared_ptr<TileMap> tileMap;
 };

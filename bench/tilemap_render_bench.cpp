@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchRuntime.h"
 #include "character/Player.h"
 #include "engine/SharedConstants.h"
 #include "platform/core/Clock.h"
@@ -34,16 +35,8 @@ std::shared_ptr<Picture> figureSheet(Random& rng) {
   return sheet;
 }
 
-struct BusyDistrict {
-  BusyDistrict() {
-    log::setQuiet(true);
-    dir = std::filesystem::temp_directory_path() / "sv-tilemap-render-bench";
-    RuntimeOptions options;
-    options.assetsDir = SOLVANE_BENCH_ASSETS;
-    options.dataDir = (dir / "data").string();
-    options.seeded = true;
-    runtime = std::make_unique<Runtime>(clock, std::make_unique<HeadlessSound>(), options);
-    runner = std::make_unique<HeadlessRunner>(*runtime, clock);
+struct BusyDistrict : BenchRuntime {
+  BusyDistrict() : BenchRuntime("tilemap-render", SOLVANE_BENCH_ASSETS) {
     player = std::make_shared<Player>();
     player->building = SVMETRO;
     player->hour = 12;
@@ -82,12 +75,6 @@ struct BusyDistrict {
     player->alertInteractionY = 12;
     player->alertInteractionX = 31;
   }
-  ~BusyDistrict() {
-    tileMap.reset();
-    runner.reset();
-    runtime.reset();
-    std::filesystem::remove_all(dir);
-  }
   void place(int slot, int id, int y, int x, int facing, int act, int frame) {
     tileMap->creatureID[slot] = id;
     tileMap->creatureTileY[slot] = y;
@@ -97,10 +84,6 @@ struct BusyDistrict {
     tileMap->myCurrentFrame[slot] = frame;
     tileMap->tileMapLayer4[y][x] = id;
   }
-  std::filesystem::path dir;
-  ManualClock clock;
-  std::unique_ptr<Runtime> runtime;
-  std::unique_ptr<HeadlessRunner> runner;
   std::shared_ptr<Player> player;
   std::shared_ptr<TileMap> tileMap;
 };

@@ -11,51 +11,46 @@
 
 namespace sv {
 
-void SVGainwright::findOutdoorCursor() {
-  if (!tileMap || !myPlayer) {
+namespace {
+
+// The frame both finders share: the off-grid guard, the area's own tests or
+// bare ground, the obstacle as the last resort, and the marker at the end.
+void findCursor(SVGainwright& game, bool indoor) {
+  if (!game.tileMap || !game.myPlayer) {
     log::line("cursor: no tile world or player, nothing targeted");
     return;
   }
-  cursorDecided = false;
-  const TileMap& m = *tileMap;
-  if (!TileMap::onGrid(targetTileY, targetTileX)) {
-    log::line("cursor: target (" + std::to_string(targetTileY) + ", " + std::to_string(targetTileX) +
-              ") is off the grid");
-    showObstacle();
-  } else if (cursor_parts::bareGround(m, targetTileY, targetTileX)) {
-    // Fishing water outranks bare ground when the district's tests arrive:
-    // it is a floor of its own and must be asked before this.
-    showBareGround();
+  game.cursorDecided = false;
+  const TileMap& m = *game.tileMap;
+  const int y = game.targetTileY, x = game.targetTileX;
+  auto areaTests = [&] {
+    if (indoor)
+      game.findIndoorTargets();
+    else
+      game.findOutdoorTargets();
+    if (!game.cursorDecided) game.showObstacle();
+  };
+  if (!TileMap::onGrid(y, x)) {
+    log::line("cursor: target (" + std::to_string(y) + ", " + std::to_string(x) + ") is off the grid");
+    game.showObstacle();
+  } else if (indoor && TileMap::cellAt(m.tileMapLayer1, y, x) == 15) {
+    // The exit floor outranks bare ground, and whatever stands on it.
+    areaTests();
+  } else if (cursor_parts::bareGround(m, y, x)) {
+    // Outdoors, fishing water will outrank bare ground the same way once the
+    // district's tests for it arrive: it is a floor of its own.
+    game.showBareGround();
   } else {
-    findOutdoorTargets();
-    if (!cursorDecided) showObstacle();
+    areaTests();
   }
-  showInteractionMarker();
+  game.showInteractionMarker();
 }
 
-void SVGainwright::findIndoorCursor() {
-  if (!tileMap || !myPlayer) {
-    log::line("cursor: no tile world or player, nothing targeted");
-    return;
-  }
-  cursorDecided = false;
-  const TileMap& m = *tileMap;
-  if (!TileMap::onGrid(targetTileY, targetTileX)) {
-    log::line("cursor: target (" + std::to_string(targetTileY) + ", " + std::to_string(targetTileX) +
-              ") is off the grid");
-    showObstacle();
-  } else if (TileMap::cellAt(m.tileMapLayer1, targetTileY, targetTileX) == 15) {
-    // The exit floor outranks bare ground, and whatever stands on it.
-    findIndoorTargets();
-    if (!cursorDecided) showObstacle();
-  } else if (cursor_parts::bareGround(m, targetTileY, targetTileX)) {
-    showBareGround();
-  } else {
-    findIndoorTargets();
-    if (!cursorDecided) showObstacle();
-  }
-  showInteractionMarker();
-}
+}  // namespace
+
+void SVGainwright::findOutdoorCursor() { findCursor(*this, false); }
+
+void SVGainwright::findIndoorCursor() { findCursor(*this, true); }
 
 void SVGainwright::showBareGround() {
   // Walking off ends what was running, without the stop routine's own text.

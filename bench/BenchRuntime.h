@@ -1,0 +1,48 @@
+// The headless platform a benchmark runs on: a virtual clock, recording sound,
+// a data folder of its own and, unless the built assets are given, an empty
+// assets folder. Whatever the benchmark builds on it must go before it does,
+// so hold this as the first member.
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+#include "platform/runtime/Headless.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/sound/Sound.h"
+
+namespace sv {
+
+struct BenchRuntime {
+  explicit BenchRuntime(const std::string& name, const std::string& assetsDir = {})
+      : dir(std::filesystem::temp_directory_path() / ("sv-" + name + "-bench")) {
+    log::setQuiet(true);
+    RuntimeOptions options;
+    if (assetsDir.empty()) {
+      std::filesystem::create_directories(dir / "assets");
+      options.assetsDir = (dir / "assets").string();
+    } else {
+      options.assetsDir = assetsDir;
+    }
+    options.dataDir = (dir / "data").string();
+    options.seeded = true;
+    runtime = std::make_unique<Runtime>(clock, std::make_unique<HeadlessSound>(), options);
+    runner = std::make_unique<HeadlessRunner>(*runtime, clock);
+  }
+  ~BenchRuntime() {
+    runner.reset();
+    runtime.reset();
+    std::filesystem::remove_all(dir);
+  }
+  BenchRuntime(const BenchRuntime&) = delete;
+  BenchRuntime& operator=(const BenchRuntime&) = delete;
+
+  std::filesystem::path dir;
+  ManualClock clock;
+  std::unique_ptr<Runtime> runtime;
+  std::unique_ptr<HeadlessRunner> runner;
+};
+
+}  // namespace sv
