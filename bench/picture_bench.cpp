@@ -11,6 +11,7 @@
 
 #include "platform/core/Random.h"
 #include "platform/picture/Picture.h"
+#include "platform/picture/PixelMath.h"
 
 #ifdef SOLVANE_HAVE_SDL
 #include <SDL.h>
@@ -193,24 +194,37 @@ void BM_Picture_BlendFill_1280x720(benchmark::State& state) {
 }
 BENCHMARK(BM_Picture_BlendFill_1280x720)->Unit(benchmark::kMicrosecond);
 
-// ---- 4. colour multiplier over 1024 x 1024 ----
+// ---- 4. colour multiplier over 1024 x 1024 (baseline: memcpy) ----
 
 void BM_Picture_ColorMultiply_1024(benchmark::State& state) {
+  // 1: eight-pixel lanes where the processor has them; 0: the four-pixel lanes every x86-64 has.
+  pixel::wideLanesAllowed() = state.range(0) != 0;
+  state.SetLabel(state.range(0) ? "wide lanes" : "narrow lanes");
   Picture p = noise(1024, 1024, true, 4);
   // Alternate two multipliers so the values never collapse to zero.
   const ColorTransform darker = ColorTransform::multiply(0.5f, 0.75f, 0.9f);
   const ColorTransform lighter = ColorTransform::multiply(2.f, 1.33f, 1.1f);
   bool flip = false;
-  for (auto _ : state) {
+  const auto ours = [&] {
     p.colorTransform(flip ? lighter : darker);
     flip = !flip;
     benchmark::DoNotOptimize(p.data());
     benchmark::ClobberMemory();
-  }
+  };
+  for (auto _ : state) ours();
+  // Against a memcpy of the same bytes, timed in the same run.
+  Picture dst(1024, 1024);
+  const auto baseline = [&] {
+    std::memcpy(dst.data(), p.data(), static_cast<std::size_t>(1024) * 1024 * 4);
+    benchmark::DoNotOptimize(dst.data());
+    benchmark::ClobberMemory();
+  };
+  state.counters["x_baseline"] = bestOf(kReps, ours) / bestOf(kReps, baseline);
   state.counters["Mpixels/s"] =
       benchmark::Counter(static_cast<double>(state.iterations()) * 1024 * 1024 / 1e6, benchmark::Counter::kIsRate);
+  pixel::wideLanesAllowed() = true;
 }
-BENCHMARK(BM_Picture_ColorMultiply_1024)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Picture_ColorMultiply_1024)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace sv

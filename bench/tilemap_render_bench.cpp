@@ -46,7 +46,9 @@ struct BusyDistrict : BenchRuntime {
     tileMap->initializeTileMap();
     TmxMap area;
     std::string error;
-    if (readTmxFile(std::string(SOLVANE_BENCH_ASSETS) + "/tmx/TestAreaDay.tmx", area, error)) {
+    if (!readTmxFile(std::string(SOLVANE_TEST_MAPS) + "/TestAreaDay.tmx", area, error)) {
+      failure = "the test area did not load: " + error;
+    } else {
       for (int y = 0; y < TOTALTILEROW; ++y)
         for (int x = 0; x < TOTALTILECOL; ++x) {
           tileMap->tileMapLayer1[y][x] = area.layers[0][y][x];
@@ -86,11 +88,16 @@ struct BusyDistrict : BenchRuntime {
   }
   std::shared_ptr<Player> player;
   std::shared_ptr<TileMap> tileMap;
+  std::string failure;  // set when the world could not be built
 };
 
 // One full repaint of the view: 308 cells, 24 creatures, the marker.
 void BM_UpdateScreenBusyDistrict(benchmark::State& state) {
   BusyDistrict world;
+  if (!world.failure.empty()) {
+    state.SkipWithError(world.failure.c_str());
+    return;
+  }
   for (auto _ : state) {
     world.tileMap->updateScreen(1, 1, true);
     benchmark::DoNotOptimize(world.tileMap->canvasBD->data());
@@ -102,6 +109,10 @@ BENCHMARK(BM_UpdateScreenBusyDistrict)->Unit(benchmark::kMicrosecond);
 // drawing, so a fresh copy is made outside the timing.
 void BM_RenderMap(benchmark::State& state) {
   BusyDistrict world;
+  if (!world.failure.empty()) {
+    state.SkipWithError(world.failure.c_str());
+    return;
+  }
   Random rng(5);
   Picture atlas(1024, 1024, true, 0);
   std::uint32_t* px = atlas.data();

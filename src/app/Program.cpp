@@ -7,7 +7,10 @@
 #include "engine/SVGainwright.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/display/DisplayObject.h"
 #include "platform/runtime/Headless.h"
+#include "platform/store/FolderLock.h"
+#include "platform/text/TextField.h"
 
 namespace sv {
 
@@ -76,11 +79,86 @@ RuntimeOptions runtimeOptionsFor(const ProgramOptions& options) {
   r.dataDir = dataDirectory(options.dataDir);
   r.seed = options.seed;
   r.seeded = options.seeded;
+  if (r.dataDir.empty()) return r;
   log::openFile(r.dataDir + "/solvane.log");
+  std::unique_ptr<FolderLock> lock;
+  std::string error;
+  switch (FolderLock::acquire(r.dataDir, lock, error)) {
+    case FolderLock::Result::Held:
+      r.folderLock = std::move(lock);
+      break;
+    case FolderLock::Result::Busy:
+      r.otherCopyRunning = true;
+      log::line("data folder " + r.dataDir + " is in use by another copy of the game; this one touches no store");
+      break;
+    case FolderLock::Result::Unavailable:
+      log::line("data folder: cannot lock " + r.dataDir + " (" + error + "), going on without the lock");
+      break;
+  }
   return r;
 }
 
+namespace {
+
+constexpr const char* kOtherCopyTitle = "Solvane is already running";
+constexpr const char* kOtherCopyText =
+    "Another copy of the game is using your saved games. Only one copy can play at a time, so that no "
+    "saved game is spoiled: carry on in the other window.\n\nPress any key or click to close this one.";
+
+std::shared_ptr<TextField> noticeText(const char* name, const char* text, int size, bool bold, double x, double y,
+                                      int width, int height) {
+  auto field = std::make_shared<TextField>();
+  field->name = name;
+  field->x = x;
+  field->y = y;
+  field->width = width;
+  field->height = height;
+  TextStyle style;
+  style.size = size;
+  style.bold = bold;
+  style.wrap = true;
+  style.align = TextAlign::Center;
+  field->setStyle(style);
+  field->setText(text);
+  return field;
+}
+
+// What a second copy shows instead of the game: why it will not start, until
+// the player closes it.
+void showOtherCopyRunning(Runtime& runtime) {
+  auto backdrop = std::make_shared<Shape>();
+  backdrop->name = "otherCopyNotice";
+  backdrop->width = Stage::kWidth;
+  backdrop->height = Stage::kHeight;
+  backdrop->fillColor = 0xff125f78;
+  auto panel = std::make_shared<Shape>();
+  panel->width = 760;
+  panel->height = 250;
+  panel->x = (Stage::kWidth - panel->width) / 2.0;
+  panel->y = (Stage::kHeight - panel->height) / 2.0;
+  panel->fillColor = 0xf2f4efe4;
+  panel->borderColor = 0xff1e2a3a;
+  panel->borderWidth = 2;
+  panel->cornerRadius = 16;
+  backdrop->addChild(panel);
+  backdrop->addChild(noticeText("otherCopyTitle", kOtherCopyTitle, 28, true, panel->x + 40, panel->y + 36,
+                                panel->width - 80, 40));
+  backdrop->addChild(noticeText("otherCopyText", kOtherCopyText, 18, false, panel->x + 40, panel->y + 96,
+                                panel->width - 80, panel->height - 120));
+  Runtime* r = &runtime;
+  backdrop->addPointerListener(PointerEventType::Down, "closeOtherCopy",
+                               [r](const PointerEvent&) { r->requestQuit(); });
+  runtime.stage->addKeyListener(KeyEventType::Down, "closeOtherCopy", [r](const KeyEvent&) { r->requestQuit(); });
+  runtime.stage->addChild(backdrop);
+}
+
+}  // namespace
+
 void startGame(Runtime& runtime) {
+  if (runtime.options.otherCopyRunning) {
+    showOtherCopyRunning(runtime);
+    return;
+  }
   // The main game object is the root of the display tree: the stage keeps it
   // for the whole run, and its start-up runs from here on the stage's frames.
   auto game = std::make_shared<SVGainwright>(runtime);
@@ -107,6 +185,10 @@ int runHeadless(const ProgramOptions& options) {
       std::fprintf(stderr, "%s\n", error.c_str());
       code = 1;
     }
+  }
+  if (runtimeOptions.otherCopyRunning) {
+    std::fprintf(stderr, "another copy of the game is using %s; not started\n", runtimeOptions.dataDir.c_str());
+    code = 1;
   }
   const int frames = options.frames >= 0 ? options.frames : (options.script.empty() ? 120 : 0);
   for (int n = 0; n < frames && !runtime.quitRequested(); ++n) runner.step(1);

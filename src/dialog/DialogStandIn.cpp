@@ -1,7 +1,7 @@
 // Stands in for the conversation screen until it exists. A conversation's
 // start ends any activity before a frame passes; with no screen to talk on,
 // the call ends at once as if the player hung up, leaving the hook pending,
-// so the dashboard comes back and play goes on.
+// so the dashboard comes back, aimed at the tile in front, and play goes on.
 #include <string>
 
 #include "engine/SVGainwright.h"
@@ -19,6 +19,8 @@ void SVGainwright::runDialogPanel(const std::string& cue) {
     runtime.stage->setFocus(dashboardPanel.get());
   }
   panel = DASHBOARDPANEL;
+  // As at the end of every conversation: the cursor looks at what is in front.
+  showContextPlayer();
 }
 
 }  // namespace sv

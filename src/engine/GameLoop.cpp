@@ -17,6 +17,8 @@ void SVGainwright::gameLoop() {
     runGameSession();
   }
 
+  stepRain();
+
   // While the tile world loads or re-tints its sheets the world stands still.
   if (tileMap && tileMap->lightCycle) return;
 

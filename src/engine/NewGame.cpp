@@ -56,9 +56,12 @@ void SVGainwright::setPlayerData(int myGender) {
     log::line("setPlayerData: the records are not made yet, no new game");
     return;
   }
-  Player& p = *myPlayer;
-  Item& it = *myItem;
+  newGameRecords(*myPlayer, *myItem, myGender);
+  populateTrash();
+  populateMushroom();
+}
 
+void SVGainwright::newGameRecords(Player& p, Item& it, int myGender) {
   // Left as the character screen set them: name, figure, talent, attributes.
   p.gender = myGender;
   p.cloth = 4;
@@ -175,9 +178,6 @@ void SVGainwright::setPlayerData(int myGender) {
   it.mushroomY = filled<Item::Spots>(kForageY);
   it.mushroomX = filled<Item::Spots>(kForageX);
   it.mushroomType = {};
-
-  populateTrash();
-  populateMushroom();
 }
 
 }  // namespace sv

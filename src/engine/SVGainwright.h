@@ -130,6 +130,7 @@ class SVGainwright : public DisplayObject {
   int ticks = 0, last = 0, now = 0, bigDelta = 0, myFPS = 0;
   ColorTransform color;  // the keyboard highlight: offsets +50 on, 0 off
   std::shared_ptr<RainEmitter> emitterHD;
+  std::int64_t rainStepMs = -1;  // the clock at the last rain step, -1 before the first
   std::shared_ptr<RainView> rendererHD;
 
   // --- Scratch and result fields shared by all operations ---
@@ -246,6 +247,8 @@ class SVGainwright : public DisplayObject {
 
   // --- New-game values and slot operations (engine/NewGame.cpp, engine/Slots.cpp) ---
   void setPlayerData(int myGender);  // every value of a new game, then the bin and forage refills
+  // The fixed new-game values alone, into any records: no refill is rolled, no shared field is used.
+  static void newGameRecords(Player& p, Item& it, int myGender);
   // Refills of the trash bins and foraging spots (simulation/Refills.cpp); use i and j.
   void populateTrash();
   void populateMushroom();
@@ -443,6 +446,7 @@ class SVGainwright : public DisplayObject {
   void runDailyStorySteps();
   void startRain();  // the emitter over the dashboard, run ahead so the screen is full
   void stopRain();
+  void stepRain();  // each frame: the drops fall by the real time since the last frame
   void requestRetint();  // TileMap::lightCycle on and the sheets tinted for the hour
   bool newDayMarked = false;  // set by the midnight step for the rest of the call
   // Need charges (simulation/Needs.cpp): worked out in real numbers, stored cut toward zero.
@@ -582,6 +586,7 @@ class SVGainwright : public DisplayObject {
   struct SlotSummary {
     bool used = false;     // the Player record holds noticeBoard
     bool damaged = false;  // used, but it would not load as a sound game
+    bool previous = false;  // damaged, and the game it held before its last save is offered
     int character = 0;
     std::string name, time, day, month, year;  // the texts the slot screens show
   };

@@ -2,7 +2,9 @@
 // to another, and the district links that start it at the map edges.
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "engine/SVGainwright.h"
 #include "interaction/AreaLinks.h"
@@ -71,10 +73,14 @@ void SVGainwright::loadNewBuilding() {
     return;
   }
   Player& p = *myPlayer;
-  // Refused before anything is taken down: an area without a map would leave
-  // the player nowhere.
-  if (mapFile(currentTarget, p.hour).empty()) {
-    log::line("area change to " + std::to_string(currentTarget) + " refused: that area has no map");
+  // Refused before anything is taken down: an area without a map, or whose
+  // map is not among the assets, would leave the player nowhere.
+  const std::string file = mapFile(currentTarget, p.hour);
+  std::error_code missing;
+  if (file.empty() ||
+      !std::filesystem::is_regular_file(std::filesystem::path(runtime.options.assetsDir) / file, missing)) {
+    log::line("area change to " + std::to_string(currentTarget) +
+              " refused: " + (file.empty() ? std::string("that area has no map") : file + " is not there"));
     currentTarget = 0;
     tempString5.clear();
     tempString1.clear();

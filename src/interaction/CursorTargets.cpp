@@ -52,6 +52,34 @@ bool holds(const Player::Slots& slots, int item) {
   return false;
 }
 
+// Pieces of a status line, one blank between them: the door texts and the
+// hour texts bring their own trailing blank.
+void joinWithBlank(std::string& line, const std::string& more) {
+  if (more.empty()) return;
+  if (!line.empty() && line.back() != ' ') line += ' ';
+  line += more;
+}
+
+// A door's name and its hours, from the last writeBuildingDayHour. A place
+// that never closes says so rather than "from 12:00 am to 12:00 am".
+std::string doorLine(SVGainwright& game, const std::string& doorText) {
+  const std::string days = game.tempString2;
+  std::string line = doorText;
+  if (game.buildingOpenHour == 0 && game.buildingCloseHour == 24) {
+    game.tempString1.clear();
+    game.queryUIText("openDayNight");
+    joinWithBlank(line, game.tempString1);
+    game.tempString1.clear();
+    game.queryJob("eDayID");
+    if (days != game.tempString1) joinWithBlank(line, days);
+  } else {
+    joinWithBlank(line, game.tempString3);
+    joinWithBlank(line, game.tempString4);
+    joinWithBlank(line, days);
+  }
+  return line + ".";
+}
+
 }  // namespace
 
 void SVGainwright::decideCursor(int target, const char* icon, const char* textID) {
@@ -84,7 +112,7 @@ void SVGainwright::findOutdoorTargets() {
     writeBuildingDayHour();
     tempString1.clear();
     queryUIText(door->textID);
-    tempString1 += " " + tempString3 + tempString4 + " " + tempString2 + ".";
+    tempString1 = doorLine(*this, tempString1);
     writeCursorStatus();
     cursorDecided = true;
     return;
@@ -126,6 +154,13 @@ void SVGainwright::findOutdoorTargets() {
 }
 
 void SVGainwright::findIndoorTargets() {
+  // The museum lies below the street: its way out is a climb up the steps,
+  // a wall that means nothing anywhere else.
+  if (TileMap::cellAt(tileMap->tileMapLayer2, targetTileY, targetTileX) == 912 &&
+      TileMap::cellAt(tileMap->tileMapLayer1, targetTileY, targetTileX) != 15) {
+    if (myPlayer->building == UMUSEUM) decideCursor(SVMETRO, "pDoor", "climbUI");
+    return;
+  }
   // The exit floor leads back to the building's district, whatever stands on it.
   if (TileMap::cellAt(tileMap->tileMapLayer1, targetTileY, targetTileX) != 15) return;
   const std::string name = areaConstantName(myPlayer->building);

@@ -10,7 +10,9 @@
 #include <string>
 
 #include "engine/SVGainwright.h"
+#include "engine/Saturating.h"
 #include "platform/core/Log.h"
+#include "platform/display/Keys.h"
 #include "platform/text/TextField.h"
 #include "world/TileMap.h"
 
@@ -114,24 +116,26 @@ void startStoryCall(SVGainwright& game, int hook, const std::string& cue) {
   game.runDialogPanel(cue);
 }
 
-// A hook already pending is an errand or meeting still to come: it is never
-// overwritten, so the milestones wait until it is settled.
 bool runStoryHooks(SVGainwright& game) {
   Player& p = *game.myPlayer;
   bool hasDeed = false;
   game.netWorth = 0;
   for (std::size_t n = 0; n < p.moneyType.size(); ++n) {
-    if (p.moneyType[n] != 0) game.netWorth += p.moneyValue[n];
+    if (p.moneyType[n] != 0) game.netWorth = addSaturating(game.netWorth, p.moneyValue[n]);
     if (p.moneyType[n] == ITEMGAINWRIGHT) hasDeed = true;
   }
   for (std::size_t n = 0; n < p.jewelType.size(); ++n)
-    if (p.jewelType[n] != 0) game.netWorth += p.jewelValue[n];
+    if (p.jewelType[n] != 0) game.netWorth = addSaturating(game.netWorth, p.jewelValue[n]);
   for (std::size_t n = 0; n < p.vehicleType.size(); ++n)
-    if (p.vehicleType[n] != 0) game.netWorth += p.vehicleValue[n];
+    if (p.vehicleType[n] != 0) game.netWorth = addSaturating(game.netWorth, p.vehicleValue[n]);
   for (std::size_t n = 0; n < p.scrapType.size(); ++n)
-    if (p.scrapType[n] != 0) game.netWorth += p.scrapValue[n];
+    if (p.scrapType[n] != 0) game.netWorth = addSaturating(game.netWorth, p.scrapValue[n]);
 
-  if (p.dialogHook != 0) return false;
+  // The call and the messages both lead to the meeting in the flat: while one
+  // of them is pending the other waits, or each would undo the other at every
+  // opening. A hook of any other kind (an errand, a scene's code) does not
+  // hold them back.
+  if (p.dialogHook == 997 || p.dialogHook == 999) return false;
   if (!hasDeed) {
     startStoryCall(game, 997, "callMad");
     return true;
@@ -198,11 +202,30 @@ void parkVehiclesOutside(Player& p) {
 }
 
 void applyAfterLoadFixes(SVGainwright& game, const std::string& marker) {
+  respawnIfBlocked(game);
+  parkVehiclesOutside(*game.myPlayer);
+  // The cursor, its icon and the tile shown are the loaded game's, not what
+  // was aimed at before; the marker's greeting then has the status line.
+  game.showContextPlayer();
   game.tempString1.clear();
   game.queryUIText(marker);
   setText(game.dashboardPanel ? game.dashboardPanel->findChild("statusText") : nullptr, game.tempString1);
-  respawnIfBlocked(game);
-  parkVehiclesOutside(*game.myPlayer);
+}
+
+// An arrow held down across an area change walks on in the new area: the
+// dashboard was away while the walk crossed over, so nothing else restarts it.
+void keepWalkingOnHeldKey(SVGainwright& game) {
+  const int code = game.keyPress;
+  if (code != key::Left && code != key::Up && code != key::Right && code != key::Down) return;
+  if (!game.runtime.stage->isKeyHeld(code)) {
+    game.keyPress = 0;  // let go while the dashboard could not hear it
+    return;
+  }
+  if (game.panel != DASHBOARDPANEL || game.activity != 0 || game.myPlayer->vehicleUsed != 0) return;
+  if (game.myPlayer->building < BBEACHRESORT)
+    game.runKeyOutdoor();
+  else
+    game.runKeyIndoor();
 }
 
 // Handlers hold the game weakly: the stage may outlive it.
@@ -345,6 +368,7 @@ void SVGainwright::touchDashboardPanel() {
       if (auto* status = dynamic_cast<TextField*>(dashboardPanel->findChild("statusText")))
         status->setText(tempString1);
   }
+  keepWalkingOnHeldKey(*this);
 }
 
 void SVGainwright::removeDashboardPanel() {

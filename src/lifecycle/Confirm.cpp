@@ -1,11 +1,13 @@
 // The yes/no question over the screen that asked it: overwriting a saved game
-// (currentTarget 1-3, from the save screen) or leaving the city at the ferry
-// (ACTLEAVECITY, from the dashboard). Its backdrop covers the whole stage, so
+// (currentTarget 1-3, from the save screen), leaving the city at the ferry
+// (ACTLEAVECITY, from the dashboard) or dropping the running game for a new
+// one (from the main menu). Its backdrop covers the whole stage, so
 // nothing beneath can be pressed while it is up.
 #include <memory>
 #include <string>
 
 #include "engine/SVGainwright.h"
+#include "lifecycle/ConfirmRequests.h"
 #include "platform/core/Log.h"
 #include "platform/display/Keys.h"
 #include "platform/text/TextField.h"
@@ -21,6 +23,7 @@ constexpr char kCancelHandler[] = "cancelAction";
 constexpr char kEnterUpHandler[] = "confirmEnterUp";
 
 bool saveRequest(int request) { return request >= 1 && request <= 3; }
+bool newGameRequest(int request) { return request == confirm_requests::kNewGame; }
 
 void setText(DisplayObject* screen, const char* child, const std::string& text) {
   if (auto* field = screen ? dynamic_cast<TextField*>(screen->findChild(child)) : nullptr)
@@ -40,6 +43,19 @@ void backToSaveScreen(SVGainwright& game) {
   if (game.saveGamePanel) game.runtime.stage->setFocus(game.saveGamePanel.get());
 }
 
+// The menu under the question takes input again, its New game lit.
+void backToMainMenu(SVGainwright& game) {
+  game.currentTarget = 0;
+  if (!game.mainMenuPanel) {
+    game.runMainMenuPanel();
+    return;
+  }
+  game.panel = MAINMENUPANEL;
+  game.highlightItem = 1;
+  game.setHighMainMenu();
+  game.runtime.stage->setFocus(game.mainMenuPanel.get());
+}
+
 }  // namespace
 
 void SVGainwright::showConfirm() {
@@ -47,7 +63,7 @@ void SVGainwright::showConfirm() {
     log::line("confirmation: already asking, the second question is dropped");
     return;
   }
-  if (!saveRequest(currentTarget) && currentTarget != ACTLEAVECITY) {
+  if (!saveRequest(currentTarget) && currentTarget != ACTLEAVECITY && !newGameRequest(currentTarget)) {
     log::line("confirmation: nothing to ask for request " + std::to_string(currentTarget));
     return;
   }
@@ -56,6 +72,7 @@ void SVGainwright::showConfirm() {
     // Without the question nothing is overwritten and nobody leaves the city.
     log::line("confirmation: no ConfirmPanel layout, the request is dropped");
     if (saveRequest(currentTarget)) backToSaveScreen(*this);
+    if (newGameRequest(currentTarget)) backToMainMenu(*this);
     return;
   }
   panel = CONFIRMPANEL;
@@ -90,9 +107,10 @@ void SVGainwright::showConfirm() {
 void SVGainwright::showConfirmText() {
   if (!confirmPanel) return;
   const bool save = saveRequest(currentTarget);
-  queryLongText(save ? "saveTitle" : "leaveTitle");
+  const bool newGame = newGameRequest(currentTarget);
+  queryLongText(save ? "saveTitle" : newGame ? "newGameTitle" : "leaveTitle");
   setText(confirmPanel.get(), "titleText", tempString1);
-  queryLongText(save ? "saveDesc" : "leaveDesc");
+  queryLongText(save ? "saveDesc" : newGame ? "newGameDesc" : "leaveDesc");
   setText(confirmPanel.get(), "descriptionText", tempString1);
 
   const std::weak_ptr<DisplayObject> weakSelf = weak_from_this();
@@ -133,6 +151,14 @@ void SVGainwright::confirmActionNow() {
     }
     return;
   }
+  if (newGameRequest(request)) {
+    // As the menu's New game does with a game running: the intro's end
+    // brings the canvas down.
+    currentTarget = 0;
+    removeMainMenuPanel();
+    runCharacterPanel();
+    return;
+  }
   removeDashboardPanel();
   runGameEndingPanel("leaveCity");
 }
@@ -143,6 +169,10 @@ void SVGainwright::cancelActionNow() {
   removeConfirm();
   if (saveRequest(request)) {
     backToSaveScreen(*this);
+    return;
+  }
+  if (newGameRequest(request)) {
+    backToMainMenu(*this);
     return;
   }
   // Still beside the ferry, and no time has passed.

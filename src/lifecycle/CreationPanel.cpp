@@ -107,6 +107,8 @@ class NameField : public EditableTextField {
   void focusTextInput(std::string_view utf8) override {
     EditableTextField::focusTextInput(printableName(utf8, kNameLimit));
   }
+  // The name the layout offers; a field left empty chooses it.
+  std::string offered;
 };
 
 // The layout's name field swapped for a NameField in its place, look and text kept.
@@ -126,7 +128,8 @@ std::shared_ptr<NameField> installNameField(DisplayObject& panel) {
   field->height = laid->height;
   field->setStyle(laid->style());
   field->maxChars = laid->maxChars < 0 ? kNameLimit : std::min(laid->maxChars, kNameLimit);
-  field->setText(printableName(laid->text(), field->maxChars));
+  field->offered = printableName(laid->text(), field->maxChars);
+  field->setText(field->offered);
   DisplayObject& parent = *laid->parent();
   const int index = parent.childIndex(*laid);
   parent.removeChild(*laid);
@@ -303,11 +306,13 @@ void SVGainwright::chooseAvatarNow() {
   avatarBD.reset();
   // 2.
   std::string typed = myPlayer->playerName;
+  std::string offered;
   if (characterPanel) {
     for (const Handler& h : kHandlers)
       if (DisplayObject* target = characterPanel->findChild(h.child))
         target->removePointerListener(PointerEventType::Down, h.id);
     if (EditableTextField* field = nameField(characterPanel)) typed = field->text();
+    if (auto* field = dynamic_cast<NameField*>(nameField(characterPanel))) offered = field->offered;
     if (DisplayObject* focus = runtime.stage->focus(); focus && characterPanel->contains(focus))
       runtime.stage->setFocus(nullptr);
     runtime.tweens.kill(*characterPanel);
@@ -317,6 +322,8 @@ void SVGainwright::chooseAvatarNow() {
   // 3. Typing is already held to the rule; this keeps a name from elsewhere to it too.
   myPlayer->playerName = printableName(typed, kNameLimit);
   if (myPlayer->playerName != typed) log::line("character creation: the name was cut to its printable characters");
+  // Nobody is nameless: an empty field keeps the name the screen offered.
+  if (myPlayer->playerName.empty() && !offered.empty()) myPlayer->playerName = offered;
   // 4.
   characterPanel.reset();
   myPlayer->gender = myPlayer->character <= 3 ? 1 : 2;

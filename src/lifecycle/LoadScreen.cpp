@@ -35,6 +35,8 @@ void SVGainwright::showLoadGameNow() {
     return;
   }
   loadGamePanel->name = "loadGamePanel";
+  // The world shows dimmed behind a running game; before one, the harbour does.
+  if (DisplayObject* backdrop = loadGamePanel->findChild("backdrop")) backdrop->visible = !gameRunning;
   slot_screens::open(*this, loadGamePanel, [](SVGainwright& game) { game.showLoadText(); });
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/SVGainwright.h"
+#include "lifecycle/ConfirmRequests.h"
 #include "platform/core/Log.h"
 #include "platform/text/TextField.h"
 #include "world/TileMap.h"
@@ -217,6 +218,13 @@ void SVGainwright::showOption(const PointerEvent&) { showOptionNow(); }
 void SVGainwright::exitGame(const PointerEvent&) { exitGameNow(); }
 
 void SVGainwright::startGameNow() {
+  // A game in play is not dropped on one key: the question comes first, over
+  // the menu, as for overwriting a saved game.
+  if (gameRunning) {
+    currentTarget = confirm_requests::kNewGame;
+    showConfirm();
+    return;
+  }
   removeMainMenuPanel();
   // After an ending the canvas is still up; with a game running the intro's
   // end brings it down instead, so it moves back exactly once.

@@ -1,6 +1,7 @@
 // Starting a new game: the port district at 08:00 on the first day.
 #include "engine/SVGainwright.h"
 #include "platform/core/Log.h"
+#include "platform/text/TextField.h"
 #include "world/TileMap.h"
 
 namespace sv {
@@ -30,7 +31,11 @@ void SVGainwright::nextIntro5() {
   pleaseStopWalk = false;
   currentTarget = 0;
   targetTileY = targetTileX = 0;
+  pathPossible = false;
   fastIndex = 0;
+  // Nor does its last status line greet the new player.
+  if (dashboardPanel)
+    if (auto* status = dynamic_cast<TextField*>(dashboardPanel->findChild("statusText"))) status->setText("");
   // 4.
   updateGameAnalytics(1);
   // 5.

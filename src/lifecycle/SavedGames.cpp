@@ -18,6 +18,8 @@
 
 #include "character/RecordFields.h"
 #include "engine/SVGainwright.h"
+#include "lifecycle/SavedGames.h"
+#include "lifecycle/SavedRanges.h"
 #include "platform/core/Log.h"
 #include "platform/text/TextField.h"
 #include "world/TileMap.h"
@@ -119,7 +121,8 @@ StoreSnapshot snapshot(const LocalStore& store) {
 
 void restore(LocalStore& store, const StoreSnapshot& values) {
   store.clear();
-  for (const auto& [key, value] : values) {
+  for (const auto& entry : values) {
+    const std::string& key = entry.first;
     std::visit(
         [&](const auto& v) {
           using V = std::decay_t<decltype(v)>;
@@ -133,7 +136,7 @@ void restore(LocalStore& store, const StoreSnapshot& values) {
             store.setIntList(key, v);
           }
         },
-        value);
+        entry.second);
   }
 }
 
@@ -242,72 +245,27 @@ void applyFills(std::span<const FieldInfo<Record>> fields, const std::vector<Fil
   for (const Fill& fill : fills) copyField(fields[fill.field], defaults, record, fill.from);
 }
 
-bool isAreaCode(int code) { return (code >= SVSTAR && code <= SVPORT) || (code >= BBEACHRESORT && code <= BBAKERY); }
-
-// Values a loaded game could not run with; empty when the player is sound.
-std::string outOfRange(const Player& p) {
-  auto outside = [](int v, int low, int high) { return v < low || v > high; };
-  const std::pair<const char*, bool> checks[] = {
-      {"building", !isAreaCode(p.building)},
-      {"previousBuilding", !isAreaCode(p.previousBuilding)},
-      {"tileY", outside(p.tileY, 0, TOTALTILEROW - 1)},
-      {"tileX", outside(p.tileX, 0, TOTALTILECOL - 1)},
-      {"hour", outside(p.hour, 0, 23)},
-      {"minute", outside(p.minute, 0, 59)},
-      {"day", outside(p.day, 1, 7)},
-      {"month", outside(p.month, 1, 12)},
-      {"character", outside(p.character, 1, 6)},
-      {"cloth", outside(p.cloth, 1, 4)},
-  };
-  for (const auto& [key, bad] : checks)
-    if (bad) return "the key " + std::string(key) + " is out of range";
-  if (SVGainwright::mapFile(p.building, p.hour).empty())
-    return "area " + std::to_string(p.building) + " has no map to load";
-  return {};
-}
-
-// The new-game values of a game whose name, figure, talent and attributes are
-// those of `seed`, made on scratch records so the game in memory is untouched.
-void newGameValues(SVGainwright& game, Player& player, Item& item) {
-  const std::shared_ptr<Player> keptPlayer = game.myPlayer;
-  const std::shared_ptr<Item> keptItem = game.myItem;
-  game.myPlayer = std::make_shared<Player>(player);
-  game.myItem = std::make_shared<Item>(item);
+// The new-game values of a game whose figure is that of `player`, made on
+// the scratch records alone: no refill is rolled and the game is untouched.
+void newGameValues(Player& player, Item& item) {
   const int gender = player.gender == 1 || player.gender == 2 ? player.gender : (player.character >= 4 ? 2 : 1);
-  game.setPlayerData(gender);
-  player = *game.myPlayer;
-  item = *game.myItem;
-  game.myPlayer = keptPlayer;
-  game.myItem = keptItem;
+  SVGainwright::newGameRecords(player, item, gender);
 }
 
-struct SlotRead {
-  bool used = false;
-  bool damaged = false;
-  std::string problem;
-  Player player;
-  Item item;
-};
+std::optional<std::int32_t> formatOf(const LocalStore& store) {
+  if (!store.has(kFormatKey)) return 0;  // written before the format was numbered
+  return store.getInt(kFormatKey);
+}
 
-// Reads slot `slot` into scratch records; the game is not changed.
-SlotRead readSlot(SVGainwright& game, int slot) {
+}  // namespace
+
+namespace saved_games {
+
+SlotRead readRecords(const LocalStore& players, const LocalStore& items) {
   SlotRead read;
-  const LocalStore& players = game.runtime.stores.open(playerStoreName(slot));
-  const LocalStore& items = game.runtime.stores.open(itemStoreName(slot));
-  // A file that could not be parsed was set aside by the store: whatever it
-  // held is not a game we can trust, until a save fills the slot again.
-  if ((players.wasDamaged() && players.keys().empty()) || (items.wasDamaged() && items.keys().empty())) {
-    read.used = read.damaged = true;
-    read.problem = "its file could not be read";
-    return read;
-  }
   read.used = players.has(kSentinelKey);
   if (!read.used) return read;
 
-  auto formatOf = [](const LocalStore& store) -> std::optional<std::int32_t> {
-    if (!store.has(kFormatKey)) return 0;  // written before the format was numbered
-    return store.getInt(kFormatKey);
-  };
   const auto format = formatOf(players);
   if (!format || *format < 0 || *format > SVGainwright::saveFormatVersion) {
     read.damaged = true;
@@ -332,19 +290,59 @@ SlotRead readSlot(SVGainwright& game, int slot) {
   if (!playerRead.fills.empty() || !itemRead.fills.empty()) {
     Player playerDefaults = read.player;
     Item itemDefaults = read.item;
-    newGameValues(game, playerDefaults, itemDefaults);
+    newGameValues(playerDefaults, itemDefaults);
     applyFills<Player>(playerFields(), playerRead.fills, playerDefaults, read.player);
     applyFills<Item>(itemFields(), itemRead.fills, itemDefaults, read.item);
-    log::line("saved game: slot " + std::to_string(slot) + " lacked " +
-              std::to_string(playerRead.fills.size() + itemRead.fills.size()) +
-              " keys or list values, given their new-game values");
+    read.filled = playerRead.fills.size() + itemRead.fills.size();
   }
   // A game saved before the 24th story character existed.
   if (read.player.NPCID[23] == 0) read.player.NPCID[23] = NPCSAMUEL;
 
-  read.problem = outOfRange(read.player);
+  read.problem = saved_ranges::check(read.player, read.item, read.clamped);
   read.damaged = !read.problem.empty();
   return read;
+}
+
+}  // namespace saved_games
+
+namespace {
+
+using saved_games::SlotRead;
+
+// Reads slot `slot` into scratch records; the game is not changed. A slot
+// that will not load offers the game it held before its last save, when
+// that copy is whole and sound.
+SlotRead readSlot(SVGainwright& game, int slot) {
+  const LocalStore& players = game.runtime.stores.open(playerStoreName(slot));
+  const LocalStore& items = game.runtime.stores.open(itemStoreName(slot));
+  SlotRead read;
+  // A file that could not be parsed was set aside by the store: whatever it
+  // held is not a game we can trust, and the slot says so, this run and the
+  // next, until a save fills it again.
+  if ((players.lostToDamage() && players.keys().empty()) || (items.lostToDamage() && items.keys().empty())) {
+    read.used = read.damaged = true;
+    read.problem = "its file could not be read";
+  } else {
+    read = saved_games::readRecords(players, items);
+  }
+  const std::string where = "saved game: slot " + std::to_string(slot);
+  if (read.filled)
+    log::line(where + " lacked " + std::to_string(read.filled) + " keys or list values, given their new-game values");
+  if (!read.clamped.empty()) {
+    std::string keys;
+    for (const std::string& key : read.clamped) keys += (keys.empty() ? "" : ", ") + key;
+    log::line(where + ": held values no game reaches, brought within bounds: " + keys);
+  }
+  if (!read.damaged) return read;
+
+  const auto playerCopy = game.runtime.stores.readBackup(playerStoreName(slot));
+  const auto itemCopy = game.runtime.stores.readBackup(itemStoreName(slot));
+  if (!playerCopy || !itemCopy) return read;
+  SlotRead previous = saved_games::readRecords(*playerCopy, *itemCopy);
+  if (!previous.used || previous.damaged) return read;
+  previous.previous = true;
+  previous.problem = read.problem;
+  return previous;
 }
 
 // --- The open slot screen ----------------------------------------------------
@@ -362,6 +360,7 @@ void setScreenText(DisplayObject* screen, const std::string& childName, const st
 
 // Shown when the text list did not load.
 constexpr const char* kDamagedFallback = "This saved game is damaged and cannot be loaded.";
+constexpr const char* kPreviousFallback = "Your previous save";
 constexpr const char* kSaveFailedFallback = "The game could not be saved. Your saved games are unchanged.";
 
 void moveCanvasDown(SVGainwright& game) {
@@ -388,11 +387,19 @@ void SVGainwright::querySaveSlot() {
     summary = SlotSummary{};
     summary.used = read.used;
     summary.damaged = read.damaged;
+    summary.previous = read.previous;
     slotFlag(*this, n) = read.used;
     if (read.used && !read.damaged) {
       summary.character = read.player.character;
       showFrame(n, "pAvatar" + std::to_string(read.player.character));
       summary.name = read.player.playerName + " (Gainwright)";
+      if (read.previous) {
+        log::line("saved game: slot " + std::to_string(n) + " is damaged (" + read.problem +
+                  "), offering the save before it");
+        tempString1 = kPreviousFallback;
+        queryUIText("slotPrevious");
+        summary.name += "\n" + tempString1;
+      }
       summary.year = std::to_string(read.player.year);
       writeTimeTemp(read.player.minute, read.player.hour);
       writeDayMonth(read.player.day, read.player.month);
@@ -529,12 +536,16 @@ void SVGainwright::loadGameNow() {
     return;
   }
   lastLoadFailed = false;
+  if (read.previous) log::line("loadGameNow: slot " + std::to_string(slot) + " is damaged, loading the save before it");
 
   // Refilled in place: every holder of the records sees the loaded game.
   *myPlayer = read.player;
   *myItem = read.item;
-  // Nothing of the game left behind may act on the loaded one.
+  // Nothing of the game left behind may act on the loaded one, nor show:
+  // the dashboard aims anew from the loaded player.
   currentTarget = 0;
+  targetTileY = targetTileX = 0;
+  pathPossible = false;
   lateWork = false;
   workBreak = false;
   napCounter = 0;

@@ -172,7 +172,8 @@ void SVGainwright::runKeyboardUI(const KeyEvent& event) {
       break;
     case HELPPANEL:  // journal: help
       break;
-    case EXPRESSIONPANEL:  // expression popup
+    case EXPRESSIONPANEL:  // expression popup: Space is its click
+      if (code == key::Space) closeExpressionNow();
       break;
     case CONFIRMPANEL:  // confirmation: Enter answers yes at once, Space no once it has faded in
       if (!confirmPanel) break;

@@ -1,8 +1,8 @@
 // Starting a driving step, from the direction pad or the arrow keys. The
 // vehicle drives onto road only; a tile it cannot enter turns it to face it.
 // Either way its body is swung behind the player's tile as seen from the new
-// direction, and nothing is moved at all when that would put the body onto
-// someone else.
+// direction; when that would put the body onto someone else, the vehicle only
+// turns to face the new way.
 #include <string>
 
 #include "engine/SVGainwright.h"
@@ -47,14 +47,22 @@ void SVGainwright::startVehicleStep(int d, bool successive) {
   };
   Tail tails[TOTALCREATURE];
   int count = 0;
+  bool bodyHeld = false;
   for (int s = 1; s < TOTALCREATURE; ++s) {
     const int id = m.creatureID[s];
     if (id != NPCMIRROR1 && !(car && id == NPCMIRROR2)) continue;
     int by = y, bx = x;
     behind(d, id == NPCMIRROR1 ? 1 : 2, by, bx);
     const bool onGrid = TileMap::onGrid(by, bx);
-    if (onGrid && !markable(m, by, bx, Group{})) return;
+    if (onGrid && !markable(m, by, bx, Group{})) bodyHeld = true;
     tails[count++] = {s, by, bx, onGrid};
+  }
+  if (bodyHeld) {
+    // Someone stands where the body would swing: the vehicle only faces the
+    // new way, its body stays put, and the cursor tells what lies ahead.
+    m.direction[0] = d;
+    showContextVehicle();
+    return;
   }
 
   // 4. Road, nothing built, no object at all, and no one but the vehicle's own first body cell.

@@ -7,6 +7,7 @@
 
 #include "engine/CodeSets.h"
 #include "engine/SVGainwright.h"
+#include "engine/Saturating.h"
 #include "platform/core/Log.h"
 #include "simulation/PanelParts.h"
 #include "world/TileMap.h"
@@ -150,7 +151,7 @@ void SVGainwright::advanceTime(int advancedMinute) {
 
   // A herbal effect lasts a number of calls, whatever each call's length.
   if (p.chemPeriod != 0) {
-    p.chemPeriod -= TIMESLICE;
+    p.chemPeriod = countDown(p.chemPeriod, TIMESLICE);
     if (p.chemPeriod <= 0) p.chemID = p.chemPeriod = 0;
   }
 
@@ -253,6 +254,17 @@ void SVGainwright::startRain() {
   emitterHD->start();
   const int fps = gameFPS > 0 ? gameFPS : 30;
   for (int n = 0; n < 4 * fps; ++n) emitterHD->step(1000 / fps);
+}
+
+void SVGainwright::stepRain() {
+  if (!emitterHD || !rendererHD) return;
+  const std::int64_t t = runtime.clock.nowMs();
+  const std::int64_t elapsed = rainStepMs < 0 ? 0 : t - rainStepMs;
+  rainStepMs = t;
+  // Only shown rain falls; a stopped emitter still lets its last drops land.
+  // A long stall (a load, a dragged window) moves the drops by a quarter second at most.
+  if (rendererHD->parent() == nullptr || elapsed <= 0) return;
+  emitterHD->step(static_cast<int>(std::min<std::int64_t>(elapsed, 250)));
 }
 
 void SVGainwright::stopRain() {
@@ -443,7 +455,7 @@ void SVGainwright::runNewDayRules() {
   p.gymDailyOK = p.yogaDailyOK = p.danceDailyOK = p.spaDailyOK = false;
   p.randomEvent = 0;
   p.goodDeed = 0;
-  if (p.workVisaPending != 0) {
+  if (p.workVisaPending > 0) {
     p.workVisaPending -= 1;
     if (p.workVisaPending == 0 && (p.workVisa == 1 || p.workVisa == 2)) p.workVisa += 1;
   }

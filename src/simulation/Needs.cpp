@@ -134,14 +134,7 @@ void SVGainwright::deductHunger() {
       showNeedFace("hungry");
     }
   }
-  // A wound runs down a quarter hour a slice and costs its toll at each quarter mark.
-  if (p.bleeding > 0) {
-    p.bleeding = std::max(0, p.bleeding - TIMESLICE);
-    if (p.bleeding == 45 || p.bleeding == 30 || p.bleeding == 15) {
-      p.HP -= 50;
-      if (owner == DASHBOARDPANEL) drawNeedBar("HP", p.HP, endurance * 10, false);
-    }
-  }
+  // A slice charges hunger alone; a wound is not this charge's business.
   const bool onStove = owner == STOVEPANEL;
   if (dashboardOwnsBars(owner) || onStove) {
     drawNeedBar("hunger", p.hunger, 2000, onStove);

@@ -296,6 +296,13 @@ void SVGainwright::onMapLoadFailed(const MapLoad& load, const std::string& reaso
     gameRunning = false;
     tempString5.clear();
     runMainMenuPanel();
+    // The player is told why play did not begin, where the menu's tip would be.
+    if (mainMenuPanel)
+      if (auto* tips = dynamic_cast<TextField*>(mainMenuPanel->findChild("tipsText"))) {
+        tempString1.clear();
+        queryUIText("mapLoadFailed");
+        tips->setText(tempString1);
+      }
     return;
   }
   player.building = back;

@@ -222,6 +222,8 @@ class TileMap : public DisplayObject {
   void storeTilesetSheet(const SheetStep& step, const Picture* image);
   void finishTilesetChain();
   void drawLoadingPicture();
+  // The backdrop of the area kind and the sheets' version, in the light of the sheets.
+  void lightBackdrop();
 
   // Dropped with us: a load that completes after we are gone finds it expired.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);

@@ -126,6 +126,7 @@ void TileMap::copyLighting() {
   object1BD->colorTransform(copy960Rect, myLight);
   object2BD->colorTransform(copy960Rect, myLight);
   object3BD->colorTransform(copy960Rect, myLight);
+  lightBackdrop();
   lightCycle = false;
   updateScreen(myPlayer->gender, 1, true);
   if (afterViewRedraw) afterViewRedraw();

@@ -40,6 +40,15 @@ void drawLibraryBitmap(Runtime& runtime, const std::string& className, Picture& 
 
 }  // namespace
 
+void TileMap::lightBackdrop() {
+  // What lies past an area's edge: the city outdoors, the building's walls
+  // indoors, by day or by night as the sheets are, and dimmed by their light.
+  const char* name = indoorSheets_ ? (darkSheets_ ? "BackgroundInDarkBD" : "BackgroundInBD")
+                                   : (darkSheets_ ? "BackgroundDarkBD" : "BackgroundBD");
+  drawLibraryBitmap(runtime, name, *backgroundBD, backgroundRect, backgroundPoint);
+  backgroundBD->colorTransform(backgroundRect, myLight);
+}
+
 void TileMap::loadBitmapAssets() {
   if (canvasBD) {
     log::line("tile world: loadBitmapAssets called twice, the second call is ignored");
@@ -124,7 +133,9 @@ void TileMap::onPNGDataLoad(const std::string& sheetName, std::shared_ptr<Pictur
     return;  // the image is freed here; the next redraw shows the new sheet
   }
   if (isAtlas(sheetName)) {
-    mapBD = image ? std::move(image) : sheet(kSheetWidth, kSheet1024);
+    // No atlas, no map: the canvas keeps the world view under the map screen.
+    if (!image) return;
+    mapBD = std::move(image);
     renderMap();
     if (afterAreaMapDrawn) afterAreaMapDrawn();
     return;

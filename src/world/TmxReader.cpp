@@ -1,9 +1,8 @@
 #include "world/TmxReader.h"
 
-#include <pugixml.hpp>
-
 #include <charconv>
 #include <fstream>
+#include <pugixml.hpp>
 #include <sstream>
 
 #include "platform/core/Log.h"
@@ -20,11 +19,6 @@ struct Range {
 };
 constexpr Range kRanges[3] = {{"floor", 1, 480}, {"wall", 481, 928}, {"object", 929, 1248}};
 
-bool attrIs(const pugi::xml_node& node, const char* name, std::string_view want) {
-  const auto a = node.attribute(name);
-  return a && std::string_view(a.value()) == want;
-}
-
 bool readIntAttr(const pugi::xml_node& node, const char* name, std::int64_t& v) {
   const auto a = node.attribute(name);
   if (!a) return false;
@@ -35,70 +29,90 @@ bool readIntAttr(const pugi::xml_node& node, const char* name, std::int64_t& v) 
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
+std::string_view trimmed(std::string_view s) {
+  while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
+  while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+// Why a layer whose text is not CSV is refused, from what its data element says.
+std::string notCsv(const pugi::xml_node& data) {
+  std::string how;
+  if (const auto e = data.attribute("encoding")) how = std::string("encoding ") + e.value();
+  if (const auto c = data.attribute("compression"))
+    how += (how.empty() ? "" : ", ") + std::string("compression ") + c.value();
+  return how.empty() ? "" : " is not CSV data (" + how + ")";
+}
+
+// The data text, trimmed, is split into lines at CR LF, LF or CR; line r is
+// row r, and value c of it (split at commas) is column c. Rows and values
+// past the grid are not read, so the comma that ends a line costs nothing.
 bool readLayer(const pugi::xml_node& layer, int index, TmxMap::Layer& cells, std::string& error) {
   const std::string which = "layer " + std::to_string(index + 1) + " (" + kRanges[index].what + ")";
-  std::int64_t w = 0, h = 0;
-  if (!readIntAttr(layer, "width", w) || !readIntAttr(layer, "height", h) || w != TOTALTILECOL ||
-      h != TOTALTILEROW) {
-    error = which + " is not " + std::to_string(TOTALTILECOL) + " x " + std::to_string(TOTALTILEROW);
-    return false;
-  }
   const auto data = layer.child("data");
   if (!data) {
     error = which + " has no data";
     return false;
   }
-  if (!attrIs(data, "encoding", "csv") || data.attribute("compression")) {
-    error = which + " is not CSV data";
-    return false;
-  }
-  if (data.first_child() && data.first_child().type() == pugi::node_element) {
+  if (data.find_child([](const pugi::xml_node& n) { return n.type() == pugi::node_element; })) {
     error = which + " holds tile elements, not CSV data";
     return false;
   }
-  const std::string_view text = data.text().get();
-  std::size_t count = 0;
-  std::size_t pos = 0;
-  const std::size_t total = static_cast<std::size_t>(TOTALTILEROW) * TOTALTILECOL;
-  while (true) {
-    while (pos < text.size() && isSpace(text[pos])) ++pos;
-    if (pos >= text.size()) break;
-    const std::size_t begin = pos;
-    while (pos < text.size() && text[pos] != ',' && !isSpace(text[pos])) ++pos;
-    const std::string_view value = text.substr(begin, pos - begin);
-    while (pos < text.size() && isSpace(text[pos])) ++pos;
-    const bool comma = pos < text.size() && text[pos] == ',';
-    if (comma) ++pos;
-    if (value.empty()) {
-      error = which + ": empty value after cell " + std::to_string(count);
+  std::string_view text = trimmed(data.text().get());
+  std::vector<std::string_view> lines;
+  while (!text.empty() && lines.size() < static_cast<std::size_t>(TOTALTILEROW)) {
+    const std::size_t end = text.find_first_of("\r\n");
+    lines.push_back(text.substr(0, end));
+    if (end == std::string_view::npos) break;
+    const bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+    text.remove_prefix(end + (crlf ? 2 : 1));
+  }
+  if (lines.size() < static_cast<std::size_t>(TOTALTILEROW)) {
+    const bool saysCsv =
+        data.attribute("encoding").value() == std::string_view("csv") && !data.attribute("compression");
+    const std::string why = notCsv(data);
+    error = which + (why.empty() || saysCsv
+                         ? " has " + std::to_string(lines.size()) + " lines, needs " + std::to_string(TOTALTILEROW)
+                         : why);
+    return false;
+  }
+  const Range& r = kRanges[index];
+  for (int row = 0; row < TOTALTILEROW; ++row) {
+    std::string_view line = lines[static_cast<std::size_t>(row)];
+    const std::string at = std::to_string(row);
+    if (trimmed(line).empty()) {
+      error = which + ": row " + at + " is empty";
       return false;
     }
-    std::int64_t gid = 0;
-    auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), gid);
-    if (ec != std::errc() || p != value.data() + value.size()) {
-      error = which + ": '" + std::string(value.substr(0, 16)) + "' is not a tile id";
-      return false;
-    }
-    const Range& r = kRanges[index];
-    if (gid != 0 && (gid < r.first || gid > r.last)) {
-      error = which + ": id " + std::to_string(gid) + " at row " + std::to_string(count / TOTALTILECOL) +
-              ", column " + std::to_string(count % TOTALTILECOL) + " is outside " + std::to_string(r.first) +
-              "-" + std::to_string(r.last);
-      return false;
-    }
-    if (count < total) cells[count / TOTALTILECOL][count % TOTALTILECOL] = static_cast<std::int32_t>(gid);
-    ++count;
-    if (!comma) {
-      while (pos < text.size() && isSpace(text[pos])) ++pos;
-      if (pos < text.size()) {
-        error = which + ": missing comma after cell " + std::to_string(count - 1);
+    for (int col = 0; col < TOTALTILECOL; ++col) {
+      const std::string where = "row " + at + ", column " + std::to_string(col);
+      const std::size_t comma = line.find(',');
+      const std::string_view value = trimmed(line.substr(0, comma));
+      const bool last = comma == std::string_view::npos;
+      if (!last) line.remove_prefix(comma + 1);
+      if (value.empty() && !last) {
+        error = which + ": empty value at " + where;
         return false;
       }
+      if (value.empty() || (last && col + 1 < TOTALTILECOL)) {  // a closing comma leaves one empty value
+        const int count = value.empty() ? col : col + 1;
+        error =
+            which + ": row " + at + " has " + std::to_string(count) + " values, needs " + std::to_string(TOTALTILECOL);
+        return false;
+      }
+      std::int64_t gid = 0;
+      auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), gid);
+      if (ec != std::errc() || p != value.data() + value.size()) {
+        error = which + ": '" + std::string(value.substr(0, 16)) + "' at " + where + " is not a tile id";
+        return false;
+      }
+      if (gid != 0 && (gid < r.first || gid > r.last)) {
+        error = which + ": id " + std::to_string(gid) + " at " + where + " is outside " + std::to_string(r.first) +
+                "-" + std::to_string(r.last);
+        return false;
+      }
+      cells[row][col] = static_cast<std::int32_t>(gid);
     }
-  }
-  if (count != total) {
-    error = which + " has " + std::to_string(count) + " cells, needs " + std::to_string(total);
-    return false;
   }
   return true;
 }
@@ -114,38 +128,15 @@ bool readTmx(std::string_view text, TmxMap& out, std::string& error) {
     error = std::string("not XML: ") + parsed.description() + " at byte " + std::to_string(parsed.offset);
     return false;
   }
+  // Of the document only the first three layers are read; the map's
+  // attributes and the tilesets are the editor's. Tilesets are kept for the
+  // content audit, which checks that their pictures exist.
   const auto map = doc.document_element();
-  if (std::string_view(map.name()) != "map") {
-    error = "the root element is not a map";
-    return false;
-  }
-  if (!attrIs(map, "orientation", "orthogonal")) {
-    error = "the map is not orthogonal";
-    return false;
-  }
-  std::int64_t w = 0, h = 0, tw = 0, th = 0;
-  if (!readIntAttr(map, "width", w) || !readIntAttr(map, "height", h) || w != TOTALTILECOL ||
-      h != TOTALTILEROW) {
-    error = "the map is not " + std::to_string(TOTALTILECOL) + " x " + std::to_string(TOTALTILEROW) + " tiles";
-    return false;
-  }
-  if (!readIntAttr(map, "tilewidth", tw) || !readIntAttr(map, "tileheight", th) || tw != TILEWIDTH ||
-      th != TILEHEIGHT) {
-    error = "the map's tiles are not " + std::to_string(TILEWIDTH) + " x " + std::to_string(TILEHEIGHT);
-    return false;
-  }
-  if (attrIs(map, "infinite", "1")) {
-    error = "the map is infinite";
-    return false;
-  }
   TmxMap result;
   for (const auto& ts : map.children("tileset")) {
     TmxTileset t;
     std::int64_t first = 0;
-    if (!readIntAttr(ts, "firstgid", first) || first < 1 || first > 1248) {
-      error = "a tileset has no valid firstgid";
-      return false;
-    }
+    if (!readIntAttr(ts, "firstgid", first) || first < 1 || first > 1248) continue;
     t.firstGid = static_cast<std::int32_t>(first);
     t.name = ts.attribute("name").value();
     t.image = ts.child("image") ? ts.child("image").attribute("source").value() : ts.attribute("source").value();

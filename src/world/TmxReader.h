@@ -1,7 +1,10 @@
-// Strict reader of the game's map files (TMX with CSV layers). The game only
-// takes maps it can apply whole: the right size, three layers of in-range ids.
-// Anything else is refused with a message, so a damaged file never reaches the
-// tile world half-read.
+// Reader of the game's map files (TMX with CSV layers). Of a file only the
+// data text of its first three layers is read: 30 lines of at least 60
+// comma-separated tile ids, each in its layer's range. Everything else (the
+// map's attributes, tilesets, further layers, lines and values) is the
+// editor's and is passed over. A file that does not give those 30 x 60 ids is
+// refused with a message, so a damaged file never reaches the tile world
+// half-read.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -26,7 +29,8 @@ struct TmxMap {
 };
 
 // Parses a map text. Returns false and leaves a one-line reason in `error`
-// when the text is not such a map; `out` is then left empty. Never throws.
+// when the text does not give a whole map; `out` is then left empty. The
+// tilesets with a valid first id are kept in `out.tilesets`. Never throws.
 bool readTmx(std::string_view text, TmxMap& out, std::string& error);
 
 // Reads a map file; the reason names the file. A failure is also logged.

@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/display/Keys.h"
 #include "platform/runtime/Headless.h"
+#include "platform/text/TextField.h"
 
 namespace sv {
 namespace {
@@ -47,6 +48,42 @@ TEST(HeadlessKeys, NamesMapToTheGamesCodes) {
       {"Up", 38},       {"Right", 39}, {"Down", 40},  {"a", 'A'},    {"Z", 'Z'},  {"7", '7'},   {"65", 65}};
   for (const auto& [name, code] : cases) EXPECT_EQ(HeadlessRunner::keyCodeFromName(name), code) << name;
   EXPECT_EQ(HeadlessRunner::keyCodeFromName("Nope"), -1);
+}
+
+TEST(ProgramStart, ASecondCopyOnTheSameDataFolderSaysSoAndTouchesNoStore) {
+  const auto dir = std::filesystem::temp_directory_path() / ("svtwice-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  ProgramOptions program;
+  program.dataDir = (dir / "data").string();
+  program.assetsDir = SOLVANE_ASSETS;
+  log::setQuiet(true);
+  const RuntimeOptions first = runtimeOptionsFor(program);
+  EXPECT_FALSE(first.otherCopyRunning);
+  EXPECT_NE(first.folderLock, nullptr);
+  {
+    const RuntimeOptions second = runtimeOptionsFor(program);
+    EXPECT_TRUE(second.otherCopyRunning);
+    EXPECT_EQ(second.folderLock, nullptr);
+    ManualClock clock;
+    Runtime runtime(clock, std::make_unique<HeadlessSound>(second.assetsDir + "/sounds"), second);
+    HeadlessRunner runner(runtime, clock);
+    startGame(runtime);
+    runner.step(3);
+    ASSERT_NE(runtime.stage->findPath("otherCopyNotice"), nullptr);
+    const auto* text = dynamic_cast<const TextField*>(runtime.stage->findPath("otherCopyNotice.otherCopyTitle"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_NE(text->text().find("already running"), std::string::npos);
+    EXPECT_EQ(runtime.stage->findPath("preloader"), nullptr);  // no game behind it
+    runtime.stores.open("Profile").setInt("x", 1);
+    EXPECT_FALSE(runtime.stores.open("Profile").flush());
+    EXPECT_FALSE(runtime.quitRequested());
+    runtime.stage->keyDown(32);
+    EXPECT_TRUE(runtime.quitRequested());
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir / "data" / "stores"));
+  log::closeFile();
+  log::setQuiet(false);
+  std::filesystem::remove_all(dir);
 }
 
 class HeadlessGame : public ::testing::Test {

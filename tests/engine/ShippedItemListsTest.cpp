@@ -368,7 +368,9 @@ TEST_F(ShippedLists, ConsumptionClassesFitWhatEachItemIs) {
       {ITEMRAWLINGZHI, ITEMCRIMSONPOWDER, 0, 1, "forage and powders"},
       {ITEMLINGZHITEA, ITEMCRIMSONTEA, 4, 5, "herbal teas"},
       {ITEMSOAP, 201, 0, 1, "consumables, equipment and markers"}};
-  for (const auto &[code, item] : itemsByCode()) {
+  for (const auto &entry : itemsByCode()) {
+    const auto code = entry.first;  // a copy: the lambda below captures it
+    const auto &item = entry.second;
     const auto range =
         std::find_if(ranges.begin(), ranges.end(), [&](const ClassRange &r) {
           return code >= r.first && code <= r.last;

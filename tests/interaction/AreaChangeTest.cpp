@@ -7,6 +7,7 @@
 
 #include "AreaFixture.h"
 #include "engine/AreaNames.h"
+#include "platform/display/Keys.h"
 
 namespace sv::areas_test {
 namespace {
@@ -165,6 +166,31 @@ TEST_F(AreaTest, AnAreaWithoutAMapIsRefusedBeforeAnythingIsTakenDown) {
   EXPECT_EQ(status(), uiText("areaUnavailable"));
 }
 
+// A building whose map file is not among the assets: the same refusal, with
+// the dashboard up throughout and no loading picture.
+TEST_F(AreaTest, ABuildingWhoseMapIsNotShippedIsRefusedBeforeAnythingIsTakenDown) {
+  writeArea(SVSTAR, plainMap(kFromMark));
+  enter(SVSTAR);
+  placePlayer(13, 35, NORTH);
+  ASSERT_FALSE(SVGainwright::mapFile(BBOUTIQUE, player().hour).empty());
+  ASSERT_FALSE(fs::exists(dir_ / "assets" / SVGainwright::mapFile(BBOUTIQUE, player().hour)));
+  const std::uint64_t serial = game_->mapLoadSerial;
+  const std::uint64_t flushes = map().flushCount;
+  game_->currentTarget = BBOUTIQUE;
+  game_->tempString5 = "goInsideBuilding";
+  game_->loadNewBuilding();
+  EXPECT_EQ(player().building, SVSTAR);
+  EXPECT_EQ(game_->panel, DASHBOARDPANEL);
+  EXPECT_TRUE(game_->dashboardWired);
+  EXPECT_NE(game_->dashboardPanel->parent(), nullptr);
+  EXPECT_EQ(map().flushCount, flushes) << "the world was not emptied";
+  EXPECT_EQ(game_->mapLoadSerial, serial) << "no load was asked for";
+  EXPECT_EQ(map().tileMapLayer4[13][35], TileMap::PLAYERCREATURE);
+  EXPECT_EQ(game_->currentTarget, 0);
+  EXPECT_TRUE(game_->tempString5.empty());
+  EXPECT_EQ(status(), uiText("areaUnavailable"));
+}
+
 TEST_F(AreaTest, PortToMetroAndBackOnTheShippedMaps) {
   for (int area : {SVPORT, SVMETRO})
     for (int hour : {12, 0})
@@ -283,6 +309,68 @@ TEST_F(AreaTest, ThroughThePortToTheMetroIntoTheFoodCourtAndOut) {
   EXPECT_EQ(px(), 26);
   EXPECT_EQ(map().direction[0], SOUTH);
   EXPECT_EQ(game_->panel, DASHBOARDPANEL);
+}
+
+}  // namespace
+}  // namespace sv::areas_test
+
+namespace sv::areas_test {
+namespace {
+
+// An arrow held across a district's edge walks on in the next district; one
+// let go while the new area loaded does not.
+TEST_F(AreaTest, AnArrowHeldAcrossTheEdgeWalksOnInTheNextDistrict) {
+  writeArea(SVSTAR, plainMap(kFromMark));
+  writeArea(SVSUBURB, plainMap(kToMark));
+  for (const bool held : {true, false}) {
+    SCOPED_TRACE(held ? "held" : "let go");
+    enter(SVSTAR);
+    placePlayer(28, 27, SOUTH);
+    runtime_->stage->keyDown(key::Down);
+    ASSERT_TRUE(walking());
+    for (int n = 0; n < 400 && player().building == SVSTAR; ++n) runner_->step(1);
+    ASSERT_EQ(player().building, SVSUBURB);
+    if (!held) runtime_->stage->keyUp(key::Down);
+    settle();
+    ASSERT_EQ(py(), 2);
+    ASSERT_EQ(px(), 27);
+    EXPECT_EQ(walking(), held);
+    runner_->step(120);
+    EXPECT_EQ(py() > 2, held) << "row " << py();
+    EXPECT_EQ(px(), 27);
+    if (held) {
+      runtime_->stage->keyUp(key::Down);
+      ASSERT_TRUE(walkToEnd());
+      const int stopped = py();
+      runner_->step(60);
+      EXPECT_EQ(py(), stopped) << "the walk ends once the key is up";
+    }
+    EXPECT_EQ(game_->keyPress, 0);
+  }
+}
+
+}  // namespace
+}  // namespace sv::areas_test
+
+namespace sv::areas_test {
+namespace {
+
+// A new game whose port map is not there goes back to the menu, and the menu
+// says why instead of its tip.
+TEST_F(AreaTest, ANewGameWithoutItsStartMapSaysSoOnTheMenu) {
+  ASSERT_FALSE(fs::exists(dir_ / "assets" / SVGainwright::mapFile(SVPORT, 8)));
+  game_->removeDashboardPanel();
+  game_->gameRunning = false;
+  player().building = player().previousBuilding = SVPORT;
+  player().hour = 8;
+  game_->moveToNewSector = true;
+  map().flushTileMap();
+  game_->loadTMXFile();
+  for (int n = 0; n < 60 && game_->panel != MAINMENUPANEL; ++n) runner_->step(1);
+  ASSERT_EQ(game_->panel, MAINMENUPANEL);
+  ASSERT_TRUE(game_->mainMenuPanel);
+  EXPECT_EQ(game_->mainMenuPanel->child<TextField>("tipsText").text(), uiText("mapLoadFailed"));
+  EXPECT_FALSE(game_->gameRunning);
 }
 
 }  // namespace

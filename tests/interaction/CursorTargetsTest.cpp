@@ -30,30 +30,30 @@ TEST_F(TargetsTest, ADoorNamesItsBuildingWithItsHours) {
   struct Case {
     int district, wall, column, building;
     const char* text;
+    const char* hours;
   };
+  // The door's text ends in a blank: one blank between the pieces, and a
+  // place that never closes says so.
   const Case cases[] = {
-      {SVSTAR, 510, 20, BBOUTIQUE, "boutiqueUI"},
-      {SVOLD, 567, 5, BFLATOLDA, "flatOUI"},  // one door id, two blocks: the column tells them apart
-      {SVOLD, 567, 20, BFLATOLDB, "flatOUI"},
-      {SVMETRO, 860, 30, BCITYHALL, "cHallUI"},
+      {SVSTAR, 510, 20, BBOUTIQUE, "boutiqueUI", "opens from 10:00 am to 10:00 pm every day."},
+      {SVOLD, 567, 5, BFLATOLDA, "flatOUI", "opens from 8:00 am to 12:00 am every day."},   // one door id, two
+      {SVOLD, 567, 20, BFLATOLDB, "flatOUI", "opens from 8:00 am to 12:00 am every day."},  // blocks by column
+      {SVMETRO, 860, 30, BCITYHALL, "cHallUI", "opens from 9:00 am to 6:00 pm on weekdays."},
+      {SVSTAR, 508, 12, BFASTFOODSTAR, "SFCUI", "open day and night."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
+    ASSERT_EQ(uiText(c.text).back(), ' ');
     player().building = c.district;
     map().tileMapLayer2[5][c.column] = c.wall;
     aim(5, c.column);
     EXPECT_EQ(game_->currentTarget, c.building);
     EXPECT_EQ(game_->targetBuilding, c.building);
     expectIcon("pDoor");
-    EXPECT_EQ(status(), uiText(c.text) + " " + game_->tempString3 + game_->tempString4 + " " + game_->tempString2 + ".");
+    EXPECT_EQ(status(), uiText(c.text) + c.hours);
     EXPECT_EQ(player().alertInteractionY, 5);
     map().tileMapLayer2[5][c.column] = 0;
   }
-  // The boutique's hours reach the line: "opens from 10:00 am to 10:00 pm".
-  player().building = SVSTAR;
-  map().tileMapLayer2[5][20] = 510;
-  aim(5, 20);
-  EXPECT_NE(status().find("opens from 10:00 am to 10:00 pm"), std::string::npos) << status();
 }
 
 TEST_F(TargetsTest, TheTheatreAndTheBakeryOpenWithTheStory) {
@@ -142,6 +142,22 @@ TEST_F(TargetsTest, TheFerryAndTheWayOutOfABuilding) {
   expectIcon("pDoor");
   EXPECT_EQ(status(), uiText("exitUI"));
   EXPECT_EQ(player().alertInteractionY, 29);
+}
+
+TEST_F(TargetsTest, TheMuseumsStepsLeadUpToTheMetroAndNowhereElse) {
+  map().tileMapLayer1[4][5] = 4;
+  map().tileMapLayer2[3][5] = 912;
+  player().building = UMUSEUM;
+  aim(3, 5);
+  EXPECT_EQ(game_->currentTarget, SVMETRO);
+  expectIcon("pDoor");
+  EXPECT_EQ(status(), uiText("climbUI"));
+
+  // The same wall in any other building is only a wall.
+  player().building = BCITYHALL;
+  aim(3, 5);
+  EXPECT_EQ(game_->currentTarget, 0);
+  expectIcon("pObstacle");
 }
 
 }  // namespace

@@ -140,6 +140,15 @@ TEST_F(DashboardTest, RainShowsAtOnceOutdoorsAndNeverIndoors) {
   EXPECT_EQ(game_->rendererHD->parent(), &dash());
   EXPECT_EQ(dash().childIndex(*game_->rendererHD), dash().numChildren() - 1) << "the rain lies on top";
   EXPECT_GT(game_->emitterHD->count(), 100u) << "run ahead so the view opens full of rain";
+  // And it keeps falling, frame by frame.
+  const std::uint64_t before = game_->emitterHD->changes();
+  const float firstDrop = game_->emitterHD->particles().front().y;
+  for (int frame = 0; frame < 12; ++frame) {
+    clock_.advance(17);
+    game_->gameLoop();
+  }
+  EXPECT_GT(game_->emitterHD->changes(), before + 5) << "the drops stand still in the air";
+  EXPECT_NE(game_->emitterHD->particles().front().y, firstDrop);
   game_->removeDashboardPanel();
 
   player().building = BCINEMA;

@@ -9,7 +9,9 @@
 namespace sv::dashboard_test {
 namespace {
 
-TEST_F(DashboardTest, StoryHooksFireOnlyWhileNoHookIsPending) {
+// The call and the messages lead to the same meeting: while one is pending
+// the other waits. Other hooks (an errand, a scene's code) do not hold them up.
+TEST_F(DashboardTest, StoryHooksWaitOnlyForAPendingCallOrMessage) {
   struct Case {
     const char* what;
     bool deed;
@@ -22,11 +24,13 @@ TEST_F(DashboardTest, StoryHooksFireOnlyWhileNoHookIsPending) {
       {"a new game without the deed gets the partner's call", false, 50000, 0, 0, 997, "callMad"},
       {"the call is not repeated while it is pending", false, 50000, 0, 997, 997, nullptr},
       {"a pending message is not replaced by the call", false, 50000, 0, 999, 999, nullptr},
-      {"an errand pending is not wiped by the call", false, 50000, 0, 201, 201, nullptr},
+      {"an errand pending does not hold the call back", false, 50000, 0, 201, 997, "callMad"},
       {"the first milestone, reached at equality", true, 10'000'000, 0, 0, 999, "getSMS"},
       {"one cent short of it", true, 9'999'999, 0, 0, 0, nullptr},
       {"a milestone does not replace a pending call", true, 20'000'000, 0, 997, 997, nullptr},
-      {"a milestone does not wipe a pending errand", true, 20'000'000, 0, 111, 111, nullptr},
+      {"nor the call a milestone, with the deed gone", false, 20'000'000, 0, 999, 999, nullptr},
+      {"an errand pending does not hold a milestone back", true, 20'000'000, 0, 203, 999, "getSMS"},
+      {"nor the code of a milestone panel left open", true, 20'000'000, 0, 1000, 999, "getSMS"},
       {"the second milestone", true, 100'000'000, 1, 0, 999, "getSMS"},
       {"the first is not sent twice", true, 50'000'000, 1, 0, 0, nullptr},
       {"the third milestone", true, 1'000'000'000, 2, 0, 999, "getSMS"},
@@ -43,9 +47,14 @@ TEST_F(DashboardTest, StoryHooksFireOnlyWhileNoHookIsPending) {
     p.minute = 0;
     p.energy = 1000;
     game_->NPCIDDialog = 0;
+    dash().child<TextField>("tileYText").setText("");
+    dash().child<TextField>("statusText").setText("");
     log::Capture capture;
     openAndWire();
     EXPECT_EQ(p.dialogHook, c.hookAfter);
+    // Call or not, the dashboard comes back aimed at the tile in front.
+    EXPECT_EQ(text("tileYText"), "Y:18");
+    EXPECT_FALSE(text("statusText").empty());
     if (c.cue) {
       EXPECT_TRUE(capture.contains(std::string("\"") + c.cue + "\"")) << capture.text();
       EXPECT_EQ(game_->NPCIDDialog, NPCINVESTIGATE);
@@ -80,10 +89,17 @@ TEST_F(DashboardTest, NetWorthCountsEveryHoldingList) {
   EXPECT_EQ(p.dialogHook, 999);
 }
 
+// The greeting has the status line; the cursor aims from where the player
+// stands now, not at whatever was aimed at before the load.
 TEST_F(DashboardTest, AfterLoadAndAfterSaveTheMarkerIsShownAndEmptied) {
   for (const char* marker : {"gameLGainwright", "gameSaved"}) {
+    game_->targetTileY = 3;
+    game_->targetTileX = 50;
     game_->tempString5 = marker;
     openAndWire();
+    EXPECT_EQ(text("tileYText"), "Y:18") << marker;  // north of (19, 4)
+    EXPECT_EQ(text("tileXText"), "X:4") << marker;
+    EXPECT_EQ(game_->targetTileY, 18);
     EXPECT_EQ(text("statusText"), uiText(marker)) << marker;
     EXPECT_FALSE(uiText(marker).empty());
     EXPECT_EQ(game_->tempString5, "") << marker;

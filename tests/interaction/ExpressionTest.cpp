@@ -25,6 +25,10 @@ class ExpressionTest : public DashboardTest {
     runtime_->stage->pointerDown(640, 300);
     runtime_->stage->pointerUp(640, 300);
   }
+  void pressSpace() {
+    runtime_->stage->keyDown(32);
+    runtime_->stage->keyUp(32);
+  }
   static Picture sheet(const std::string& name) {
     Picture pic;
     EXPECT_TRUE(Picture::readPng(std::string(SOLVANE_ASSETS) + "/png/" + name + ".png", pic)) << name;
@@ -121,36 +125,48 @@ TEST_F(ExpressionTest, EachFaceHasItsSoundUnderItsOption) {
   }
 }
 
-TEST_F(ExpressionTest, AClickClosesItAndGivesInputBackToTheDashboard) {
-  game_->showAvatarExpression("happy");
-  runMs(100);
-  click();
-  EXPECT_EQ(game_->panel, DASHBOARDPANEL);
-  EXPECT_EQ(game_->expressionPanel, nullptr);
-  EXPECT_EQ(game_->frameBD[0], nullptr);
-  EXPECT_EQ(game_->avatarBD, nullptr);
-  EXPECT_EQ(game_->tempString5, "");
-  EXPECT_EQ(runtime_->stage->focus(), &dash());
-  EXPECT_EQ(dash().parent(), runtime_->stage.get());
+// The card says "Press space bar or click the screen": both close it.
+TEST_F(ExpressionTest, SpaceOrAClickClosesItAndGivesInputBackToTheDashboard) {
+  for (const bool space : {true, false}) {
+    SCOPED_TRACE(space ? "Space" : "click");
+    game_->showAvatarExpression("happy");
+    runMs(100);
+    if (space)
+      pressSpace();
+    else
+      click();
+    EXPECT_EQ(game_->panel, DASHBOARDPANEL);
+    EXPECT_EQ(game_->expressionPanel, nullptr);
+    EXPECT_EQ(game_->frameBD[0], nullptr);
+    EXPECT_EQ(game_->avatarBD, nullptr);
+    EXPECT_EQ(game_->tempString5, "");
+    EXPECT_EQ(runtime_->stage->focus(), &dash());
+    EXPECT_EQ(dash().parent(), runtime_->stage.get());
+  }
 }
 
-// A faint runs to its end under the popup: a click keeps it up, the next face
-// shows on it, and once the faint is over a click closes it.
-TEST_F(ExpressionTest, DuringAnActivityItStaysOpen) {
-  game_->showAvatarExpression("sleep");
-  game_->activity = ACTFAINTED;
-  game_->activityFrame = 0;
+// A faint runs to its end under the popup: Space and clicks keep it up, the
+// next face shows on it, and once the faint is over Space closes it.
+TEST_F(ExpressionTest, DuringAFaintSpaceAndClicksKeepItOpen) {
+  player().energy = 5;
+  game_->deductEnergy();  // 5 - 12 faints the player and opens the card
+  ASSERT_EQ(game_->activity, ACTFAINTED);
+  ASSERT_EQ(game_->panel, EXPRESSIONPANEL);
   runMs(100);
+  pressSpace();
   click();
   EXPECT_EQ(game_->panel, EXPRESSIONPANEL);
   EXPECT_NE(game_->expressionPanel, nullptr);
   EXPECT_EQ(game_->tempString5, "");
+  EXPECT_EQ(game_->activity, ACTFAINTED) << "Space on the card is not the dashboard's stop";
+  // How the faint ends once the fainted activity is in: awake, surprised.
   game_->activity = 0;
   game_->activityFrame = -1;
   game_->showAvatarExpression("surprised");
   EXPECT_EQ(game_->tempString5, "avaSurp");
-  click();
+  pressSpace();
   EXPECT_EQ(game_->panel, DASHBOARDPANEL);
+  EXPECT_EQ(game_->expressionPanel, nullptr);
 }
 
 TEST_F(ExpressionTest, ClosingAfterStarvingOrBleedingToDeathEndsTheGame) {

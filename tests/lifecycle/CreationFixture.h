@@ -30,8 +30,8 @@ class CreationTest : public menu_test::MainMenuTest {
   void SetUp() override {
     MainMenuTest::SetUp();
     const fs::path screens = fs::path(SOLVANE_TEST_DATA) / ".." / ".." / "assets" / "screens";
-    for (const char* file :
-         {"CharacterPanel.xml", "DisclaimerPanel.xml", "IntroPanel.xml", "DashboardPanel.xml", "ExpressionPanel.xml"})
+    for (const char* file : {"CharacterPanel.xml", "DisclaimerPanel.xml", "IntroPanel.xml", "DashboardPanel.xml",
+                             "ExpressionPanel.xml", "ConfirmPanel.xml"})
       fs::copy_file(screens / file, assets_ / "screens" / file, fs::copy_options::overwrite_existing);
     // Pictures and maps are read only: links are enough.
     for (const char* folder : {"png", "tmx"}) {
@@ -82,9 +82,14 @@ class CreationTest : public menu_test::MainMenuTest {
     ASSERT_TRUE(game_->introPanel);
   }
 
-  // From the menu's new game (or creation, when open) through every screen into play.
+  // From the menu's new game (or creation, when open) through every screen
+  // into play; over a running game the question is answered yes.
   void playIntoThePort() {
     if (game_->panel == MAINMENUPANEL) key(key::Enter);
+    if (game_->panel == CONFIRMPANEL) {
+      runMs(600);
+      key(key::Enter);
+    }
     ASSERT_EQ(game_->panel, CHARACTERPANEL);
     confirmToIntro();
     runMs(21200);

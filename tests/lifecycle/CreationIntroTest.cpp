@@ -1,5 +1,6 @@
 // The disclaimer, the intro's cards on the virtual clock, and the new game
 // they end in: the port at 08:00 on day 1 of 2004, also over a running game.
+#include <cctype>
 #include <string>
 
 #include "CreationFixture.h"
@@ -111,13 +112,34 @@ TEST_F(IntroTest, CardsFollowOnTheClockAndTheGameStartsAt21Seconds) {
   EXPECT_TRUE(game_->moveToNewSector);
 }
 
-TEST_F(IntroTest, AnEmptyNameReadsTheLastTwoTextsWithOneBlank) {
-  toDisclaimer("");
+// An emptied name field chooses the name the screen offered: nobody is
+// welcomed as "Solvane, .".
+TEST_F(IntroTest, AnEmptyNameFieldIsWelcomedByTheOfferedName) {
+  openCreation();
+  const std::string offered = nameField()->text();
+  ASSERT_FALSE(offered.empty());
+  key(key::Space);
+  ASSERT_EQ(nameField()->text(), "");
+  key(key::Enter);
+  ASSERT_EQ(game_->panel, DISCLAIMPANEL);
+  EXPECT_EQ(game_->myPlayer->playerName, offered);
   key(key::Enter);
   const std::int64_t start = clock_.nowMs();
   runUntil(start, 17000);
   EXPECT_EQ(cardText("description", "statusText"),
-            shippedText("LongText.xml", "intro4") + " " + shippedText("LongText.xml", "intro5"));
+            shippedText("LongText.xml", "intro4") + " " + offered + shippedText("LongText.xml", "intro5"));
+}
+
+// The game begins on the first of January: the story before it tells of no
+// other season.
+TEST_F(IntroTest, TheIntroTellsOfNoSeasonButWinter) {
+  for (const char* id : {"intro1", "intro2", "intro3", "intro4", "intro5"}) {
+    std::string text = shippedText("LongText.xml", id);
+    ASSERT_FALSE(text.empty()) << id;
+    for (char& ch : text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    for (const char* season : {"spring", "summer", "autumn"})
+      EXPECT_EQ(text.find(season), std::string::npos) << id << " speaks of " << season;
+  }
 }
 
 // Played from the menu's button to the dashboard: the figure chosen stands on
@@ -148,6 +170,25 @@ TEST_P(NewGameStart, PutsTheChosenFigureOnThePortsLanding) {
   EXPECT_EQ(canvasY(), 0);
 }
 
+// The first screen of a new game already looks at the tile in front of the
+// player (row 18 above the landing): its row and column, its icon, its line.
+TEST_F(CreationTest, TheFirstScreenAimsAtTheTileInFront) {
+  bootToMenu();
+  playIntoThePort();
+  runMs(700);
+  const DisplayObject& dash = *game_->dashboardPanel;
+  EXPECT_EQ(dash.child<TextField>("tileYText").text(), "Y:18");
+  EXPECT_EQ(dash.child<TextField>("tileXText").text(), "X:4");
+  EXPECT_EQ(game_->targetTileY, 18);
+  EXPECT_EQ(game_->targetTileX, 4);
+  EXPECT_FALSE(dash.child<TextField>("statusText").text().empty());
+  ASSERT_TRUE(game_->frameBD[11]);
+  int drawn = 0;
+  for (int y = 0; y < 64; y += 4)
+    for (int x = 0; x < 64; x += 4) drawn += (game_->frameBD[11]->getPixel(x, y) >> 24) != 0;
+  EXPECT_GT(drawn, 10) << "the cursor shows the target's icon";
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, NewGameStart,
                          ::testing::Values(StartCase{"FirstFigure", 0, 700}, StartCase{"FourthFigure", 3, 600}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -171,6 +212,11 @@ TEST_F(CreationTest, ANewGameOverARunningGameKeepsNothingOfIt) {
   game_->hungryCounter = 7;
   game_->currentTarget = BBANK;
   game_->fastIndex = 200;
+  // As a load leaves it: the greeting, and a tile aimed at elsewhere.
+  auto& status = game_->dashboardPanel->child<TextField>("statusText");
+  status.setText(shippedText("UIText.xml", "gameLGainwright"));
+  game_->targetTileY = 5;
+  game_->targetTileX = 50;
 
   playIntoThePort();
   const Player& p = *game_->myPlayer;
@@ -186,6 +232,10 @@ TEST_F(CreationTest, ANewGameOverARunningGameKeepsNothingOfIt) {
   EXPECT_EQ(game_->hungryCounter, 0);
   EXPECT_NE(game_->currentTarget, BBANK);
   EXPECT_EQ(canvasY(), 0) << "down exactly once";
+  runMs(700);
+  EXPECT_NE(status.text(), shippedText("UIText.xml", "gameLGainwright")) << "a new game has its own status";
+  EXPECT_EQ(game_->dashboardPanel->child<TextField>("tileYText").text(), "Y:18");
+  EXPECT_EQ(game_->dashboardPanel->child<TextField>("tileXText").text(), "X:4");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The typed name: Space or a press on the field empties and focuses it, only
-// printable characters go in, at most 16 of them, and confirming keeps it.
+// printable characters go in, at most 16 of them, and confirming keeps it (or,
+// left empty, the name the screen offered).
 #include <string>
 #include <vector>
 
@@ -60,7 +61,8 @@ TEST_P(NameRules, HoldTheFieldAndTheConfirmedName) {
   EXPECT_EQ(nameField()->text(), expected);
   EXPECT_EQ(nameField()->hasFocus(), c.focused);
   key(key::Enter);
-  EXPECT_EQ(game_->myPlayer->playerName, expected);
+  // A field left empty chooses the offered name: nobody arrives nameless.
+  EXPECT_EQ(game_->myPlayer->playerName, expected.empty() ? defaultName : expected);
   EXPECT_EQ(game_->panel, DISCLAIMPANEL);
 }
 
@@ -81,6 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Lee",
                  true},
         NameCase{"SpacesInTypedTextAreDropped", {press(key::Space), type("Ann Lee\u00a0Ray")}, "AnnLeeRay", true},
+        NameCase{"OnlySpacesTypedLeaveItEmpty", {press(key::Space), type(" \u00a0 ")}, "", true},
         NameCase{"ControlsAreDropped",
                  {press(key::Space), type("A\tB\nC\x7f"
                                           "D")},

@@ -83,6 +83,27 @@ TEST_F(SlotScreenTest, WithNoSavedGameEnterDoesNothingAndSpaceGoesBack) {
   for (std::size_t n : {2, 3}) EXPECT_FALSE(game_->frameBitmap[n]) << "portrait " << n;  // 1 is the menu's logo now
 }
 
+// Before any game the screen stands on the menu's harbour, not on black;
+// over a running game the dimmed world shows instead.
+TEST_F(SlotScreenTest, AtFirstStartTheHarbourIsBehindIt) {
+  bootToMenu();
+  openLoadScreen();
+  DisplayObject* backdrop = game_->loadGamePanel->findChild("backdrop");
+  ASSERT_NE(backdrop, nullptr);
+  EXPECT_TRUE(backdrop->visible);
+  const Picture& frame = runtime_->composite();
+  int black = 0;
+  for (int y = 10; y < 720; y += 50)
+    for (int x = 10; x < 120; x += 20) black += frame.getPixel(x, y) == 0xff000000;
+  EXPECT_EQ(black, 0) << "beside the card the harbour shows, dimmed";
+
+  key(key::Space);
+  reopenMenu(true, 100);
+  openLoadScreen();
+  ASSERT_NE(game_->loadGamePanel->findChild("backdrop"), nullptr);
+  EXPECT_FALSE(game_->loadGamePanel->findChild("backdrop")->visible) << "the world is the backdrop in play";
+}
+
 TEST_F(SlotScreenTest, CloseButtonGoesBackAndKeysDuringTheSlideDoNothing) {
   seedSlot(1, SeedGame{"Ada"});
   bootToMenu();

@@ -37,6 +37,9 @@ TEST_F(CreationTest, ANewGameReplacesTheRunningOne) {
   game_->myItem->foodType[0] = 99;
   const std::uint64_t serial = game_->mapLoadSerial;
   click(1);
+  ASSERT_EQ(game_->panel, CONFIRMPANEL);
+  runMs(600);
+  clickAt("confirmPanel.OKButton");
   expectCreationOpen(*game_, serial);
   confirmToIntro();
   runMs(21200);
@@ -46,6 +49,45 @@ TEST_F(CreationTest, ANewGameReplacesTheRunningOne) {
   EXPECT_EQ(p.day, 1);
   EXPECT_NE(game_->myItem->foodType[0], 99);
   EXPECT_EQ(game_->mapLoadSerial, serial + 1);
+}
+
+// One Enter does not throw a running game away: New game asks first, and a
+// no leaves the menu and the game as they were.
+TEST_F(CreationTest, ANewGameOverARunningOneIsAskedFirst) {
+  bootToMenu();
+  pauseFromDashboard();
+  game_->myPlayer->building = BBANK;
+  const std::uint64_t serial = game_->mapLoadSerial;
+  ASSERT_EQ(litButtons(), std::vector<int>{1});
+  key(key::Enter);
+  ASSERT_EQ(game_->panel, CONFIRMPANEL);
+  ASSERT_TRUE(game_->confirmPanel);
+  EXPECT_TRUE(game_->mainMenuPanel) << "the menu stays under the question";
+  EXPECT_FALSE(game_->characterPanel);
+  runMs(600);
+  EXPECT_EQ(game_->confirmPanel->child<TextField>("titleText").text(),
+            creation_test::shippedText("LongText.xml", "newGameTitle"));
+  EXPECT_EQ(game_->confirmPanel->child<TextField>("descriptionText").text(),
+            creation_test::shippedText("LongText.xml", "newGameDesc"));
+
+  key(key::Space);  // no
+  EXPECT_FALSE(game_->confirmPanel);
+  EXPECT_EQ(game_->panel, MAINMENUPANEL);
+  EXPECT_EQ(litButtons(), std::vector<int>{1});
+  EXPECT_EQ(game_->myPlayer->building, BBANK);
+  EXPECT_EQ(game_->mapLoadSerial, serial);
+  key(key::Right);
+  EXPECT_EQ(litButtons(), std::vector<int>{2}) << "the menu answers keys again";
+
+  // Asked again, and this time yes.
+  key(key::Right);
+  for (int n = 0; n < 6; ++n) key(key::Right);
+  ASSERT_EQ(litButtons(), std::vector<int>{1});
+  key(key::Enter);
+  ASSERT_EQ(game_->panel, CONFIRMPANEL);
+  key(key::Enter);  // yes at once, as on every question
+  expectCreationOpen(*game_, serial);
+  EXPECT_FALSE(game_->confirmPanel);
 }
 
 TEST_F(MainMenuTest, KeysAndClicksDuringTheSlideDoNothing) {
@@ -174,6 +216,7 @@ TEST_P(CanvasShift, PlayBeginsWithTheCanvasAtItsPlayPosition) {
   EXPECT_EQ(canvasY(), c.underTheMenu);
   if (c.action == Action::NewGame) {
     click(1);
+    if (game_->panel == CONFIRMPANEL) key(key::Enter);  // over a running game: yes
     confirmToIntro();
     runMs(21200);
     EXPECT_FALSE(game_->introPanel);

@@ -71,6 +71,12 @@ TEST_F(PlayTest, SaveQuitToTheMenuAndLoadComesBackToTheSameTileAndTime) {
   EXPECT_EQ(game_->currentTarget, 0);
   EXPECT_EQ(canvasY(), 0) << "the canvas is back at its play position";
   EXPECT_EQ(text(game_->dashboardPanel.get(), "statusText"), uiText("gameLGainwright"));
+  // The dashboard aims from the loaded player, not at what was aimed at before.
+  const int facing = game_->tileMap->direction[0];
+  const int frontY = saved.y + (facing == SOUTH) - (facing == NORTH);
+  const int frontX = saved.x + (facing == EAST) - (facing == WEST);
+  EXPECT_EQ(text(game_->dashboardPanel.get(), "tileYText"), "Y:" + std::to_string(frontY));
+  EXPECT_EQ(text(game_->dashboardPanel.get(), "tileXText"), "X:" + std::to_string(frontX));
 
   // And play goes on from there.
   walk(1);

@@ -12,6 +12,7 @@
 #include "../engine/GameFixture.h"
 #include "character/RecordFields.h"
 #include "engine/SVGainwright.h"
+#include "lifecycle/SavedRanges.h"
 #include "platform/core/Clock.h"
 #include "platform/sound/Sound.h"
 #include "platform/store/LocalStore.h"
@@ -51,12 +52,30 @@ Values patternOf(const FieldInfo<Record>& field, std::size_t index, std::int64_t
   return {};
 }
 
-// Every field of both records set for game `base` (1 or 2), then the fields
-// a sound game keeps in range.
+// A pattern folded into the bounds a loaded field keeps, above their low end
+// so that no list element reads as unset.
+template <class Record>
+Values boundedPatternOf(const FieldInfo<Record>& field, std::size_t index, std::int64_t base) {
+  Values values = patternOf(field, index, base);
+  if (field.kind == FieldKind::Bool || field.kind == FieldKind::String) return values;
+  const auto [low, high] = saved_ranges::boundsOf(field.name, field.kind);
+  bool inside = true;
+  for (const std::int64_t v : values) inside = inside && v > low && v <= high;
+  if (inside) return values;
+  const auto at = static_cast<std::int64_t>(index);
+  for (std::size_t e = 0; e < values.size(); ++e) {
+    const std::int64_t step = at * 7 + static_cast<std::int64_t>(e) * 3 + base;
+    values[e] = high - low < 2 ? low + step % (high - low + 1) : low + 1 + step % (high - low);
+  }
+  return values;
+}
+
+// Every field of both records set for game `base` (1 or 2) within the bounds
+// a load keeps, then the places and codes of a game that can be played.
 inline void fillGame(Player& p, Item& it, std::int64_t base) {
   std::size_t index = 0;
-  for (const auto& field : playerFields()) test::store(field.ref(p), patternOf(field, index++, base));
-  for (const auto& field : itemFields()) test::store(field.ref(it), patternOf(field, index++, base));
+  for (const auto& field : playerFields()) test::store(field.ref(p), boundedPatternOf(field, index++, base));
+  for (const auto& field : itemFields()) test::store(field.ref(it), boundedPatternOf(field, index++, base));
   const int b = static_cast<int>(base);
   p.building = b == 1 ? SVOLD : SVCOVE;
   p.previousBuilding = b == 1 ? BBANK : BHOSPITAL;
@@ -68,6 +87,8 @@ inline void fillGame(Player& p, Item& it, std::int64_t base) {
   p.month = 9 + b;
   p.character = 4 + b;
   p.cloth = 2 + b;
+  p.home = b == 1 ? BAPARTMENT : BFLATCOVE;
+  p.vehicleUsed = b == 1 ? TRANSSMALLCAR : TRANSSEDANCAR;
 }
 
 // Every field of the two records of a, compared with b's by name.

@@ -343,12 +343,12 @@ TEST_F(SavedGameTest, MissingKeysTakeTheirNewGameValues) {
       {"long list", "Player", "recipeKnown",
        [](LocalStore& s) {
          std::vector<std::int32_t> many(80);
-         for (std::size_t e = 0; e < many.size(); ++e) many[e] = static_cast<std::int32_t>(e) + 500;
+         for (std::size_t e = 0; e < many.size(); ++e) many[e] = static_cast<std::int32_t>(e) + 100;
          s.setIntList("recipeKnown", many);
        },
        [](const Player& p, const Item&, const Player&, const Item&) {
-         EXPECT_EQ(p.recipeKnown[0], 500);
-         EXPECT_EQ(p.recipeKnown[74], 574);
+         EXPECT_EQ(p.recipeKnown[0], 100);
+         EXPECT_EQ(p.recipeKnown[74], 174);
        }},
       {"the 24th character", "Player", "NPCID",
        [](LocalStore& s) {
@@ -473,6 +473,9 @@ TEST_F(SavedGameTest, DamagedSlotsShowSoAndNeverLoad) {
     SCOPED_TRACE(c.what);
     saveGame(1, 1);
     c.damage(storesDir());
+    // With no save before it to offer, the slot can only say it is damaged.
+    std::filesystem::remove(storesDir() + "/Player.json.bak");
+    std::filesystem::remove(storesDir() + "/Item.json.bak");
 
     SecondGame second(dataDir());
     second->loadUITextXMLData(shippedUIText());

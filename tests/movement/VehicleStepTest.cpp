@@ -120,17 +120,29 @@ TEST_F(DriveTest, ABodyCellPastTheEdgeKeepsItsTileAndMark) {
   EXPECT_EQ(map().tileMapLayer4[28][18], NPCMIRROR2);
 }
 
-TEST_F(DriveTest, TheBodyIsNeverSwungOntoSomeoneElse) {
+// The body never lands on someone else; the key still answers: the vehicle
+// faces the new way and the cursor tells what is ahead, as on foot.
+TEST_F(DriveTest, ABodyTileSomeoneHoldsTurnsTheVehicleOnly) {
   ride(TRANSSEDANCAR, 10, 20, EAST);
   ASSERT_TRUE(map().placeCreature(6, 42, 12, 20, NORTH, 0));  // where the second cell would go
+  status_->setText("before");
+  game().targetTileY = game().targetTileX = 0;
   game().keyPress = 38;
   game().runKeyVehicle();
-  EXPECT_EQ(map().direction[0], EAST);
+  EXPECT_EQ(map().direction[0], NORTH);
   EXPECT_EQ(map().action[0], ANIMSEDANCAR);
+  EXPECT_EQ(map().creatureTileY[0], 10);
   EXPECT_EQ(map().tileMapLayer4[12][20], 42);
   EXPECT_EQ(map().tileMapLayer4[10][19], NPCMIRROR1);
   EXPECT_EQ(map().tileMapLayer4[10][18], NPCMIRROR2);
   EXPECT_EQ(map().tileMapLayer4[11][20], 0);
+  for (int s : {1, 2}) {
+    EXPECT_EQ(map().direction[s], EAST);
+    EXPECT_EQ(map().action[s], ANIMSEDANCAR);
+  }
+  EXPECT_EQ(game().targetTileY, 9);
+  EXPECT_EQ(game().targetTileX, 20);
+  EXPECT_NE(status_->text(), "before");
 }
 
 TEST_F(DriveTest, InputDuringAStepIsIgnored) {

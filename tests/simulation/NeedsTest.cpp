@@ -233,16 +233,29 @@ TEST_F(NeedsTest, StarvingOnFootCostsHealthEveryFifteenthCharge) {
   EXPECT_EQ(game_->tempString5, "hungry");
 }
 
-TEST_F(NeedsTest, AWoundCostsFiftyAtEachQuarterMark) {
-  player().bleeding = 60;
-  player().HP = 600;
-  std::vector<int> hp;
-  for (int slice = 0; slice < 5; ++slice) {
+// A slice's hunger charge is hunger alone: a wound neither runs down nor
+// costs health with it, fed or starving, and starving keeps its own ten.
+TEST_F(NeedsTest, TheSliceHungerChargeLeavesAWoundAlone) {
+  showDashboard();
+  struct Case {
+    int hunger, bleeding, HP;
+  };
+  const Case cases[] = {{2000, 60, 600}, {2000, 46, 600}, {2000, 15, 600}, {10, 60, 590}, {10, 30, 590}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.hunger) + " " + std::to_string(c.bleeding));
+    player().hunger = c.hunger;
+    player().bleeding = c.bleeding;
+    player().HP = 600;
+    game_->activity = ACTREADBOOK;
+    game_->activityFrame = 0;
     game_->deductHunger();
-    hp.push_back(player().HP);
+    EXPECT_EQ(player().bleeding, c.bleeding);
+    EXPECT_EQ(player().HP, c.HP);
+    if (c.hunger > 100) {
+      EXPECT_EQ(game_->activity, ACTREADBOOK) << "fed, the activity goes on";
+    }
+    game_->closeExpressionNow();
   }
-  EXPECT_EQ(hp, (std::vector<int>{550, 500, 450, 450, 450}));
-  EXPECT_EQ(player().bleeding, 0);
 }
 
 TEST_F(NeedsTest, AWoundOnFootCostsFiftyAtTheMarkWithItsText) {

@@ -1,17 +1,22 @@
 // The nine districts through the real sheet chain and the redraw, at noon and
 // at night: the night is darker and bluer than the day, and the districts look
-// unlike each other. Set SOLVANE_DISTRICT_SHOTS to a folder to keep the pictures
-// (the whole district at 1280 x 640 and at 640 x 320).
+// unlike each other. Every building interior that is drawn goes the same way
+// at noon. Set SOLVANE_DISTRICT_SHOTS to a folder to keep the pictures (the
+// whole map at 1280 x 640 and at 640 x 320).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "character/Player.h"
+#include "engine/SVGainwright.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/runtime/Headless.h"
@@ -59,7 +64,7 @@ Shot renderDistrict(const District& d, int hour) {
   Shot shot;
   TmxMap area;
   std::string error;
-  const std::string file = std::string(SOLVANE_ASSETS) + "/tmx/" + d.file + (hour >= 7 && hour <= 18 ? "Day" : "Dark") + ".tmx";
+  const std::string file = std::string(SOLVANE_ASSETS) + "/" + SVGainwright::mapFile(d.code, hour);
   if (!readTmxFile(file, area, error)) {
     ADD_FAILURE() << file << ": " << error;
     return shot;
@@ -162,6 +167,42 @@ TEST(DistrictMapsRender, EveryDistrictDrawsByDayAndDarkerAndBluerByNight) {
       }
     }
   }
+  log::setQuiet(false);
+}
+
+TEST(DistrictMapsRender, EveryDrawnInteriorDrawsAtNoonThroughItsSheets) {
+  log::setQuiet(true);
+  const char* out = std::getenv("SOLVANE_DISTRICT_SHOTS");
+  std::vector<std::string> done;
+  int drawn = 0;
+  for (int code = BBEACHRESORT; code <= BBAKERY; ++code) {
+    const std::string file = SVGainwright::mapFile(code, 12);
+    if (file.empty() || std::find(done.begin(), done.end(), file) != done.end()) continue;
+    done.push_back(file);
+    if (!std::filesystem::is_regular_file(std::string(SOLVANE_ASSETS) + "/" + file)) continue;  // still to be drawn
+    // The map's name, as its blueprint is called: "tmx/BMetro6Day.tmx" is BMetro6.
+    std::string name = file.substr(4, file.size() - 8);
+    if (name.ends_with("Day")) name.resize(name.size() - 3);
+    SCOPED_TRACE(name);
+    ++drawn;
+    const Shot noon = renderDistrict({name.c_str(), code}, 12);
+    ASSERT_TRUE(noon.ok);
+    // Lit, and more than one flat colour: floors, walls and things are drawn.
+    const Mean day = meanOf(noon.whole);
+    EXPECT_GT(day.light(), 10.0);
+    EXPECT_LT(day.light(), 230.0);
+    int varied = 0;
+    const std::uint32_t first = noon.whole.getPixel(0, 0);
+    for (int y = 0; y < noon.whole.height(); y += 16)
+      for (int x = 0; x < noon.whole.width(); x += 16) varied += noon.whole.getPixel(x, y) != first;
+    EXPECT_GT(varied, 1000);
+    if (out) {
+      const std::string base = std::string(out) + "/" + name;
+      for (const auto& [w, h, suffix] : {std::tuple{1280, 640, ""}, std::tuple{640, 320, "-small"}})
+        EXPECT_TRUE(shrink(noon.whole, noon.whole.bounds(), w, h).writePng(base + "-noon" + suffix + ".png"));
+    }
+  }
+  EXPECT_GE(drawn, 1);  // the food court at least
   log::setQuiet(false);
 }
 

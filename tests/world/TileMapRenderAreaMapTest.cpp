@@ -55,6 +55,27 @@ TEST_F(AreaMapRender, AnArrivedAtlasIsDrawnAndFreed) {
   EXPECT_EQ(map().mapBD, nullptr);
 }
 
+// An atlas that cannot be read draws nothing: the world view stays on the canvas.
+TEST_F(AreaMapRender, AnAtlasThatFailsToLoadLeavesTheWorldView) {
+  for (auto& row : map().tileMapLayer1) row.fill(1);
+  map().updateScreen(1, 1, true);
+  ASSERT_NE(px(640, 400), kBackground);
+  std::vector<std::uint32_t> world;
+  for (int y = 180; y < 720; y += 37)
+    for (int x = 100; x < 1300; x += 41) world.push_back(px(x, y));
+  player_->building = SVSTAR;
+  player_->hour = 12;
+  log::Capture capture;
+  map().loadMap();  // no MapOutDay file in this asset folder
+  runner_->step(3);
+  EXPECT_TRUE(capture.contains("MapOutDay")) << capture.text();
+  std::size_t n = 0;
+  for (int y = 180; y < 720; y += 37)
+    for (int x = 100; x < 1300; x += 41) ASSERT_EQ(px(x, y), world[n++]) << x << ", " << y;
+  EXPECT_EQ(mapDraws_, 0);
+  EXPECT_EQ(map().mapBD, nullptr);
+}
+
 TEST_F(AreaMapRender, EveryTileIsDrawnSmall) {
   TileMap& t = map();
   for (int y = 0; y < 30; ++y)

@@ -42,7 +42,7 @@ TEST(RealAreaRender, TheTestAreaDrawsItsFloorsWallsAndObjects) {
 
   TmxMap area;
   std::string error;
-  ASSERT_TRUE(readTmxFile(std::string(SOLVANE_ASSETS) + "/tmx/TestAreaDay.tmx", area, error)) << error;
+  ASSERT_TRUE(readTmxFile(std::string(SOLVANE_TEST_MAPS) + "/TestAreaDay.tmx", area, error)) << error;
   for (int y = 0; y < TOTALTILEROW; ++y)
     for (int x = 0; x < TOTALTILECOL; ++x) {
       tileMap->tileMapLayer1[y][x] = area.layers[0][y][x];

@@ -131,12 +131,12 @@ TEST_F(SheetsTest, MissingSheetsLeavePlaceholdersAndChainsGoOn) {
   EXPECT_EQ(at(t.avatarBD), 0u);
   EXPECT_EQ(at(t.avatarBD, 1023, 1023), 0u);
 
-  // An atlas that cannot be read still reaches the map drawing, as an empty one.
+  // An atlas that cannot be read draws no map: the world view stays.
   tileMap_->pngString = "MapInDark";
   tileMap_->loadPNG();
   runner_->step(2);
-  EXPECT_EQ(mapDraws_, 1);
-  EXPECT_EQ(t.mapBD, nullptr);  // drawn, then freed
+  EXPECT_EQ(mapDraws_, 0);
+  EXPECT_EQ(t.mapBD, nullptr);
 }
 
 // What the drawn map shows is the area-map renderer's test; here, that it is drawn once.

@@ -40,12 +40,13 @@ struct Doc {
   std::string csv[3] = {csvOf(floorAt), csvOf(wallAt), csvOf(objectAt)};
   int layers = 3;
   std::string after;  // anything after the three layers
+  std::string root = "map";
 
   std::string str() const {
-    std::string s = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<map " + mapAttrs + ">\n" + tilesets + "\n";
+    std::string s = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<" + root + " " + mapAttrs + ">\n" + tilesets + "\n";
     for (int i = 0; i < layers; ++i)
       s += " <layer " + layerAttrs[i] + ">\n  <data " + dataAttrs[i] + ">" + csv[i] + "</data>\n </layer>\n";
-    return s + after + "</map>\n";
+    return s + after + "</" + root + ">\n";
   }
 };
 
@@ -81,13 +82,40 @@ TEST(TmxReader, AcceptsWhatTheFormatAllows) {
     const char* what;
     std::function<void(Doc&)> change;
   };
+  // Only the first three layers' data text is read: attributes, tilesets and
+  // whatever follows row 29 or column 59 are not the reader's business.
+  auto eachLine = [](std::string& csv, const std::string& tail) {
+    std::string out;
+    std::size_t from = 1;  // csv starts with its line end
+    for (std::size_t eol; (eol = csv.find('\n', from)) != std::string::npos; from = eol + 1) {
+      std::string line = csv.substr(from, eol - from);
+      if (line.back() != ',') line += ",";
+      out += line + tail + "\n";
+    }
+    csv = "\n" + out;
+  };
   const Case cases[] = {
       {"CR LF line ends", [](Doc& d) { d.csv[0] = csvOf(floorAt, "\r\n"); }},
+      {"CR line ends", [](Doc& d) { d.csv[1] = csvOf(wallAt, "\r"); }},
       {"spaces around values", [](Doc& d) { d.csv[2] = "\n  " + csvOf(objectAt, "  \n  "); }},
       {"further layers and object groups are not ours",
        [](Doc& d) { d.after = R"(<layer width="3" height="1"><data encoding="base64">xx</data></layer><objectgroup/>)"; }},
       {"layer attributes in another order",
        [](Doc& d) { d.layerAttrs[1] = R"(height="30" width="60" name="anything" opacity="0.5")"; }},
+      {"layers without a size", [](Doc& d) { d.layerAttrs[0] = R"(name="Floor")"; }},
+      {"a layer that says another size", [](Doc& d) { d.layerAttrs[1] = R"(name="Walls" width="64" height="29")"; }},
+      {"map attributes of another kind of map",
+       [](Doc& d) { d.mapAttrs = R"(orientation="isometric" width="10" tilewidth="32" infinite="1" colour="red")"; }},
+      {"a map without attributes", [](Doc& d) { d.mapAttrs = ""; }},
+      {"data without an encoding", [](Doc& d) { d.dataAttrs[0] = ""; }},
+      {"data attributes that name another encoding",
+       [](Doc& d) { d.dataAttrs[2] = R"(encoding="base64" compression="zlib")"; }},
+      {"a tileset without a first id", [](Doc& d) { d.tilesets += R"(<tileset source="a.tsx"/>)"; }},
+      {"no tilesets at all", [](Doc& d) { d.tilesets.clear(); }},
+      {"further lines", [](Doc& d) { d.csv[0] += "1,2,3\nnot a row at all\n"; }},
+      {"further values in every line", [&](Doc& d) { eachLine(d.csv[1], "481,words,,"); }},
+      {"a comma after the last value too", [](Doc& d) { d.csv[2].insert(d.csv[2].size() - 1, ","); }},
+      {"a root of another name", [](Doc& d) { d.root = "world"; }},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.what);
@@ -96,8 +124,12 @@ TEST(TmxReader, AcceptsWhatTheFormatAllows) {
     sv::TmxMap m;
     std::string error;
     ASSERT_TRUE(sv::readTmx(d.str(), m, error)) << error;
-    EXPECT_EQ(m.layers[0][29][59], floorAt(29, 59));
-    EXPECT_EQ(m.layers[2][1][1], objectAt(1, 1));
+    for (int r = 0; r < 30; ++r)
+      for (int c = 0; c < 60; ++c) {
+        ASSERT_EQ(m.layers[0][r][c], floorAt(r, c)) << r << "," << c;
+        ASSERT_EQ(m.layers[1][r][c], wallAt(r, c)) << r << "," << c;
+        ASSERT_EQ(m.layers[2][r][c], objectAt(r, c)) << r << "," << c;
+      }
   }
 }
 
@@ -111,41 +143,58 @@ TEST(TmxReader, RefusesAnythingElseWithAReason) {
     const auto comma = d.csv[layer].find(',');
     d.csv[layer] = "\n" + value + d.csv[layer].substr(comma);
   };
+  auto dropLine = [](std::string& csv, int row) {  // csv starts with its line end
+    std::size_t from = 0;
+    for (int r = 0; r <= row; ++r) from = csv.find('\n', from) + 1;
+    csv.erase(from, csv.find('\n', from) + 1 - from);
+  };
   const Case cases[] = {
       {"empty text", [](Doc&, std::string& t) { t.clear(); }, "not XML"},
       {"not XML", [](Doc&, std::string& t) { t = "hello, map"; }, "not XML"},
       {"cut short", [](Doc&, std::string& t) { t.resize(t.size() / 2); }, "not XML"},
-      {"another root", [](Doc&, std::string& t) { t = "<tileset/>"; }, "root element is not a map"},
-      {"isometric", [](Doc& d, std::string&) { d.mapAttrs.replace(d.mapAttrs.find("orthogonal"), 10, "isometric"); },
-       "not orthogonal"},
-      {"59 wide", [](Doc& d, std::string&) { d.mapAttrs.replace(d.mapAttrs.find("width=\"60\""), 10, "width=\"59\""); },
-       "not 60 x 30 tiles"},
-      {"no height", [](Doc& d, std::string&) { d.mapAttrs.replace(d.mapAttrs.find("height=\"30\""), 11, ""); },
-       "not 60 x 30 tiles"},
-      {"32-pixel tiles",
-       [](Doc& d, std::string&) { d.mapAttrs.replace(d.mapAttrs.find("tilewidth=\"64\""), 14, "tilewidth=\"32\""); },
-       "tiles are not 64 x 64"},
-      {"infinite", [](Doc& d, std::string&) { d.mapAttrs.replace(d.mapAttrs.find("infinite=\"0\""), 12, "infinite=\"1\""); },
-       "infinite"},
+      {"a document without layers", [](Doc&, std::string& t) { t = "<tileset/>"; }, "has 0 tile layers, needs 3"},
       {"two layers", [](Doc& d, std::string&) { d.layers = 2; }, "has 2 tile layers, needs 3"},
       {"no layers", [](Doc& d, std::string&) { d.layers = 0; }, "has 0 tile layers"},
-      {"a layer of another size",
-       [](Doc& d, std::string&) { d.layerAttrs[1] = R"(name="Walls" width="60" height="29")"; },
-       "layer 2 (wall) is not 60 x 30"},
-      {"no data", [](Doc& d, std::string&) { d.dataAttrs[0] = ""; d.csv[0] = ""; }, "layer 1 (floor) is not CSV"},
-      {"base64", [](Doc& d, std::string&) { d.dataAttrs[2] = R"(encoding="base64")"; }, "layer 3 (object) is not CSV"},
-      {"compressed", [](Doc& d, std::string&) { d.dataAttrs[1] = R"(encoding="csv" compression="zlib")"; },
-       "layer 2 (wall) is not CSV"},
+      {"layers only inside a group",
+       [](Doc&, std::string& t) {
+         t.replace(t.find(" <layer"), 0, "<group>");
+         t.replace(t.rfind("</layer>") + 8, 0, "</group>");
+       },
+       "has 0 tile layers"},
+      {"a layer without data",
+       [](Doc&, std::string& t) { t.erase(t.find("<data"), t.find("</data>") + 7 - t.find("<data")); },
+       "layer 1 (floor) has no data"},
+      {"empty data", [](Doc& d, std::string&) { d.csv[0] = "\n  \n"; }, "layer 1 (floor) has 0 lines, needs 30"},
+      {"base64", [](Doc& d, std::string&) {
+         d.dataAttrs[2] = R"(encoding="base64")";
+         d.csv[2] = "\n   AAAAAQAAAAEAAAAB\n";
+       },
+       "layer 3 (object) is not CSV data (encoding base64)"},
+      {"compressed", [](Doc& d, std::string&) {
+         d.dataAttrs[1] = R"(encoding="base64" compression="zlib")";
+         d.csv[1] = "\neJxjYGBgYAAAAAUAAQ==\n";
+       },
+       "layer 2 (wall) is not CSV data (encoding base64, compression zlib)"},
       {"tile elements", [](Doc& d, std::string&) { d.dataAttrs[0] = ""; d.csv[0] = "<tile gid=\"1\"/>"; },
-       "not CSV"},
+       "layer 1 (floor) holds tile elements, not CSV data"},
+      {"29 lines", [&](Doc& d, std::string&) { dropLine(d.csv[1], 29); }, "layer 2 (wall) has 29 lines, needs 30"},
+      {"a blank line among the rows", [](Doc& d, std::string&) {
+         std::size_t at = 0;
+         for (int r = 0; r <= 15; ++r) at = d.csv[0].find('\n', at) + 1;
+         d.csv[0].insert(at, "\n");
+       },
+       "layer 1 (floor): row 15 is empty"},
       {"one cell short", [](Doc& d, std::string&) { d.csv[0] = d.csv[0].substr(d.csv[0].find(',') + 1); },
-       "layer 1 (floor) has 1799 cells, needs 1800"},
-      {"one cell too many", [](Doc& d, std::string&) { d.csv[1] = "\n0," + d.csv[1].substr(1); },
-       "layer 2 (wall) has 1801 cells"},
-      {"empty value", [](Doc& d, std::string&) { d.csv[0] = "\n," + d.csv[0].substr(1); }, "empty value"},
-      {"missing comma", [&](Doc& d, std::string&) { replaceCell(d, 2, "929 929"); }, "missing comma"},
-      {"a word", [&](Doc& d, std::string&) { replaceCell(d, 0, "grass"); }, "'grass' is not a tile id"},
+       "layer 1 (floor): row 0 has 59 values, needs 60"},
+      {"a row broken in two", [](Doc& d, std::string&) { d.csv[2].replace(d.csv[2].find(',', d.csv[2].find('\n', 1) + 10), 1, ",\n"); },
+       "layer 3 (object): row 1 has"},
+      {"empty value", [](Doc& d, std::string&) { d.csv[0] = "\n," + d.csv[0].substr(1); },
+       "layer 1 (floor): empty value at row 0, column 0"},
+      {"two values without a comma", [&](Doc& d, std::string&) { replaceCell(d, 2, "929 929"); },
+       "'929 929' at row 0, column 0 is not a tile id"},
+      {"a word", [&](Doc& d, std::string&) { replaceCell(d, 0, "grass"); }, "'grass' at row 0, column 0 is not a tile id"},
       {"a fraction", [&](Doc& d, std::string&) { replaceCell(d, 0, "1.5"); }, "not a tile id"},
+      {"a sign", [&](Doc& d, std::string&) { replaceCell(d, 0, "+1"); }, "not a tile id"},
       {"too large to hold", [&](Doc& d, std::string&) { replaceCell(d, 0, "99999999999999999999"); },
        "not a tile id"},
       {"negative", [&](Doc& d, std::string&) { replaceCell(d, 1, "-1"); }, "id -1 at row 0, column 0 is outside 481-928"},
@@ -153,8 +202,6 @@ TEST(TmxReader, RefusesAnythingElseWithAReason) {
       {"floor id in the walls", [&](Doc& d, std::string&) { replaceCell(d, 1, "480"); }, "outside 481-928"},
       {"past the last object", [&](Doc& d, std::string&) { replaceCell(d, 2, "1249"); }, "outside 929-1248"},
       {"flipped tile", [&](Doc& d, std::string&) { replaceCell(d, 2, "2147484577"); }, "outside 929-1248"},
-      {"tileset without first id", [](Doc& d, std::string&) { d.tilesets = R"(<tileset source="a.tsx"/>)"; },
-       "no valid firstgid"},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.what);
@@ -181,7 +228,7 @@ TEST(TmxReader, AMissingFileIsLoggedAndRefused) {
   EXPECT_TRUE(capture.contains("Nowhere.tmx"));
 }
 
-// The compiled test area, as the build writes it from assets/maps/TestArea.txt.
+// The compiled test area, as the build writes it from tests/data/maps/TestArea.txt.
 namespace {
 
 // Outdoors every wall and every object but 1017 blocks, and so does the
@@ -199,8 +246,8 @@ bool blocksOutdoors(const sv::TmxMap& m, int r, int c) {
 TEST(CompiledTestArea, DayAndDarkReadBackWithTheSameBlockingCells) {
   sv::TmxMap day, dark;
   std::string error;
-  ASSERT_TRUE(sv::readTmxFile(std::string(SOLVANE_ASSETS) + "/tmx/TestAreaDay.tmx", day, error)) << error;
-  ASSERT_TRUE(sv::readTmxFile(std::string(SOLVANE_ASSETS) + "/tmx/TestAreaDark.tmx", dark, error)) << error;
+  ASSERT_TRUE(sv::readTmxFile(std::string(SOLVANE_TEST_MAPS) + "/TestAreaDay.tmx", day, error)) << error;
+  ASSERT_TRUE(sv::readTmxFile(std::string(SOLVANE_TEST_MAPS) + "/TestAreaDark.tmx", dark, error)) << error;
 
   int blocked = 0, free = 0;
   for (int r = 0; r < 30; ++r)

@@ -1,5 +1,7 @@
 #include "artgen/AtlasSheets.h"
 
+#include <map>
+
 #include "artgen/BuildingSheets.h"
 #include "artgen/DistrictSheets.h"
 #include "artgen/Sheets.h"
@@ -125,9 +127,29 @@ sv::Picture assemble(const std::string& atlasName, const SheetSource& draw) {
 }
 
 sv::Picture drawSheet(const std::string& name, const maptools::Catalogue& catalogue) {
-  return assemble(name, [&catalogue](const std::string& sheet) {
+  sv::Picture out = assemble(name, [&catalogue](const std::string& sheet) {
     return isDistrictSheet(sheet) ? district::drawSheet(sheet, catalogue) : indoor::drawSheet(sheet);
   });
+  const Parsed p = parse(name);
+  if (!p.ok || !p.indoor) return out;
+  // An indoor id pinned to another group's sheet than the one its set's block
+  // shows (a set-4 wall of the clubs' TWall2) takes its own cell from its sheet.
+  std::map<std::string, sv::Picture> sheets;
+  for (const maptools::Tile* t : catalogue.tiles(maptools::Family::Building)) {
+    if (!t->pinned || t->layer == maptools::Layer::Floor) continue;
+    const bool wall = t->layer == maptools::Layer::Wall;
+    const int set = wall ? (t->gid - 481) / 64 : (t->gid - 929) / 80;
+    if (t->cell.sheet == (wall ? "TWall" : "TIn") + std::to_string(set + 1)) continue;
+    const std::string sheet = t->cell.sheet + (p.dark ? "Dark" : "Day");
+    auto it = sheets.find(sheet);
+    if (it == sheets.end()) it = sheets.emplace(sheet, indoor::drawSheet(sheet)).first;
+    const sv::Rect world{t->cell.column * t->cell.cellWidth, t->cell.row * t->cell.cellHeight, t->cell.cellWidth,
+                         t->cell.cellHeight};
+    const sv::Picture small = shrink(it->second, world, kScale);
+    const sv::Rect cell = cellOf(t->gid);
+    out.copyPixels(small, small.bounds(), {cell.x, cell.y});
+  }
+  return out;
 }
 
 }  // namespace atlas

@@ -140,6 +140,10 @@ void paintFloors(Sheet& sheet, bool second) {
       plain(b, o % 16, o / 16 + (second ? 2 : 0), gid + (second ? 500 : 0));
     }
   }
+  paintInteriorFloorsShops(sheet, second);
+  paintInteriorFloorsClubs(sheet, second);
+  paintInteriorFloorsOffices(sheet, second);
+  paintInteriorFloorsHomes(sheet, second);
 }
 
 }  // namespace indoor

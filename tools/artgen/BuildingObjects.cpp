@@ -931,6 +931,10 @@ void paintObjects(Sheet& sheet, int number) {
     Brush b(sheet, (o % 16) * 64, (o / 16) * 192, 64, 192);
     paint(b);
   }
+  paintInteriorShops(sheet, number);
+  paintInteriorClubs(sheet, number);
+  paintInteriorOffices(sheet, number);
+  paintInteriorHomes(sheet, number);
 }
 
 }  // namespace indoor

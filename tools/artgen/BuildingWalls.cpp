@@ -260,6 +260,10 @@ void paintWalls(Sheet& sheet, int group) {
     Brush b(sheet, (o % 16) * 64, (o / 16) * 256, 64, 256);
     wallCell(b, s, o, group);
   }
+  paintInteriorWallsShops(sheet, group);
+  paintInteriorWallsClubs(sheet, group);
+  paintInteriorWallsOffices(sheet, group);
+  paintInteriorWallsHomes(sheet, group);
 }
 
 }  // namespace indoor

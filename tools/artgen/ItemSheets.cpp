@@ -257,4 +257,7 @@ void addItemSheets(SheetTable& table) {
   table["ProgressBD"] = items::drawProgressBD;
   table["LoadingBD"] = items::drawLoadingBD;
   table["BackgroundBD"] = items::drawBackgroundBD;
+  table["BackgroundDarkBD"] = items::drawBackgroundDarkBD;
+  table["BackgroundInBD"] = items::drawBackgroundInBD;
+  table["BackgroundInDarkBD"] = items::drawBackgroundInDarkBD;
 }

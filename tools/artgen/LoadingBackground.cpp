@@ -1,5 +1,5 @@
-// The tile world's two editor bitmaps: the loading picture shown over the
-// canvas while an area's sheets load, and the backdrop wherever no floor lies.
+// The tile world's editor bitmaps: the loading picture shown over the canvas
+// while an area's sheets load, and the backdrops wherever no floor lies.
 #include <algorithm>
 #include <cmath>
 
@@ -16,15 +16,6 @@ using district::rgb;
 using district::shade;
 using district::withAlpha;
 
-// Smooth value noise on a lattice of `step` pixels, for broad swells.
-double swellNoise(int x, int y, int step, int seed) {
-  const int i = x / step, j = y / step;
-  const double fx = (x % step) / static_cast<double>(step), fy = (y % step) / static_cast<double>(step);
-  const double sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
-  const double a = hash01(i, j, seed) + (hash01(i + 1, j, seed) - hash01(i, j, seed)) * sx;
-  const double b = hash01(i, j + 1, seed) + (hash01(i + 1, j + 1, seed) - hash01(i, j + 1, seed)) * sx;
-  return a + (b - a) * sy;
-}
 }  // namespace
 
 // Dusk over the harbour skyline, a paper panel in the middle saying so.
@@ -64,23 +55,111 @@ sv::Picture drawLoadingBD() {
   return out;
 }
 
-// Deep water all round the city, with slow swells, so the edge of an area
-// reads as coast rather than as a hole.
-sv::Picture drawBackgroundBD() {
-  sv::Picture pic(kBackdropW, kBackdropH, false, 0xff000000);
-  const Color deep = rgb(0x0d3a4a), shallow = rgb(0x17566a);
-  for (int y = 0; y < kBackdropH; ++y) {
+namespace {
+
+// The backdrop's finishing step: pulled towards a haze, so that what lies
+// beyond an area reads as distance and the playable tiles stand out.
+void haze(sv::Picture& pic, Color mist, double amount) {
+  for (int y = 0; y < pic.height(); ++y) {
     std::uint32_t* row = pic.row(y);
-    for (int x = 0; x < kBackdropW; ++x) {
-      const double swell = swellNoise(x, y, 160, 75) * 0.75 + swellNoise(x, y, 40, 76) * 0.25;
-      Color c = lerp(deep, shallow, swell);
-      // Thin crests along the rows where the swell is high, broken up by the fine noise.
-      const double crest = swellNoise(x, y, 12, 78);
-      if (swell > 0.58 && (y + static_cast<int>(swell * 40)) % 28 < 2 && crest > 0.45) c = lerp(c, rgb(0x4f9aa0), 0.45);
-      row[x] = shade(c, 0.98 + hash01(x, y, 77) * 0.03);
+    for (int x = 0; x < pic.width(); ++x) row[x] = lerp(row[x] | 0xff000000u, mist, amount) | 0xff000000u;
+  }
+}
+
+sv::Picture opaque(const sv::Picture& pic) {
+  sv::Picture out(pic.width(), pic.height(), false, 0xff000000);
+  out.copyPixels(pic, pic.bounds(), {0, 0});
+  return out;
+}
+
+// The city going on past the edge of an area: blocks of flat roofs with their
+// parapets, roof boxes and skylights, between dark lanes, all in haze. At
+// night the skylights and a few roof lamps are lit.
+district::Sheet cityEdge() {
+  district::Sheet sheet(kBackdropW, kBackdropH);
+  Brush b(sheet, 0, 0, kBackdropW, kBackdropH);
+  b.rect(0, 0, kBackdropW, kBackdropH, rgb(0x3a3f46));
+  b.grain(0, 0, kBackdropW, kBackdropH, 0.05, 81);
+  const Color roofs[] = {rgb(0x8a6a5a), rgb(0x7a7f86), rgb(0x5f6b74), rgb(0x9a8a6a), rgb(0x6e7a6a), rgb(0x84766e)};
+  // Rows of blocks on the tile grid, each row cut into blocks of 2 to 5 tiles.
+  int row = 0;
+  for (int y = -24; y < kBackdropH; ++row) {
+    const int rows = 2 + static_cast<int>(hash01(row, 0, 82) * 3);
+    const int height = rows * 64 - 16;
+    int col = 0;
+    for (int x = -40 + static_cast<int>(hash01(row, 1, 82) * 40); x < kBackdropW; ++col) {
+      const int width = (2 + static_cast<int>(hash01(row, col, 83) * 4)) * 64 - 14;
+      const Color roof = shade(roofs[static_cast<int>(hash01(row, col, 84) * 6) % 6], 0.9 + hash01(row, col, 85) * 0.2);
+      b.rect(x + 8, y + 10, width, height, withAlpha(rgb(0x101828), 70));  // shadow to the lower right
+      b.block(x, y, width, height, roof, 10);
+      b.grain(x + 2, y + 12, width - 4, height - 14, 0.05, 86 + row * 31 + col);
+      // Parapet inside the edge.
+      b.frame(x + 5, y + 13, width - 10 - std::max(2, width / 5), height - 18, shade(roof, 0.86));
+      // Roof boxes and skylights, a few per block.
+      const int items = 1 + static_cast<int>(hash01(row, col, 87) * 4);
+      for (int i = 0; i < items; ++i) {
+        const int ix = x + 14 + static_cast<int>(hash01(row * 7 + i, col, 88) * std::max(1, width - 60));
+        const int iy = y + 22 + static_cast<int>(hash01(row, col * 7 + i, 89) * std::max(1, height - 56));
+        if (hash01(i, row + col, 90) < 0.5) {
+          b.rect(ix + 4, iy + 5, 24, 18, withAlpha(rgb(0x101828), 60));
+          b.block(ix, iy, 24, 18, rgb(0xa7adb2), 5);
+        } else {
+          b.rect(ix, iy, 20, 14, rgb(0x41576a));
+          b.hline(ix + 1, iy + 1, 18, rgb(0x6f8aa0));
+          b.frame(ix, iy, 20, 14, rgb(0x26333f));
+          if (hash01(ix, iy, 91) < 0.6) b.glowRect(ix + 1, iy + 1, 18, 12, withAlpha(rgb(0xf6d28a), 235));
+        }
+      }
+      if (hash01(row, col, 92) < 0.3) b.glowEllipse(x + width / 2.0, y + height - 8.0, 10, 6, withAlpha(rgb(0xffe2a0), 120));
+      x += width + 14;
+    }
+    y += height + 16;
+  }
+  return sheet;
+}
+
+// Inside a building, what lies past the rooms is the building itself: the
+// cut tops of thick walls, dark and plain, with the joints of their blocks.
+district::Sheet wallMass() {
+  district::Sheet sheet(kBackdropW, kBackdropH);
+  Brush b(sheet, 0, 0, kBackdropW, kBackdropH);
+  const Color mass = rgb(0x2b2724);
+  b.rect(0, 0, kBackdropW, kBackdropH, mass);
+  // Large blocks in a running bond, joints barely lighter than the blocks.
+  for (int y = 0; y < kBackdropH; y += 64) {
+    const int shift = (y / 64) % 2 ? 64 : 0;
+    for (int x = -shift; x < kBackdropW; x += 128) {
+      const Color c = shade(mass, 0.96 + hash01(x, y, 93) * 0.08);
+      b.rect(x, y, 128, 64, c);
+      b.hline(x + 1, y, 127, shade(c, 1.18));
+      b.hline(x, y + 63, 128, shade(c, 0.8));
+      b.vline(x + 127, y, 64, shade(c, 0.84));
     }
   }
-  return pic;
+  b.grain(0, 0, kBackdropW, kBackdropH, 0.05, 94);
+  return sheet;
 }
+
+}  // namespace
+
+// The backdrop wherever no floor lies, by day and by night: outdoors the city
+// going on past the area, indoors the building's walls.
+sv::Picture drawBackgroundBD() {
+  district::Sheet sheet = cityEdge();
+  haze(sheet.day, rgb(0x9fb0bc), 0.35);
+  return opaque(sheet.day);
+}
+
+// At night the haze is the dark itself, so the city beyond stays below the
+// lit streets of the area.
+sv::Picture drawBackgroundDarkBD() {
+  sv::Picture night = nightOf(cityEdge());
+  haze(night, rgb(0x111726), 0.35);
+  return opaque(night);
+}
+
+sv::Picture drawBackgroundInBD() { return opaque(wallMass().day); }
+
+sv::Picture drawBackgroundInDarkBD() { return opaque(nightOf(wallMass())); }
 
 }  // namespace items

@@ -13,5 +13,8 @@ constexpr int kBackdropW = 1408, kBackdropH = 896;
 sv::Picture drawProgressBD();
 sv::Picture drawLoadingBD();
 sv::Picture drawBackgroundBD();
+sv::Picture drawBackgroundDarkBD();
+sv::Picture drawBackgroundInBD();
+sv::Picture drawBackgroundInDarkBD();
 
 }  // namespace items

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <tuple>
 
+#include "audit/InteriorContract.h"
 #include "platform/picture/Picture.h"
 #include "platform/screens/ScreenLibrary.h"
 #include "world/TmxReader.h"
@@ -260,40 +261,6 @@ bool isDistrictMap(const std::string& area) {
   return std::any_of(std::begin(kDistrictMaps), std::end(kDistrictMaps), [&](const char* d) { return area == d; });
 }
 
-// "12" or "12-15" within [0, limit); false for anything else.
-bool parseSpan(std::string_view s, int limit, int& low, int& high) {
-  const auto dash = s.find('-');
-  auto number = [](std::string_view t, int& out) {
-    if (t.empty() || t.size() > 6) return false;
-    out = 0;
-    for (char c : t) {
-      if (c < '0' || c > '9') return false;
-      out = out * 10 + (c - '0');
-    }
-    return true;
-  };
-  if (dash == std::string_view::npos) {
-    if (!number(s, low)) return false;
-    high = low;
-  } else if (!number(s.substr(0, dash), low) || !number(s.substr(dash + 1), high)) {
-    return false;
-  }
-  return low <= high && high < limit;
-}
-
-bool isTileSpec(std::string_view s) { return s.find(',') != std::string_view::npos; }
-
-bool parseTiles(std::string_view s, std::vector<std::pair<int, int>>& out) {
-  const auto comma = s.find(',');
-  int y0, y1, x0, x1;
-  if (!parseSpan(s.substr(0, comma), sv::TOTALTILEROW, y0, y1) ||
-      !parseSpan(s.substr(comma + 1), sv::TOTALTILECOL, x0, x1))
-    return false;
-  for (int y = y0; y <= y1; ++y)
-    for (int x = x0; x <= x1; ++x) out.emplace_back(y, x);
-  return true;
-}
-
 struct Cell {
   int floor, wall, object;
 };
@@ -437,6 +404,40 @@ void checkOrder(const fs::path& assets, Report& report) {
 
 }  // namespace
 
+// "12" or "12-15" within [0, limit); false for anything else.
+bool parseSpan(std::string_view s, int limit, int& low, int& high) {
+  const auto dash = s.find('-');
+  auto number = [](std::string_view t, int& out) {
+    if (t.empty() || t.size() > 6) return false;
+    out = 0;
+    for (char c : t) {
+      if (c < '0' || c > '9') return false;
+      out = out * 10 + (c - '0');
+    }
+    return true;
+  };
+  if (dash == std::string_view::npos) {
+    if (!number(s, low)) return false;
+    high = low;
+  } else if (!number(s.substr(0, dash), low) || !number(s.substr(dash + 1), high)) {
+    return false;
+  }
+  return low <= high && high < limit;
+}
+
+bool isTileSpec(std::string_view s) { return s.find(',') != std::string_view::npos; }
+
+bool parseTiles(std::string_view s, std::vector<std::pair<int, int>>& out) {
+  const auto comma = s.find(',');
+  int y0, y1, x0, x1;
+  if (!parseSpan(s.substr(0, comma), sv::TOTALTILEROW, y0, y1) ||
+      !parseSpan(s.substr(comma + 1), sv::TOTALTILECOL, x0, x1))
+    return false;
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x) out.emplace_back(y, x);
+  return true;
+}
+
 const char* kindName(Kind kind) {
   static const char* const names[kKindCount] = {"UIText", "LongText", "Journal", "Character", "Immersion",
                                                 "Job",    "Building", "picture", "sheet",     "map",
@@ -504,7 +505,7 @@ std::vector<Reference> scanTree(const fs::path& root) {
   return refs;
 }
 
-Report check(const std::vector<Reference>& refs, const fs::path& assets) {
+Report check(const std::vector<Reference>& refs, const fs::path& assets, const AreaTable& areas) {
   Report report;
   std::map<std::string, List> lists;
   std::set<std::string> reportedLists;
@@ -600,8 +601,26 @@ Report check(const std::vector<Reference>& refs, const fs::path& assets) {
     }
   }
 
+  // Every file the area table can request, whether or not the code names it.
+  for (const AreaMap& area : areas)
+    for (const std::string& file : area.files) {
+      if (!seen.emplace(Kind::Map, file).second) continue;
+      Count& count = report.counts[static_cast<std::size_t>(Kind::Map)];
+      ++count.askedFor;
+      if (isRegular(assets / "tmx" / file)) {
+        ++count.present;
+        continue;
+      }
+      ++count.missing;
+      std::string rows;
+      for (const std::string& a : area.areas) rows += (rows.empty() ? "" : ", ") + a;
+      report.problems.push_back("missing map " + quoted(file) + ": no tmx/" + file + " (the area table, for " + rows +
+                                ")");
+    }
+
   checkMaps(assets, report);
   checkContractFiles(assets, report);
+  checkInteriors(assets, areas, report);
   checkOrder(assets, report);
   return report;
 }
@@ -756,6 +775,8 @@ std::string format(const Report& report) {
   out << "  map files: " << report.mapFiles << " read, " << report.brokenMaps << " broken\n";
   out << "  district map contract: " << report.contractEntries << " entries, " << report.contractTiles
       << " tiles checked\n";
+  out << "  interior map contracts: " << report.interiorContracts << " read, " << report.interiorEntries << " entries, "
+      << report.interiorTiles << " tiles checked\n";
   out << "  ordered runs: " << report.orderRuns << " checked, " << report.orderProblems << " out of order, "
       << report.runIdsAbsent << " run IDs not in their list yet\n";
   out << "  child names in files that create no screen (not checked): " << report.unattributedChildren << "\n";

@@ -68,6 +68,9 @@ struct Report {
   int unattributedChildren = 0;  // child names in files that create no screen
   int contractEntries = 0;       // entries of the district map contract checked
   int contractTiles = 0;         // tiles they name, in each version of their map
+  int interiorContracts = 0;     // interior map contracts read
+  int interiorEntries = 0;       // their entries checked
+  int interiorTiles = 0;         // tiles they name, in each version of their map
   std::vector<std::string> problems;
   std::vector<std::string> pending;  // problems a later piece of work will close
 
@@ -75,10 +78,21 @@ struct Report {
   bool failed() const { return !problems.empty(); }
 };
 
+// One map of the game's area table: its name ("BMetro6"), the files the
+// table requests for it at some hour, and the areas whose row names it.
+struct AreaMap {
+  std::string name;
+  std::vector<std::string> files;  // "BMetro6Day.tmx", "BMetro6Dark.tmx"; the museum has one
+  std::vector<std::string> areas;  // area constants: "BFASTFOODMETRO", "BSUSHI"
+  bool interior = false;           // a building's map, held to an interior map contract
+};
+using AreaTable = std::vector<AreaMap>;
+
 // Checks the references against the built assets folder (xml/, tmx/, png/,
 // sounds/, screens/), every map file in tmx/, and the ordered runs of the
-// data lists.
-Report check(const std::vector<Reference>& refs, const std::filesystem::path& assets);
+// data lists. With the area table, every file it can request must exist too,
+// and every interior map is held to its contract (maps/<Map>.contract).
+Report check(const std::vector<Reference>& refs, const std::filesystem::path& assets, const AreaTable& areas = {});
 
 // Content that a later piece of work will deliver, one entry a line in the
 // form the report uses, such as:  missing sheet "Animation"  # with the tile world
@@ -105,6 +119,12 @@ struct Contract {
 };
 
 Contract parseContract(std::string_view text, const std::string& source);
+
+// The pieces of a contract line shared by both contracts: "12" or "12-15"
+// below `limit`, and a tile group "row,column" with either part a range.
+bool parseSpan(std::string_view s, int limit, int& low, int& high);
+bool isTileSpec(std::string_view s);
+bool parseTiles(std::string_view s, std::vector<std::pair<int, int>>& out);
 
 // Checks every entry against the maps (keyed by file name without ".tmx",
 // such as "SVPortDay" and "SVPortDark") and the door tiles of the Building

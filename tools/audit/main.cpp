@@ -1,13 +1,45 @@
 // content_audit --src SRC --assets ASSETS
 // Prints what the code asks for against what the built assets hold; exits 1
 // when anything the code can reach is missing or out of order, 2 on bad use.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "audit/Audit.h"
+#include "engine/AreaNames.h"
+#include "engine/SVGainwright.h"
 #include "platform/core/Log.h"
+
+namespace {
+
+// The game's own area table: every file it requests for some area at some
+// hour, grouped by map ("BMetro6Day.tmx" and "BMetro6Dark.tmx" are BMetro6).
+audit::AreaTable areaTable() {
+  audit::AreaTable table;
+  std::vector<int> codes;
+  for (int code = sv::SVSTAR; code <= sv::SVPORT; ++code) codes.push_back(code);
+  for (int code = sv::BBEACHRESORT; code <= sv::BBAKERY; ++code) codes.push_back(code);
+  for (int code : codes)
+    for (int hour = 0; hour < 24; ++hour) {
+      const std::string path = sv::SVGainwright::mapFile(code, hour);
+      if (path.empty()) continue;
+      const std::string file = path.substr(path.find('/') + 1);
+      std::string name = file.substr(0, file.size() - 4);
+      for (const char* version : {"Day", "Dark"})
+        if (name.size() > std::strlen(version) && name.ends_with(version))
+          name.resize(name.size() - std::strlen(version));
+      auto map = std::find_if(table.begin(), table.end(), [&](const audit::AreaMap& m) { return m.name == name; });
+      if (map == table.end()) map = table.insert(table.end(), audit::AreaMap{name, {}, {}, code >= sv::BBEACHRESORT});
+      if (std::find(map->files.begin(), map->files.end(), file) == map->files.end()) map->files.push_back(file);
+      const std::string area = sv::areaConstantName(code);
+      if (std::find(map->areas.begin(), map->areas.end(), area) == map->areas.end()) map->areas.push_back(area);
+    }
+  return table;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::string src, assets, pending;
@@ -36,7 +68,7 @@ int main(int argc, char** argv) {
   // Every problem is in the report with its reason; the readers' own log
   // lines would only repeat it.
   sv::log::setQuiet(true);
-  audit::Report report = audit::check(audit::scanTree(src), assets);
+  audit::Report report = audit::check(audit::scanTree(src), assets, areaTable());
   if (!pending.empty()) audit::applyPending(report, audit::readPending(pending));
   std::fputs(audit::format(report).c_str(), stdout);
   return report.failed() ? 1 : 0;

@@ -447,9 +447,15 @@ TEST(Blueprint, EveryAuthoredMapCompiles) {
                                realCatalogue(), bp, errors))
         << errors.front();
     ++maps;
-    if (bp.name == "TestArea") {
-      EXPECT_EQ(bp.layers[1][10][30], 834);  // the bank's door on the building front
-    }
+    EXPECT_NE(bp.name, "TestArea") << "the test area is test data, not a map the game ships";
   }
   EXPECT_GE(maps, 1);
+}
+
+TEST(Blueprint, TheTestAreaOfTheTestsCompiles) {
+  const std::string path = std::string(SOLVANE_TEST_DATA_MAPS) + "/TestArea.txt";
+  Blueprint bp;
+  std::vector<std::string> errors;
+  ASSERT_TRUE(parseBlueprint(readFile(path), path, "TestArea", realCatalogue(), bp, errors)) << errors.front();
+  EXPECT_EQ(bp.layers[1][10][30], 834);  // the bank's door on the building front
 }

@@ -1,5 +1,9 @@
 #include "platform/core/Log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <mutex>
 
@@ -27,7 +31,18 @@ void line(std::string_view text) {
 void openFile(const std::string& path) {
   std::lock_guard lock(mutex);
   if (file) std::fclose(file);
-  file = std::fopen(path.c_str(), "a");
+  file = nullptr;
+  // Only a regular file of our own: a link planted in the data folder must not
+  // make the log write somewhere else, nor a pipe stall every line.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (fd < 0) return;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return;
+  }
+  file = ::fdopen(fd, "a");
+  if (!file) ::close(fd);
 }
 
 void closeFile() {

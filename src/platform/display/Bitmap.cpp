@@ -172,6 +172,14 @@ ScaledCache& scaledCache() {
 
 }  // namespace
 
+void Bitmap::stampOwn(std::vector<std::uint64_t>& out) const {
+  out.push_back(picture ? picture->serial() : 0);
+  out.push_back(picture ? picture->version() : 0);
+  out.push_back(smoothing ? 1 : 0);
+  out.push_back(display_detail::bitsOf(scaleX));
+  out.push_back(display_detail::bitsOf(scaleY));
+}
+
 Rect Bitmap::ownBounds() const {
   if (!picture || picture->disposed()) return {};
   return {0, 0, scaledSide(picture->width(), scaleX), scaledSide(picture->height(), scaleY)};

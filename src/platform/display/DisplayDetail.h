@@ -1,7 +1,9 @@
 #pragma once
 // Small helpers shared by the display module's sources. Internal to the module.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 #include "platform/core/Log.h"
@@ -26,6 +28,12 @@ inline int toPixel(double v, bool& reported, std::string_view what) {
     return 0;
   }
   return static_cast<int>(std::lround(std::clamp(v, -kMaxCoordinate, kMaxCoordinate)));
+}
+
+// Exact bits for change stamps: any change of a value changes its word.
+inline std::uint64_t bitsOf(double v) { return std::bit_cast<std::uint64_t>(v); }
+inline std::uint64_t bitsOf(float a, float b) {
+  return (std::uint64_t{std::bit_cast<std::uint32_t>(a)} << 32) | std::bit_cast<std::uint32_t>(b);
 }
 
 // An alpha factor for drawing: NaN counts as invisible.

@@ -224,6 +224,24 @@ void DisplayObject::render(Picture& target, int originX, int originY, const Colo
   for (const auto& c : children_) c->render(target, ox, oy, ct, a);
 }
 
+void DisplayObject::stamp(std::vector<std::uint64_t>& out) const {
+  using display_detail::bitsOf;
+  out.push_back(reinterpret_cast<std::uintptr_t>(this));
+  out.push_back(visible ? 1 : 0);
+  if (!visible) return;
+  out.push_back(bitsOf(x));
+  out.push_back(bitsOf(y));
+  out.push_back(bitsOf(alpha));
+  const ColorTransform& c = colorTransform_;
+  out.push_back(bitsOf(c.redMultiplier, c.greenMultiplier));
+  out.push_back(bitsOf(c.blueMultiplier, c.alphaMultiplier));
+  out.push_back(bitsOf(c.redOffset, c.greenOffset));
+  out.push_back(bitsOf(c.blueOffset, c.alphaOffset));
+  stampOwn(out);
+  out.push_back(children_.size());
+  for (const auto& child : children_) child->stamp(out);
+}
+
 DisplayObject* DisplayObject::hitTest(double parentX, double parentY) {
   if (!visible) return nullptr;
   const double lx = parentX - x;

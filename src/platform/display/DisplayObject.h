@@ -119,6 +119,15 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   // Converts stage coordinates to this object's local coordinates.
   void globalToLocal(double stageX, double stageY, double& localX, double& localY) const;
 
+  // --- change tracking ---
+  // Appends words that say how this subtree draws right now: two equal
+  // stamps composite to the same picture, so a frame whose stamp matches the
+  // last one need not be drawn again. Hidden subtrees add only that they are.
+  void stamp(std::vector<std::uint64_t>& out) const;
+  // What this object's own drawing depends on besides position, alpha and
+  // colour; every kind that draws adds its own state here.
+  virtual void stampOwn(std::vector<std::uint64_t>& /*out*/) const {}
+
   // --- keyboard focus (editable text) ---
   virtual bool focusable() const { return false; }
   virtual void focusKeyDown(int /*keyCode*/) {}
@@ -156,6 +165,7 @@ class Bitmap : public DisplayObject {
 
   Rect ownBounds() const override;
   void drawOwn(Picture& target, int originX, int originY, const ColorTransform& ct, float alpha) const override;
+  void stampOwn(std::vector<std::uint64_t>& out) const override;
 };
 
 // A filled, optionally rounded and bordered rectangle: panel backgrounds,
@@ -171,6 +181,7 @@ class Shape : public DisplayObject {
 
   Rect ownBounds() const override { return {0, 0, width, height}; }
   void drawOwn(Picture& target, int originX, int originY, const ColorTransform& ct, float alpha) const override;
+  void stampOwn(std::vector<std::uint64_t>& out) const override;
 };
 
 }  // namespace sv

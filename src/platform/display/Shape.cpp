@@ -177,6 +177,13 @@ class ShapePainter {
 
 }  // namespace
 
+void Shape::stampOwn(std::vector<std::uint64_t>& out) const {
+  out.push_back((std::uint64_t{static_cast<std::uint32_t>(width)} << 32) | static_cast<std::uint32_t>(height));
+  out.push_back((std::uint64_t{fillColor} << 32) | borderColor);
+  out.push_back((std::uint64_t{static_cast<std::uint32_t>(borderWidth)} << 32) |
+                static_cast<std::uint32_t>(cornerRadius));
+}
+
 void Shape::drawOwn(Picture& target, int originX, int originY, const ColorTransform& ct, float alpha) const {
   if (width <= 0 || height <= 0) return;
   ShapePainter(*this, target, originX, originY, ct, alpha).draw();

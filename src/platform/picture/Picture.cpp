@@ -1,6 +1,7 @@
 #include "platform/picture/Picture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -13,6 +14,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #define SV_PICTURE_SSE2 1
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define SV_PICTURE_AVX2 1
+#endif
 #endif
 
 namespace sv {
@@ -156,7 +161,119 @@ inline __m128i mix4(__m128i s, __m128i d, __m128i a8) {
 inline __m128i load(const std::uint32_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
 inline void store(std::uint32_t* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
 
+// pixel::LinearTransform in lane form: B, G, R, A for two pixels.
+struct Linear {
+  __m128i shift, mul, addHigh, noCarryBelow;
+
+  explicit Linear(const pixel::LinearTransform& t) {
+    const auto lanes = [&](auto part) {
+      return _mm_set_epi16(part(t.a), part(t.r), part(t.g), part(t.b), part(t.a), part(t.r), part(t.g), part(t.b));
+    };
+    shift = _mm_cvtsi32_si128(t.shift);
+    mul = lanes([](const pixel::LinearChannel& k) { return static_cast<short>(k.mul); });
+    // add = high * 65536 + low; the low half carries into the product's high
+    // half exactly when productLow > 65535 - low. high + 1 here, and the
+    // no-carry mask (-1) takes the 1 back.
+    addHigh = lanes([](const pixel::LinearChannel& k) { return static_cast<short>((k.add >> 16) + 1); });
+    noCarryBelow = lanes([](const pixel::LinearChannel& k) { return static_cast<short>(65535 - (k.add & 0xffff)); });
+  }
+
+  __m128i half(__m128i c) const {
+    const __m128i x = _mm_sll_epi16(c, shift);
+    const __m128i low = _mm_mullo_epi16(x, mul);
+    const __m128i high = _mm_mulhi_epu16(x, mul);
+    const __m128i noCarry = _mm_cmpeq_epi16(_mm_subs_epu16(low, noCarryBelow), _mm_setzero_si128());
+    return _mm_add_epi16(_mm_add_epi16(high, addHigh), noCarry);
+  }
+
+  // Four pixels; the signed 16-bit results saturate to bytes, the clamp.
+  __m128i apply4(__m128i p) const {
+    const __m128i zero = _mm_setzero_si128();
+    return _mm_packus_epi16(half(_mm_unpacklo_epi8(p, zero)), half(_mm_unpackhi_epi8(p, zero)));
+  }
+};
+
+void linearRow(std::uint32_t* p, int n, const Linear& k, const pixel::LinearTransform& t) {
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    store(p + i, k.apply4(load(p + i)));
+    store(p + i + 4, k.apply4(load(p + i + 4)));
+  }
+  for (; i + 4 <= n; i += 4) store(p + i, k.apply4(load(p + i)));
+  for (; i < n; ++i) {
+    const std::uint32_t v = p[i];
+    p[i] = (pixel::linearChannel(v >> 24, t.shift, t.a) << 24) |
+           (pixel::linearChannel((v >> 16) & 0xff, t.shift, t.r) << 16) |
+           (pixel::linearChannel((v >> 8) & 0xff, t.shift, t.g) << 8) | pixel::linearChannel(v & 0xff, t.shift, t.b);
+  }
+}
+
 }  // namespace sse
+#endif
+
+#ifdef SV_PICTURE_AVX2
+// The same lane arithmetic eight pixels at a time, for processors that have
+// it (asked at run time, so the build needs no machine flags).
+namespace avx2 {
+
+bool available() {
+  static const bool yes = __builtin_cpu_supports("avx2");
+  return yes;
+}
+
+struct Constants {
+  __m256i mul, addHigh, noCarryBelow;
+  __m128i shift;
+};
+
+#define SV_AVX2 __attribute__((target("avx2")))
+
+SV_AVX2 inline __m256i laneHalf(__m256i c, const Constants& k) {
+  const __m256i x = _mm256_sll_epi16(c, k.shift);
+  const __m256i low = _mm256_mullo_epi16(x, k.mul);
+  const __m256i high = _mm256_mulhi_epu16(x, k.mul);
+  const __m256i noCarry = _mm256_cmpeq_epi16(_mm256_subs_epu16(low, k.noCarryBelow), _mm256_setzero_si256());
+  return _mm256_add_epi16(_mm256_add_epi16(high, k.addHigh), noCarry);
+}
+
+SV_AVX2 void linearRegion(std::uint32_t* first, int stride, int w, int h, const pixel::LinearTransform& t) {
+  // Lane values B, G, R, A for each of the eight pixels of a register.
+  alignas(32) std::int16_t mul[16], addHigh[16], noCarryBelow[16];
+  const pixel::LinearChannel* order[4] = {&t.b, &t.g, &t.r, &t.a};
+  for (int i = 0; i < 16; ++i) {
+    const pixel::LinearChannel& c = *order[i % 4];
+    mul[i] = static_cast<std::int16_t>(static_cast<std::uint16_t>(c.mul));
+    addHigh[i] = static_cast<std::int16_t>(static_cast<std::uint16_t>((c.add >> 16) + 1));
+    noCarryBelow[i] = static_cast<std::int16_t>(static_cast<std::uint16_t>(65535 - (c.add & 0xffff)));
+  }
+  Constants k;
+  k.mul = _mm256_load_si256(reinterpret_cast<const __m256i*>(mul));
+  k.addHigh = _mm256_load_si256(reinterpret_cast<const __m256i*>(addHigh));
+  k.noCarryBelow = _mm256_load_si256(reinterpret_cast<const __m256i*>(noCarryBelow));
+  k.shift = _mm_cvtsi32_si128(t.shift);
+  const __m256i zero = _mm256_setzero_si256();
+  for (int y = 0; y < h; ++y) {
+    std::uint32_t* p = first + static_cast<std::size_t>(y) * stride;
+    int i = 0;
+    for (; i + 8 <= w; i += 8) {
+      const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
+      // Unpacking and packing both stay within 128-bit halves, so every pixel keeps its place.
+      const __m256i out =
+          _mm256_packus_epi16(laneHalf(_mm256_unpacklo_epi8(v, zero), k), laneHalf(_mm256_unpackhi_epi8(v, zero), k));
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + i), out);
+    }
+    for (; i < w; ++i) {
+      const std::uint32_t v = p[i];
+      p[i] = (pixel::linearChannel(v >> 24, t.shift, t.a) << 24) |
+             (pixel::linearChannel((v >> 16) & 0xff, t.shift, t.r) << 16) |
+             (pixel::linearChannel((v >> 8) & 0xff, t.shift, t.g) << 8) | pixel::linearChannel(v & 0xff, t.shift, t.b);
+    }
+  }
+}
+
+#undef SV_AVX2
+
+}  // namespace avx2
 #endif
 
 // Draws a row onto an opaque target: every source pixel's alpha, times a8
@@ -288,6 +405,11 @@ void blendRow(std::uint32_t* d, const std::uint32_t* s, int n, std::uint32_t a8,
 
 }  // namespace
 
+bool& pixel::wideLanesAllowed() {
+  static bool allowed = true;
+  return allowed;
+}
+
 Picture::Picture(int width, int height, bool transparent, std::uint32_t fill) : transparent_(transparent) {
   const long long area = static_cast<long long>(width) * height;
   if (width < 0 || height < 0 || width > kMaxSide || height > kMaxSide || area > kMaxPixels) {
@@ -299,6 +421,18 @@ Picture::Picture(int width, int height, bool transparent, std::uint32_t fill) : 
   height_ = height;
   pixels_.assign(static_cast<std::size_t>(area), transparent ? fill : fill | kAlpha);
 }
+
+std::uint64_t Picture::nextSerial() {
+  static std::atomic<std::uint64_t> counter{0};
+  return ++counter;
+}
+
+Picture::Picture(const Picture& other)
+    : width_(other.width_),
+      height_(other.height_),
+      transparent_(other.transparent_),
+      pixels_(other.pixels_),
+      version_(other.version_) {}
 
 Picture::Picture(Picture&& other) noexcept
     : width_(std::exchange(other.width_, 0)),
@@ -439,6 +573,22 @@ void Picture::colorTransform(Rect region, const ColorTransform& ct) {
   if (r.empty() || ct.isIdentity()) return;
   ++version_;
   const pixel::ChannelTables tables(ct);
+#ifdef SV_PICTURE_SSE2
+  // Re-tinting seven sheets is a whole-screen stall, so the lookups give way
+  // to lane arithmetic that reproduces the same table byte for byte.
+  pixel::LinearTransform linear;
+  if (pixel::solveLinear(tables, ct, linear)) {
+#ifdef SV_PICTURE_AVX2
+    if (pixel::wideLanesAllowed() && avx2::available()) {
+      avx2::linearRegion(rowAt(r.y) + r.x, width_, r.w, r.h, linear);
+      return;
+    }
+#endif
+    const sse::Linear lanes(linear);
+    for (int y = r.y; y < r.y + r.h; ++y) sse::linearRow(rowAt(y) + r.x, r.w, lanes, linear);
+    return;
+  }
+#endif
   for (int y = r.y; y < r.y + r.h; ++y) {
     std::uint32_t* p = rowAt(y) + r.x;
     for (int i = 0; i < r.w; ++i) p[i] = (p[i] & kAlpha) | tables.colour(p[i]);

@@ -21,7 +21,7 @@ class Picture {
 
   // Copies and moves behave as before; assigning counts as a change of the
   // target (and a move empties the source, which then reads 0 x 0).
-  Picture(const Picture& other) = default;
+  Picture(const Picture& other);
   Picture(Picture&& other) noexcept;
   Picture& operator=(const Picture& other);
   Picture& operator=(Picture&& other) noexcept;
@@ -53,6 +53,10 @@ class Picture {
   // holds. A pointer kept from data() and written later goes unnoticed: take
   // it again for each change.
   std::uint64_t version() const { return version_; }
+  // Tells this picture from every other one made in the run, a copy or one
+  // that later takes the same address included; with version() it names
+  // exactly what the picture holds.
+  std::uint64_t serial() const { return serial_; }
 
   // Out-of-range reads give 0; out-of-range writes do nothing.
   std::uint32_t getPixel(int x, int y) const;
@@ -102,6 +106,9 @@ class Picture {
   bool transparent_ = true;
   std::vector<std::uint32_t> pixels_;
   std::uint64_t version_ = 0;
+  std::uint64_t serial_ = nextSerial();
+
+  static std::uint64_t nextSerial();
 
   // Row access for the picture's own loops, which count their change once.
   std::uint32_t* rowAt(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }

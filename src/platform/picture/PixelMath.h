@@ -1,5 +1,6 @@
 #pragma once
 // Integer pixel arithmetic shared by the picture code. Internal to the module.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -60,5 +61,82 @@ struct ChannelTables {
   }
   std::uint32_t apply(std::uint32_t p) const { return (std::uint32_t{a[p >> 24]} << 24) | colour(p); }
 };
+
+// A channel table written as integer arithmetic that SIMD lanes can do:
+//   t[c] = clamp(floor(((c << shift) * mul + add) / 65536), 0, 255)
+// with mul a 16-bit unsigned factor. Found by solving against the table, so
+// it is exact by construction; a table it cannot match keeps the lookups.
+struct LinearChannel {
+  std::uint32_t mul = 0;
+  std::int64_t add = 0;
+};
+
+struct LinearTransform {
+  int shift = 0;  // one for all lanes: SIMD shifts are uniform
+  LinearChannel a, r, g, b;
+};
+
+// Same as the SIMD lanes compute, one channel at a time: the reference the
+// solver checks against and the tests compare with.
+inline std::uint32_t linearChannel(std::uint32_t c, int shift, const LinearChannel& k) {
+  const std::int64_t v = static_cast<std::int64_t>(c << shift) * k.mul + k.add;
+  const std::int64_t q = v >= 0 ? v >> 16 : -((-v + 65535) >> 16);
+  return static_cast<std::uint32_t>(q < 0 ? 0 : (q > 255 ? 255 : q));
+}
+
+// Finds mul and add for one table, searching outward from the factor the
+// transform names (`estimate`, the channel's multiplier). For a given mul the
+// admissible adds form one interval; the first mul whose interval is not
+// empty wins. Every lane result must also fit a signed 16-bit lane before
+// it is saturated to a byte.
+inline bool solveLinearChannel(const std::uint8_t (&t)[256], int shift, double estimate, LinearChannel& out) {
+  constexpr std::int64_t kLaneMin = -32768LL * 65536, kLaneMax = 32768LL * 65536 - 1;
+  constexpr int kSearch = 512;
+  const double centre = estimate * 65536.0 / static_cast<double>(1 << shift);
+  if (!(centre > -kSearch) || centre > 65535.0 + kSearch) return false;
+  const std::int64_t m0 = std::clamp<std::int64_t>(static_cast<std::int64_t>(std::lround(centre)), 0, 65535);
+  for (int step = 0; step <= 2 * kSearch; ++step) {
+    const std::int64_t m = m0 + ((step & 1) ? (step + 1) / 2 : -(step / 2));
+    if (m < 0 || m > 65535) continue;
+    std::int64_t lo = kLaneMin, hi = kLaneMax;
+    for (std::int64_t c = 0; c < 256 && lo <= hi; ++c) {
+      const std::int64_t base = (c << shift) * m;
+      const std::int64_t want = t[c];
+      const std::int64_t low = want == 0 ? kLaneMin : want * 65536;
+      const std::int64_t high = want == 255 ? kLaneMax : want * 65536 + 65535;
+      lo = std::max(lo, low - base);
+      hi = std::min(hi, high - base);
+    }
+    if (lo <= hi) {
+      out.mul = static_cast<std::uint32_t>(m);
+      out.add = lo;
+      return true;
+    }
+  }
+  return false;
+}
+
+// The colour channels of `ct` (alpha kept as it is) as one LinearTransform;
+// false when some channel has no such form (negative or huge factors, odd
+// float rounding), and the caller uses the tables.
+inline bool solveLinear(const ChannelTables& tables, const ColorTransform& ct, LinearTransform& out) {
+  // A factor of exactly 1 still fits shift 0 (mul 65535 with add 65535).
+  const double top = std::max({static_cast<double>(ct.redMultiplier), static_cast<double>(ct.greenMultiplier),
+                               static_cast<double>(ct.blueMultiplier)});
+  int shift = 0;
+  while (shift <= 8 && top * 65536.0 / static_cast<double>(1 << shift) > 65536.0) ++shift;
+  if (shift > 8) return false;
+  std::uint8_t identity[256];
+  for (int c = 0; c < 256; ++c) identity[c] = static_cast<std::uint8_t>(c);
+  out.shift = shift;
+  return solveLinearChannel(identity, shift, 1.0, out.a) &&
+         solveLinearChannel(tables.r, shift, ct.redMultiplier, out.r) &&
+         solveLinearChannel(tables.g, shift, ct.greenMultiplier, out.g) &&
+         solveLinearChannel(tables.b, shift, ct.blueMultiplier, out.b);
+}
+
+// Whether the colour multiply may use eight-pixel lanes where the processor
+// has them; the tests turn it off to check the four-pixel path as well.
+bool& wideLanesAllowed();
 
 }  // namespace sv::pixel

@@ -25,6 +25,15 @@
 namespace sv {
 namespace {
 
+// The largest picture the game reads: its sheets are at most 1408 x 1024, so
+// this leaves room to grow while a forged header cannot make us allocate
+// hundreds of megabytes before the data is even looked at.
+constexpr png_uint_32 kMaxReadSide = 4096;
+constexpr long long kMaxReadPixels = 4096LL * 2048;
+// Deflate packs at most about 1032 bytes into one; a file too short to hold
+// its picture even so is refused before anything is allocated for it.
+constexpr long long kMaxDeflateRatio = 1032;
+
 struct PngState {
   png_structp png = nullptr;
   png_infop info = nullptr;
@@ -77,13 +86,17 @@ bool runDecode(DecodeState* s) {
     return false;
   }
   png_set_read_fn(s->png, s, readBytes);
-  png_set_user_limits(s->png, pixel::kMaxSide, pixel::kMaxSide);
+  png_set_user_limits(s->png, kMaxReadSide, kMaxReadSide);
   png_read_info(s->png, s->info);
 
   const png_uint_32 w = png_get_image_width(s->png, s->info);
   const png_uint_32 h = png_get_image_height(s->png, s->info);
   const int depth = png_get_bit_depth(s->png, s->info);
   const int type = png_get_color_type(s->png, s->info);
+  if (static_cast<long long>(w) * h > kMaxReadPixels) fail(s->png, "the picture is larger than any sheet of the game");
+  const long long packedRow = (static_cast<long long>(w) * png_get_channels(s->png, s->info) * depth + 7) / 8 + 1;
+  if (packedRow * h > static_cast<long long>(s->size) * kMaxDeflateRatio)
+    fail(s->png, "the data is too short for the picture its header claims");
   const bool hasTrns = png_get_valid(s->png, s->info, PNG_INFO_tRNS) != 0;
 
   // Whatever the file holds, ask libpng for 8-bit B,G,R,A bytes: on a

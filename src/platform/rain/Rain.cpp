@@ -122,12 +122,14 @@ RainEmitter::RainEmitter(Random& random, RainSettings settings)
     : random_(random), settings_(sanitized(settings)) {}
 
 void RainEmitter::clear() {
+  if (!particles_.empty()) ++changes_;
   particles_.clear();
   birthCredit_ = 0;
 }
 
 void RainEmitter::step(int ms) {
   ms = std::min(ms, kMaxStepMs);
+  if (ms > 0 && (running_ || !particles_.empty())) ++changes_;
   while (ms > 0) {
     const int dt = std::min(ms, kSubStepMs);
     subStep(dt);
@@ -218,6 +220,12 @@ RainView::RainView(std::shared_ptr<RainEmitter> emitter, int width, int height)
     log::line("rain: a RainView of " + std::to_string(width) + " x " + std::to_string(height) +
               " was made; negative sides count as 0");
   }
+}
+
+void RainView::stampOwn(std::vector<std::uint64_t>& out) const {
+  out.push_back(reinterpret_cast<std::uintptr_t>(emitter_.get()));
+  out.push_back(emitter_ ? emitter_->changes() : 0);
+  out.push_back((std::uint64_t{static_cast<std::uint32_t>(width_)} << 32) | static_cast<std::uint32_t>(height_));
 }
 
 void RainView::drawOwn(Picture& target, int originX, int originY, const ColorTransform& ct, float alpha) const {

@@ -55,6 +55,8 @@ class RainEmitter {
   void runAhead(int ms) { step(ms); }
 
   std::size_t count() const { return particles_.size(); }
+  // Grows with every step that moved, bore or cleared drops.
+  std::uint64_t changes() const { return changes_; }
   const std::vector<Particle>& particles() const { return particles_; }
   void clear();
 
@@ -73,6 +75,7 @@ class RainEmitter {
   RainSettings settings_;
   bool running_ = false;
   double birthCredit_ = 0;  // births owed, times 1000 (births/s times ms)
+  std::uint64_t changes_ = 0;
   std::vector<Particle> particles_;
 };
 
@@ -86,6 +89,7 @@ class RainView : public DisplayObject {
 
   Rect ownBounds() const override { return {0, 0, width_, height_}; }
   void drawOwn(Picture& target, int originX, int originY, const ColorTransform& ct, float alpha) const override;
+  void stampOwn(std::vector<std::uint64_t>& out) const override;
 
  private:
   std::shared_ptr<RainEmitter> emitter_;

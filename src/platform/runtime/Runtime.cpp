@@ -14,7 +14,8 @@ Runtime::Runtime(const Clock& clk, std::unique_ptr<SoundSystem> sound, const Run
       tweens(clk),
       timers(clk),
       loader(opts.assetsDir),
-      stores(opts.dataDir + "/stores"),
+      // No folder, or one another copy holds: the stores live in memory.
+      stores(opts.dataDir.empty() || opts.otherCopyRunning ? std::string() : opts.dataDir + "/stores"),
       screens(opts.assetsDir),
       sound_(std::move(sound)),
       frame_(Stage::kWidth, Stage::kHeight, false, 0xff000000) {}
@@ -34,7 +35,12 @@ void Runtime::frame() {
 }
 
 const Picture& Runtime::composite() {
+  stamp_.clear();
+  stage->stamp(stamp_);
+  frameChanged_ = stamp_ != drawnStamp_;
+  if (!frameChanged_) return frame_;
   stage->renderFrame(frame_);
+  drawnStamp_.swap(stamp_);
   return frame_;
 }
 

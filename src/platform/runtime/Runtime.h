@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
@@ -21,6 +22,10 @@ struct RuntimeOptions {
   std::string dataDir;    // the user's data folder (stores and the log live here)
   std::uint64_t seed = 0;
   bool seeded = false;    // false: seed from the clock
+  // Another copy of the game holds the data folder: this one opens no store
+  // and says so instead of starting the game.
+  bool otherCopyRunning = false;
+  std::shared_ptr<const void> folderLock;  // held for as long as the run lasts
 };
 
 // Everything the game gets from its platform, owned in one place. A backend
@@ -47,8 +52,12 @@ class Runtime {
   void frame();
   std::uint64_t frameCount() const { return frames_; }
 
-  // Composites the stage into the frame picture and returns it.
+  // Composites the stage into the frame picture and returns it. A stage that
+  // draws as it did for the last composite is not drawn again: the picture
+  // is the same, and frameChanged() says false, so a window need not
+  // present it either.
   const Picture& composite();
+  bool frameChanged() const { return frameChanged_; }
 
   // Asked by the game (the exit button) or the backend (the window closed,
   // a headless run's end); the backend ends its loop. beforeQuit runs once,
@@ -68,6 +77,8 @@ class Runtime {
  private:
   std::unique_ptr<SoundSystem> sound_;
   Picture frame_;
+  std::vector<std::uint64_t> stamp_, drawnStamp_;
+  bool frameChanged_ = false;
   std::uint64_t frames_ = 0;
   bool quit_ = false;
 };

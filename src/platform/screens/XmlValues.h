@@ -38,7 +38,7 @@ class XmlFile {
 
   const std::string& fileName() const { return fileName_; }
   int lineOf(const pugi::xml_node& node) const;
-  // "DemoPanel.xml line 12 <text name="titleText">"
+  // "MainMenuPanel.xml line 12 <text name="versionText">"
   std::string where(const pugi::xml_node& node) const;
 
  private:

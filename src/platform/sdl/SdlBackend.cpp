@@ -38,6 +38,21 @@ int gameKeyCode(int sym) {
   }
 }
 
+bool smoothStageScaling(int outputWidth, int outputHeight) {
+  if (outputWidth <= 0 || outputHeight <= 0) return false;
+  // The letterbox scale is the smaller of the two; a whole multiple maps
+  // every stage pixel onto a square of screen pixels and stays sharp.
+  const bool widthDecides = static_cast<long long>(outputWidth) * Stage::kHeight <=
+                            static_cast<long long>(outputHeight) * Stage::kWidth;
+  return widthDecides ? outputWidth % Stage::kWidth != 0 : outputHeight % Stage::kHeight != 0;
+}
+
+void startWindowGame(Runtime& runtime, const ProgramOptions& options) {
+  // The game applies the stored option as it starts; the flag wins for this run.
+  startGame(runtime);
+  if (options.fullScreen) runtime.setFullScreen(true);
+}
+
 namespace {
 
 struct SdlSession {
@@ -85,9 +100,22 @@ int runWindow(const ProgramOptions& options) {
     SDL_SetWindowFullscreen(sdl.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   };
   runtime.openLink = [](const std::string& url) { SDL_OpenURL(url.c_str()); };
-  if (options.fullScreen) runtime.setFullScreen(true);
-  startGame(runtime);
+  startWindowGame(runtime, options);
   SDL_StartTextInput();
+
+  // Smooth scaling for the desktop build, except at whole multiples of the
+  // stage, where nearest keeps every pixel sharp.
+  int scaledWidth = -1, scaledHeight = -1;
+  const auto chooseScaling = [&] {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(sdl.renderer, &w, &h) != 0 || (w == scaledWidth && h == scaledHeight)) return;
+    scaledWidth = w;
+    scaledHeight = h;
+    SDL_SetTextureScaleMode(sdl.texture, smoothStageScaling(w, h) ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  };
+  // Only a frame that differs from the last is uploaded and presented; the
+  // window asks for the picture again when it was covered or resized.
+  bool presentAgain = true;
 
   Stage& stage = *runtime.stage;
   std::uint64_t nextFrameTicks = SDL_GetPerformanceCounter();
@@ -116,17 +144,26 @@ int runWindow(const ProgramOptions& options) {
         case SDL_TEXTINPUT: stage.textInput(e.text.text); break;
         case SDL_WINDOWEVENT:
           if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) stage.focusLost();
+          if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+              e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
+            presentAgain = true;
           break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: presentAgain = true; break;
         default: break;
       }
     }
     runtime.frame();
     const Picture& frame = runtime.composite();
-    SDL_UpdateTexture(sdl.texture, nullptr, frame.data(), frame.width() * 4);
-    SDL_SetRenderDrawColor(sdl.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(sdl.renderer);
-    SDL_RenderCopy(sdl.renderer, sdl.texture, nullptr, nullptr);
-    SDL_RenderPresent(sdl.renderer);
+    if (runtime.frameChanged() || presentAgain) {
+      chooseScaling();
+      SDL_UpdateTexture(sdl.texture, nullptr, frame.data(), frame.width() * 4);
+      SDL_SetRenderDrawColor(sdl.renderer, 0, 0, 0, 255);
+      SDL_RenderClear(sdl.renderer);
+      SDL_RenderCopy(sdl.renderer, sdl.texture, nullptr, nullptr);
+      SDL_RenderPresent(sdl.renderer);
+      presentAgain = false;
+    }
 
     // Pace to the stage's frame rate: one game frame per displayed frame.
     const double frameTicks = 1000.0 / std::max(1, stage.frameRate()) * ticksPerMs;

@@ -1,5 +1,6 @@
 #include "platform/store/LocalStore.h"
 
+#include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <type_traits>
@@ -122,7 +123,8 @@ std::vector<std::string> LocalStore::keys() const {
 
 std::string LocalStore::serialize() const {
   json values = json::object();
-  for (const auto& [key, value] : values_) {
+  for (const auto& entry : values_) {
+    const std::string& key = entry.first;
     std::visit(
         [&](const auto& v) {
           using T = std::decay_t<decltype(v)>;
@@ -132,7 +134,7 @@ std::string LocalStore::serialize() const {
                                                                : "ints";
           values[key] = {{"t", type}, {"v", v}};
         },
-        value);
+        entry.second);
   }
   // Everything stored was checked to be UTF-8; replacing is only a last guard.
   return json{{"format", 1}, {"values", values}}.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
@@ -183,14 +185,44 @@ std::optional<Values> parseValues(const std::string& text, std::string& why) {
 
 }  // namespace
 
+bool LocalStore::hasDamagedCopy() const {
+  std::error_code ec;
+  const std::string prefix = name_ + ".damaged-";
+  std::filesystem::directory_iterator it(dir_, ec), end;
+  for (; !ec && it != end; it.increment(ec)) {
+    const std::string entry = it->path().filename().string();
+    if (entry.starts_with(prefix) && entry.ends_with(".json")) return true;
+  }
+  return false;
+}
+
+bool LocalStore::loadCopy(const std::string& path) {
+  std::string text, error;
+  if (files::readFile(path, text, error) != files::Read::Ok) return false;
+  try {
+    std::string why;
+    auto values = parseValues(text, why);
+    if (!values) return false;
+    values_ = std::move(*values);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 void LocalStore::load() {
   std::string text, error;
   switch (files::readFile(dir_ + "/" + files::storeFile(name_), text, error)) {
     case files::Read::Missing:
+      // Set aside in an earlier run and never saved again: still lost.
+      lost_ = hasDamagedCopy();
       return;
     case files::Read::Failed:
       // Not damage: the file may be fine and readable again next time.
       log::line("store " + name_ + ": cannot read, starting empty: " + error);
+      return;
+    case files::Read::Damaged:
+      setAside(error);
       return;
     case files::Read::Ok:
       break;
@@ -208,7 +240,7 @@ void LocalStore::load() {
 }
 
 void LocalStore::setAside(const std::string& reason) {
-  damaged_ = true;
+  damaged_ = lost_ = true;
   values_.clear();
   const std::string file = dir_ + "/" + files::storeFile(name_);
   for (int n = 1; n < 100000; ++n) {
@@ -244,10 +276,10 @@ bool LocalStore::flush() {
       log::line("store " + name_ + ": not saved, old file kept: " + error);
       return false;
     }
-    if (!files::syncFolder(dir_, error)) {
-      log::line("store " + name_ + ": saved but not synced: " + error);
-      return false;
-    }
+    // The new file is in place whatever the sync says; failing here would
+    // make the caller believe the old record still stands.
+    lost_ = false;
+    if (!files::syncFolder(dir_, error)) log::line("store " + name_ + ": warning: saved but not synced: " + error);
     return true;
   } catch (const std::exception& e) {
     log::line("store " + name_ + ": not saved: " + e.what());

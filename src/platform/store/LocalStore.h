@@ -18,8 +18,9 @@ class StoreFolder;
 // On disk it is <folder>/<name>.json, written as
 //   {"format":1,"values":{"coins":{"t":"int","v":5},"hero":{"t":"string","v":"Ann"},
 //                         "muted":{"t":"bool","v":false},"sofas":{"t":"ints","v":[3,7]}}}
-// A file that does not read back exactly like this is damaged: it is moved
-// aside to <name>.damaged-<n>.json and the store starts empty.
+// A file that does not read back exactly like this, or is no regular file
+// of at most 4 MiB (a link, a pipe, a device), is damaged: it is moved aside
+// to <name>.damaged-<n>.json and the store starts empty.
 class LocalStore {
  public:
   LocalStore(const LocalStore&) = delete;
@@ -48,6 +49,9 @@ class LocalStore {
   // until the new one is complete. False, with a log line, on any failure.
   bool flush();
   bool wasDamaged() const { return damaged_; }
+  // True while the record reads empty because its file was damaged and set
+  // aside, at this opening or an earlier run's, and nothing was saved since.
+  bool lostToDamage() const { return lost_; }
 
  private:
   friend class StoreFolder;
@@ -55,6 +59,8 @@ class LocalStore {
 
   LocalStore(StoreFolder* folder, std::string dir, std::string name);
   void load();
+  bool loadCopy(const std::string& path);  // a read-only look at another file; false when unreadable
+  bool hasDamagedCopy() const;
   void set(const std::string& key, Value value);
   std::string serialize() const;
   void setAside(const std::string& reason);
@@ -64,6 +70,7 @@ class LocalStore {
   std::string name_;
   std::map<std::string, Value> values_;
   bool damaged_ = false;
+  bool lost_ = false;
 };
 
 // The folder holding the stores. Opening it finishes or undoes any paired save
@@ -82,6 +89,11 @@ class StoreFolder {
   // Saves both or neither: whenever the program dies, the next StoreFolder
   // sees both old or both new. Both must come from this folder.
   bool flushTogether(LocalStore& a, LocalStore& b);
+
+  // The record <name> held before its last save (its backup), as a store
+  // that lives in memory only and never saves; null when there is none or it
+  // cannot be read. Nothing on disk changes.
+  std::unique_ptr<LocalStore> readBackup(const std::string& name) const;
 
   const std::string& dir() const { return dir_; }
 

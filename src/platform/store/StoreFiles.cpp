@@ -4,12 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <nlohmann/json.hpp>
 
 namespace sv::store_files {
 namespace {
+
+std::atomic<int> syncsBeforeFailing{-1};
 
 bool fail(std::string& error, std::string_view what, const std::string& path) {
   error = std::string(what) + " " + path + ": " + std::strerror(errno);
@@ -30,7 +33,10 @@ bool plainName(const std::string& name, std::string_view suffix) {
 }  // namespace
 
 bool writeFile(const std::string& path, std::string_view data, std::string& error) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // A new file, never an old one reopened: an entry planted under this name
+  // (a link out of the folder, a pipe) is removed, not written through.
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT && errno != EISDIR) return fail(error, "remove", path);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) return fail(error, "create", path);
   while (!data.empty()) {
     const ssize_t n = ::write(fd, data.data(), data.size());
@@ -52,11 +58,28 @@ bool writeFile(const std::string& path, std::string_view data, std::string& erro
 
 Read readFile(const std::string& path, std::string& data, std::string& error) {
   data.clear();
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // No blocking open: a pipe planted as a store must not hang the start.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
   if (fd < 0) {
     if (errno == ENOENT || errno == ENOTDIR) return Read::Missing;
     fail(error, "open", path);
+    return errno == ELOOP ? Read::Damaged : Read::Failed;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    fail(error, "stat", path);
+    ::close(fd);
     return Read::Failed;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    error = path + " is not a regular file";
+    ::close(fd);
+    return Read::Damaged;
+  }
+  if (static_cast<std::uint64_t>(st.st_size) > kMaxStoreBytes) {
+    error = path + " is larger than a store can be";
+    ::close(fd);
+    return Read::Damaged;
   }
   char buffer[1 << 16];
   for (;;) {
@@ -69,12 +92,25 @@ Read readFile(const std::string& path, std::string& data, std::string& error) {
     }
     if (n == 0) break;
     data.append(buffer, static_cast<std::size_t>(n));
+    if (data.size() > kMaxStoreBytes) {  // grew while being read
+      error = path + " is larger than a store can be";
+      data.clear();
+      ::close(fd);
+      return Read::Damaged;
+    }
   }
   ::close(fd);
   return Read::Ok;
 }
 
+void failFolderSyncsAfter(int successes) { syncsBeforeFailing = successes; }
+
 bool syncFolder(const std::string& dir, std::string& error) {
+  if (syncsBeforeFailing == 0) {
+    error = "fsync folder " + dir + ": failure injected";
+    return false;
+  }
+  if (syncsBeforeFailing > 0) --syncsBeforeFailing;
   // Renames are only durable once the folder itself is on disk.
   const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return fail(error, "open folder", dir);
@@ -112,6 +148,11 @@ bool removeFile(const std::string& path) { return ::unlink(path.c_str()) == 0 ||
 bool exists(const std::string& path) {
   struct stat st {};
   return ::lstat(path.c_str(), &st) == 0;
+}
+
+bool isRegularFile(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 std::uint64_t contentHash(std::string_view data) {

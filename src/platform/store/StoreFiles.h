@@ -24,17 +24,29 @@ inline std::string journalFile(const std::string& a, const std::string& b) { ret
 inline constexpr std::string_view kTempSuffix = ".tmp";
 inline constexpr std::string_view kJournalSuffix = ".commit";
 
+// The largest store a folder may hold; a larger file is damaged, not read.
+inline constexpr std::size_t kMaxStoreBytes = 4u << 20;
+
 // Each step returns false and fills `error` (for the log) when it fails.
-bool writeFile(const std::string& path, std::string_view data, std::string& error);  // whole, then fsync
-enum class Read { Ok, Missing, Failed };
+// Writing first removes whatever stands at `path` and then creates a new
+// file there, never following a link someone planted; whole, then fsync.
+bool writeFile(const std::string& path, std::string_view data, std::string& error);
+// Reading takes only a regular file of at most kMaxStoreBytes, not through a
+// link: a link, a device, a pipe, a folder or an oversized file is Damaged.
+enum class Read { Ok, Missing, Failed, Damaged };
 Read readFile(const std::string& path, std::string& data, std::string& error);
 bool syncFolder(const std::string& dir, std::string& error);
+// The tests' fault injection: after `successes` more folder syncs, every
+// later one fails; -1 lets them all work again.
+void failFolderSyncsAfter(int successes);
 // Keeps `path` as `backup` (a hard link, else a copy); `kept` is false when
 // there was nothing to keep.
 bool keepBackup(const std::string& path, const std::string& backup, bool& kept, std::string& error);
 bool renameFile(const std::string& from, const std::string& to, std::string& error);
 bool removeFile(const std::string& path);  // true when the file is gone, or never was
 bool exists(const std::string& path);
+// True for a regular file itself, not for a link to one.
+bool isRegularFile(const std::string& path);
 
 std::uint64_t contentHash(std::string_view data);
 

@@ -27,15 +27,24 @@ std::string printable(const std::string& name) {
   return name.size() > 64 ? out + "..." : out;
 }
 
-std::vector<std::string> regularFiles(const std::string& dir) {
-  std::vector<std::string> names;
+// The entries of the folder, links not followed: regular files, and the rest.
+struct Entries {
+  std::vector<std::string> regular;
+  std::vector<std::string> other;
+};
+
+Entries entriesOf(const std::string& dir) {
+  Entries entries;
   std::error_code ec;
   std::filesystem::directory_iterator it(dir, ec), end;
   for (; !ec && it != end; it.increment(ec)) {
     std::error_code statError;
-    if (it->is_regular_file(statError)) names.push_back(it->path().filename().string());
+    const auto type = it->symlink_status(statError).type();
+    if (statError) continue;
+    (type == std::filesystem::file_type::regular ? entries.regular : entries.other)
+        .push_back(it->path().filename().string());
   }
-  return names;
+  return entries;
 }
 
 bool matches(const std::string& path, const files::PendingRename& r) {
@@ -75,6 +84,13 @@ LocalStore& StoreFolder::open(const std::string& name) {
   std::unique_ptr<LocalStore> store(new LocalStore(this, dir_, name));
   store->load();
   return *stores_.emplace(name, std::move(store)).first->second;
+}
+
+std::unique_ptr<LocalStore> StoreFolder::readBackup(const std::string& name) const {
+  if (!validName(name) || dir_.empty()) return nullptr;
+  std::unique_ptr<LocalStore> copy(new LocalStore(nullptr, dir_, name));
+  if (!copy->loadCopy(dir_ + "/" + files::backupFile(name))) return nullptr;
+  return copy;
 }
 
 bool StoreFolder::flushTogether(LocalStore& a, LocalStore& b) {
@@ -135,19 +151,30 @@ bool StoreFolder::commitPair(LocalStore& a, LocalStore& b) {
     log::line(what + ": half saved (" + error + "), finished at the next start");
     return false;
   }
+  a.lost_ = b.lost_ = false;
+  // Both renames are done: the folder holds the new pair, so this is a save
+  // that worked, only not yet surely on disk.
   if (!files::syncFolder(dir_, error)) {
-    log::line(what + ": saved but not synced, checked again at the next start: " + error);
-    return false;  // the journal stays: recover() finds both done, or finishes them
+    log::line(what + ": warning: saved but not synced, checked again at the next start: " + error);
+    return true;  // the journal stays: recover() finds both done, or finishes them
   }
   files::removeFile(journal);
   return true;
 }
 
 void StoreFolder::recover() {
+  // A link, pipe or folder named like a save in progress was not made by a
+  // save: it goes, link or folder itself and never what it points at.
+  for (const std::string& name : entriesOf(dir_).other) {
+    if (!name.ends_with(files::kTempSuffix) && !name.ends_with(files::kJournalSuffix)) continue;
+    std::error_code ec;
+    std::filesystem::remove_all(dir_ + "/" + name, ec);
+    log::line("store: removed " + name + ", which is not a file a save writes" + (ec ? ": " + ec.message() : ""));
+  }
   std::set<std::string> keep;  // temps of journals that must be retried
-  for (const std::string& name : regularFiles(dir_))
+  for (const std::string& name : entriesOf(dir_).regular)
     if (name.ends_with(files::kJournalSuffix)) recoverJournal(name, keep);
-  for (const std::string& name : regularFiles(dir_)) {
+  for (const std::string& name : entriesOf(dir_).regular) {
     if (!name.ends_with(files::kTempSuffix) || keep.contains(name)) continue;
     files::removeFile(dir_ + "/" + name);
     log::line("store: removed unfinished save " + name);

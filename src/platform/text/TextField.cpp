@@ -243,6 +243,7 @@ TextField::~TextField() = default;
 void TextField::setText(std::string utf8) {
   if (utf8 == text_) return;
   text_ = std::move(utf8);
+  ++changes_;
   invalidate();
 }
 
@@ -263,6 +264,7 @@ void TextField::setStyle(const TextStyle& style) {
   const bool relayout = !sameLayout(s, style_);
   const bool recolour = s.color != style_.color;
   style_ = s;
+  ++changes_;
   if (relayout) {
     invalidate();
   } else if (recolour && cache_) {
@@ -273,10 +275,19 @@ void TextField::setStyle(const TextStyle& style) {
 void TextField::setColor(std::uint32_t argb) {
   if (argb == style_.color) return;
   style_.color = argb;
+  ++changes_;
   if (cache_) cache_->rastered = false;
 }
 
-void TextField::invalidate() { cache_.reset(); }
+void TextField::invalidate() {
+  cache_.reset();
+  ++changes_;
+}
+
+void TextField::stampOwn(std::vector<std::uint64_t>& out) const {
+  out.push_back((std::uint64_t{static_cast<std::uint32_t>(width)} << 32) | static_cast<std::uint32_t>(height));
+  out.push_back(changes_);
+}
 
 void TextField::layout() const {
   std::shared_ptr<Font> font = text_detail::fontFor(style_.bold);
@@ -376,6 +387,11 @@ void EditableTextField::focusKeyDown(int keyCode) {
   std::string next = text();
   next.erase(text_detail::lastCodepointStart(next));
   setText(std::move(next));
+}
+
+void EditableTextField::stampOwn(std::vector<std::uint64_t>& out) const {
+  TextField::stampOwn(out);
+  out.push_back(focused_ ? 1 : 0);
 }
 
 void EditableTextField::drawOwn(Picture& target, int originX, int originY, const ColorTransform& ct,

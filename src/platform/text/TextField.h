@@ -42,6 +42,7 @@ class TextField : public DisplayObject {
 
   Rect ownBounds() const override { return {0, 0, width, height}; }
   void drawOwn(Picture& target, int originX, int originY, const ColorTransform& ct, float alpha) const override;
+  void stampOwn(std::vector<std::uint64_t>& out) const override;
 
  protected:
   void invalidate();
@@ -54,6 +55,7 @@ class TextField : public DisplayObject {
   void layout() const;
   std::string text_;
   TextStyle style_;
+  std::uint64_t changes_ = 0;  // text or style set anew
   mutable std::unique_ptr<Cache> cache_;
 };
 
@@ -70,6 +72,7 @@ class EditableTextField : public TextField {
   void focusTextInput(std::string_view utf8) override;
   void focusChanged(bool hasFocus) override { focused_ = hasFocus; }
   void drawOwn(Picture& target, int originX, int originY, const ColorTransform& ct, float alpha) const override;
+  void stampOwn(std::vector<std::uint64_t>& out) const override;
 
  private:
   bool focused_ = false;

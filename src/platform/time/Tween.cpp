@@ -68,7 +68,9 @@ void Tweener::to(const std::shared_ptr<DisplayObject>& object,
   }
 
   auto tween = std::make_unique<Tween>();
-  for (const auto& [property, value] : targets) {
+  for (const auto& target : targets) {
+    const auto property = target.first;  // a plain copy: lambdas below capture it
+    const auto value = target.second;
     if (!knownProperty(property)) {
       log::line("tween of " + who + ": unknown property, skipped");
       continue;

@@ -3,6 +3,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 #include <unistd.h>
 
 #include "platform/core/Log.h"
@@ -87,6 +91,75 @@ TEST(Paths, OverrideThenXdgThenHome) {
   if (oldXdg.empty()) unsetenv("XDG_DATA_HOME"); else setenv("XDG_DATA_HOME", oldXdg.c_str(), 1);
   setenv("HOME", oldHome.c_str(), 1);
   std::filesystem::remove_all(base);
+}
+
+TEST(Log, NeverWritesThroughALinkPlantedAsTheLogFile) {
+  const auto dir = std::filesystem::temp_directory_path() / ("svloglink-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const auto outside = dir / "outside.txt";
+  std::ofstream(outside) << "not yours";
+  std::filesystem::create_symlink(outside, dir / "solvane.log");
+  log::setQuiet(true);
+  log::openFile((dir / "solvane.log").string());
+  log::line("a line for the log");
+  log::closeFile();
+  log::setQuiet(false);
+  std::ifstream in(outside);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), "not yours");
+  std::filesystem::remove_all(dir);
+}
+
+// Environment variables for one test, put back afterwards.
+class DataFolderEnvironment : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* name : {"XDG_DATA_HOME", "HOME", "TMPDIR"}) {
+      const char* v = std::getenv(name);
+      saved_.push_back({name, v ? std::optional<std::string>(v) : std::nullopt});
+    }
+    base_ = std::filesystem::temp_directory_path() / ("svenv-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(base_);
+  }
+  void TearDown() override {
+    for (const auto& [name, value] : saved_) {
+      if (value)
+        setenv(name.c_str(), value->c_str(), 1);
+      else
+        unsetenv(name.c_str());
+    }
+    std::filesystem::remove_all(base_);
+  }
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+  std::filesystem::path base_;
+};
+
+TEST_F(DataFolderEnvironment, ARelativeXdgDataHomeIsIgnored) {
+  setenv("HOME", (base_ / "home").c_str(), 1);
+  for (const char* relative : {"relative/data", "./data", "data"}) {
+    setenv("XDG_DATA_HOME", relative, 1);
+    EXPECT_EQ(dataDirectory(), (base_ / "home" / ".local" / "share" / "solvane").string()) << relative;
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(relative) / "solvane")) << relative;
+  }
+}
+
+TEST_F(DataFolderEnvironment, WithNoHomeAFreshPrivateFolderIsMade) {
+  unsetenv("XDG_DATA_HOME");
+  unsetenv("HOME");
+  setenv("TMPDIR", base_.c_str(), 1);
+  // Planted where a fixed name would be: it must not be used.
+  std::filesystem::create_directories(base_ / "solvane");
+  const std::string first = dataDirectory();
+  const std::string second = dataDirectory();
+  ASSERT_FALSE(first.empty());
+  EXPECT_NE(first, second);
+  EXPECT_NE(first, (base_ / "solvane").string());
+  for (const std::string& dir : {first, second}) {
+    EXPECT_EQ(std::filesystem::path(dir).parent_path(), base_);
+    const auto perms = std::filesystem::status(dir).permissions();
+    EXPECT_EQ(perms & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+              std::filesystem::perms::none)
+        << dir;
+  }
 }
 
 }  // namespace

@@ -310,6 +310,30 @@ TEST_F(PngDecoding, MalformedDataFailsWithAReasonAndLeavesTheTargetAlone) {
   EXPECT_FALSE(error.empty());
 }
 
+// A header may claim any size; the game's sheets are at most 1408 x 1024. A
+// claim larger than any sheet, or than the file's data could ever unpack to,
+// is refused with its own reason, before a picture is allocated for it.
+TEST(PngDecodingLimits, AForgedHeaderIsRefusedBeforeAnythingIsAllocated) {
+  const struct {
+    std::uint32_t w, h;
+    const char* reason;
+  } cases[] = {
+      {8192, 8192, "Invalid IHDR data"},  // past the side limit: libpng's own check says so
+      {4097, 4, "Invalid IHDR data"},
+      {4096, 4096, "larger than any sheet"},
+      {2000, 2000, "too short for the picture"},
+      {1408, 1024, "too short for the picture"},
+  };
+  for (const auto& c : cases) {
+    const std::vector<std::uint8_t> bytes = withIhdr(c.w, c.h, 8, 6);
+    Picture out;
+    std::string error;
+    log::Capture capture;
+    EXPECT_FALSE(Picture::decodePng(bytes.data(), bytes.size(), out, &error)) << c.w << " x " << c.h;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << c.w << " x " << c.h << ": " << error;
+  }
+}
+
 // Random damage to valid files; run under the sanitizers this is where a
 // stray longjmp or an overrun would show. Half the damaged files get their
 // checksums repaired so the damage reaches the decoder proper.

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
-#include "platform/screens/ScreenLibrary.h"
-#include "platform/text/TextField.h"
 #include "ScreensTestUtil.h"
+#include "platform/screens/ScreenLibrary.h"
 
 namespace sv {
 namespace {
@@ -13,47 +13,26 @@ using screenstest::shippedAssets;
 
 class ShippedScreensTest : public screenstest::QuietTest {};
 
-// The demonstration screen has what the demo reaches for, and its layout is clean.
-TEST_F(ShippedScreensTest, TheDemoPanelHasItsNamedPartsInPlace) {
-  log::Capture capture;
-  ScreenLibrary library(shippedAssets());
-  auto content = library.createClip("DemoPanel");
-  ASSERT_NE(content, nullptr);
-  EXPECT_EQ(capture.text().find("DemoPanel.xml"), std::string::npos) << capture.text();
-  EXPECT_EQ(content->name, "content");
-  EXPECT_EQ(content->bounds(), (Rect{0, 0, 1280, 720}));
-
-  DisplayObject& panel = content->child("panel");
-  const Rect box = panel.bounds();
-  EXPECT_NEAR(box.w, 760, 40);
-  EXPECT_NEAR(box.h, 440, 40);
-  EXPECT_NEAR(panel.x + box.w / 2.0, 640, 1);  // centred
-  EXPECT_NEAR(panel.y + box.h / 2.0, 360, 1);
-
-  EXPECT_EQ(panel.child<TextField>("titleText").text(), "Solvane");
-  EXPECT_EQ(panel.child<TextField>("bodyText").numLines(), 2);
-  const Rect logo = panel.child<Bitmap>("logo").bounds();
-  EXPECT_NEAR(logo.w, 128, 16);
-  EXPECT_NEAR(logo.h, 128, 16);
-
-  struct Case {
-    const char* name;
-    const char* label;
-    const ButtonLook& look;
-  };
-  const Case buttons[] = {{"startButton", "Set sail", library.theme().primary},
-                          {"quitButton", "Quit", library.theme().secondary}};
-  for (const Case& c : buttons) {
-    SCOPED_TRACE(c.name);
-    DisplayObject& button = panel.child(c.name);
-    EXPECT_EQ(button.child<TextField>("label").text(), c.label);
-    EXPECT_EQ(button.child<Shape>("background").fillColor, c.look.background.fill);
-    // Whole inside the panel.
-    const Rect b = button.bounds();
-    EXPECT_GE(button.x, 0);
-    EXPECT_LE(button.x + b.w, box.w);
-    EXPECT_LE(button.y + b.h, box.h);
+// Every layout we ship builds, under its own class name, without a word about
+// its file in the log; the demonstration screen is no longer among them.
+TEST_F(ShippedScreensTest, EveryShippedLayoutBuildsCleanly) {
+  int layouts = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(shippedAssets() + "/screens")) {
+    const std::string file = entry.path().filename().string();
+    const std::string className = entry.path().stem().string();
+    if (entry.path().extension() != ".xml" || className == "Theme") continue;
+    SCOPED_TRACE(file);
+    ++layouts;
+    log::Capture capture;
+    ScreenLibrary library(shippedAssets());
+    auto clip = library.createClip(className);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(capture.text().find(file), std::string::npos) << capture.text();
+    EXPECT_FALSE(clip->bounds().empty());
   }
+  EXPECT_GE(layouts, 10);
+  EXPECT_FALSE(std::filesystem::exists(shippedAssets() + "/screens/DemoPanel.xml"))
+      << "the demonstration screen is gone from the game";
 }
 
 }  // namespace

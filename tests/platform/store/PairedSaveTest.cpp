@@ -64,9 +64,10 @@ TEST_F(PairedSaveTest, FailureLeavesBothOld) {
     saveSlot(dir, 1);
     const std::string oldPlayer = readBytes(file("Player.json"));
     const std::string oldItem = readBytes(file("Item.json"));
-    std::filesystem::create_directories(file(blocker));
     {
       StoreFolder folder(dir);
+      // Made after the opening, whose recovery removes a folder named like a temp file.
+      std::filesystem::create_directories(file(blocker));
       LocalStore& player = folder.open("Player");
       LocalStore& item = folder.open("Item");
       player.setInt("gen", 2);

@@ -146,6 +146,7 @@ TEST(AtlasContent, CellsAreTheTileSheetCellsDrawnSmall) {
     int gid;
     const char* sheet;
   };
+  // The last two: a set-4 wall pinned to the clubs' sheet comes from that sheet, not from TWall4.
   const Case cases[] = {
       {"MapOutDay", 10, "TTileOut1Day"},  {"MapOutDark", 49, "TTileOut1Dark"}, {"MapOutDay", 241, "TTileOut2"},
       {"MapOutDark", 309, "TTileOut2"},   {"MapOutDay", 481, "TBuild1Day"},    {"MapOutDay", 567, "TBuild2Day"},
@@ -155,6 +156,7 @@ TEST(AtlasContent, CellsAreTheTileSheetCellsDrawnSmall) {
       {"MapInDark", 3, "TTileIn1Dark"},   {"MapInDay", 482, "TWall1Day"},      {"MapInDark", 713, "TWall4Dark"},
       {"MapInDay", 777, "TWall5Day"},     {"MapInDark", 878, "TWall7Dark"},    {"MapInDay", 939, "TIn1Day"},
       {"MapInDark", 1017, "TIn2Dark"},    {"MapInDay", 1102, "TIn3Day"},       {"MapInDark", 1204, "TIn4Dark"},
+      {"MapInDay", 709, "TWall2Day"},     {"MapInDark", 709, "TWall2Dark"},
   };
   for (const Case& c : cases) {
     const Family family = std::string(c.atlas).starts_with("MapIn") ? Family::Building : Family::District;

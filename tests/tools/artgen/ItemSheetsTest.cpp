@@ -85,7 +85,11 @@ INSTANTIATE_TEST_SUITE_P(Sheets, DrawnBitmap,
                          testing::Values(SheetCase{"Item", items::drawItemSheet, 1008, 1008, true},
                                          SheetCase{"ProgressBD", items::drawProgressBD, 960, 140, true},
                                          SheetCase{"LoadingBD", items::drawLoadingBD, 1280, 720, false},
-                                         SheetCase{"BackgroundBD", items::drawBackgroundBD, 1408, 896, false}),
+                                         SheetCase{"BackgroundBD", items::drawBackgroundBD, 1408, 896, false},
+                                         SheetCase{"BackgroundDarkBD", items::drawBackgroundDarkBD, 1408, 896, false},
+                                         SheetCase{"BackgroundInBD", items::drawBackgroundInBD, 1408, 896, false},
+                                         SheetCase{"BackgroundInDarkBD", items::drawBackgroundInDarkBD, 1408, 896,
+                                                   false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LoadingPicture, ShowsThePaperPanelOverTheScene) {
