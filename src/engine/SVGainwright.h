@@ -379,6 +379,7 @@ class SVGainwright : public DisplayObject {
   void findIndoorCursor();   // inside a building
   void findOutdoorTargets();  // the district's own tests; sets cursorDecided when one held
   void findIndoorTargets();   // the building's own tests; sets cursorDecided when one held
+  void findIndoorFacilityTargets();  // what the room's own tests leave: furniture, people, the exercise floor
   bool cursorDecided = false;  // a per-area test named the tile
   // One answer of a finder: the target, the icon into picture 11, the status text.
   void decideCursor(int target, const char* icon, const char* textID);

@@ -33,8 +33,8 @@ void findCursor(SVGainwright& game, bool indoor) {
   if (!TileMap::onGrid(y, x)) {
     log::line("cursor: target (" + std::to_string(y) + ", " + std::to_string(x) + ") is off the grid");
     game.showObstacle();
-  } else if (indoor && TileMap::cellAt(m.tileMapLayer1, y, x) == 15) {
-    // The exit floor outranks bare ground, and whatever stands on it.
+  } else if (indoor) {
+    // Inside, bare floor is one test of the room's order, after the exit floor.
     areaTests();
   } else if (cursor_parts::bareGround(m, y, x)) {
     // Outdoors, fishing water will outrank bare ground the same way once the

@@ -1,12 +1,10 @@
-// What the cursor names on a district's doors, parked vehicles and the ferry,
-// and on a building's exit floor: enough to go in and out of places and to
-// take a vehicle. The other targets of the streets and the rooms (stalls,
-// benches, counters, people ...) come with their own rules.
+// What the cursor names on a district's doors, parked vehicles and the ferry:
+// enough to go into places and to take a vehicle. The other targets of the
+// streets (stalls, benches, people ...) come with their own rules; the rooms
+// inside have theirs in IndoorTargets.cpp.
 #include <array>
-#include <cstring>
 #include <string>
 
-#include "engine/AreaNames.h"
 #include "engine/SVGainwright.h"
 #include "interaction/DoorTable.h"
 #include "world/TileMap.h"
@@ -151,29 +149,6 @@ void SVGainwright::findOutdoorTargets() {
     targetBuilding = BFERRY;
     decideCursor(ACTLEAVECITY, "pPort", "ferryUI");
   }
-}
-
-void SVGainwright::findIndoorTargets() {
-  // The museum lies below the street: its way out is a climb up the steps,
-  // a wall that means nothing anywhere else.
-  if (TileMap::cellAt(tileMap->tileMapLayer2, targetTileY, targetTileX) == 912 &&
-      TileMap::cellAt(tileMap->tileMapLayer1, targetTileY, targetTileX) != 15) {
-    if (myPlayer->building == UMUSEUM) decideCursor(SVMETRO, "pDoor", "climbUI");
-    return;
-  }
-  // The exit floor leads back to the building's district, whatever stands on it.
-  if (TileMap::cellAt(tileMap->tileMapLayer1, targetTileY, targetTileX) != 15) return;
-  const std::string name = areaConstantName(myPlayer->building);
-  int district = 0;
-  for (int i = 0; i < totalBuilding && district == 0; ++i) {
-    const pugi::xml_node record = dataRecord(buildingXML, i);
-    if (name.empty() || std::strcmp(record.child("ID").child_value(), name.c_str()) != 0) continue;
-    const std::string location = record.child("location").child_value();
-    for (int d = SVSTAR; d <= SVPORT; ++d)
-      if (areaConstantName(d) == location) district = d;
-  }
-  if (district == 0) return;  // a building the list does not place: no way out named here
-  decideCursor(district, "pDoor", "exitUI");
 }
 
 }  // namespace sv

@@ -39,6 +39,9 @@ const Pattern kPatterns[] = {
     {Kind::Immersion, R"re(\bqueryImmersion\s*\(\s*"([^"\\]+)")re", false},
     {Kind::Job, R"re(\bqueryJob\s*\(\s*"([^"\\]+)")re", false},
     {Kind::Building, R"re(\bqueryBuilding\s*\(\s*"([^"\\]+)")re", false},
+    // The indoor finder's answers: the game first, then the text ID.
+    {Kind::UIText, R"re(\b(?:sayUI|refuseUI)\s*\(\s*\w+\s*,\s*"([^"\\]+)")re", false},
+    {Kind::Job, R"re(\b(?:sayJob|refuseJob|talkTo)\s*\(\s*\w+\s*,\s*"([^"\\]+)")re", false},
     // The picture lookups take a slot number first, except showVoucher.
     {Kind::Picture, R"re(\bshow(?:Frame|UnlockFrame|ClothFrame)\s*\(\s*[^,;"()]+,\s*"([^"\\]+)")re", false},
     {Kind::Picture, R"re(\bshowVoucher\s*\(\s*"([^"\\]+)")re", false},

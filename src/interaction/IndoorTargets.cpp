@@ -1,0 +1,733 @@
+// What the cursor names inside a building, one test after another: the
+// first that takes the tile decides alone. Most answers depend on the
+// building, the tile, the clock and the player's job, home and story, so each
+// test's outcome picks its building's group and then the first row that holds.
+#include "interaction/IndoorTargets.h"
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+#include "engine/SVGainwright.h"
+
+namespace sv {
+
+namespace {
+
+using indoor_targets::IndoorTest;
+
+bool inRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
+
+bool oneOf(int v, std::initializer_list<int> list) {
+  for (int c : list)
+    if (c == v) return true;
+  return false;
+}
+
+bool holds(const Player::Slots& slots, int item) {
+  for (const std::int32_t s : slots)
+    if (s == item) return true;
+  return false;
+}
+
+int floorAt(const TileMap& m, int y, int x) { return TileMap::cellAt(m.tileMapLayer1, y, x); }
+int wallAt(const TileMap& m, int y, int x) { return TileMap::cellAt(m.tileMapLayer2, y, x); }
+int objectAt(const TileMap& m, int y, int x) { return TileMap::cellAt(m.tileMapLayer3, y, x); }
+int creatureAt(const TileMap& m, int y, int x) { return TileMap::cellAt(m.tileMapLayer4, y, x); }
+
+// 917-919 are in both door lists; the closed-door test, asked first, keeps them.
+bool closedDoorWall(int wall) {
+  return inRange(wall, 521, 532) || inRange(wall, 713, 716) || inRange(wall, 777, 780) || inRange(wall, 917, 919);
+}
+bool openDoorWall(int wall) { return inRange(wall, 533, 544) || inRange(wall, 725, 728) || inRange(wall, 789, 792); }
+
+// Answers. The text ID comes second so the content audit finds it.
+void answer(SVGainwright& g, void (SVGainwright::*lookup)(const std::string&), const char* textID, int target,
+            const char* icon, const std::string& amount) {
+  g.currentTarget = target;
+  if (g.frameBD[11]) g.showFrame(11, icon);
+  g.tempString1.clear();
+  (g.*lookup)(textID);
+  g.writeCursorStatus(amount);
+  g.cursorDecided = true;
+}
+void sayUI(SVGainwright& g, const char* textID, int target, const char* icon, const std::string& amount = {}) {
+  answer(g, &SVGainwright::queryUIText, textID, target, icon, amount);
+}
+void sayJob(SVGainwright& g, const char* textID, int target, const char* icon, const std::string& amount = {}) {
+  answer(g, &SVGainwright::queryJob, textID, target, icon, amount);
+}
+void refuseUI(SVGainwright& g, const char* textID) { sayUI(g, textID, 0, "pObstacle"); }
+void refuseJob(SVGainwright& g, const char* textID) { sayJob(g, textID, 0, "pObstacle"); }
+void obstacle(SVGainwright& g) {
+  g.showObstacle();
+  g.cursorDecided = true;
+}
+void talkTo(SVGainwright& g, const char* jobTextID, int character) { sayJob(g, jobTextID, 10000 + character, "pShow"); }
+
+std::string money(std::int64_t cents) { return SVGainwright::dollarText(cents); }
+
+bool atTile(int y, int x, int ty, int tx) { return y == ty && x == tx; }
+
+// No task is due on Saturday and Sunday.
+int todaysTask(const Player& p) {
+  if (p.day < 1 || p.day > static_cast<int>(Player::kWorkDays)) return 0;
+  return p.jobSchedule[static_cast<std::size_t>(p.day - 1)];
+}
+
+bool livesHere(const Player& p) { return p.home == p.building; }
+
+// --- 1. The exit floor -------------------------------------------------------
+
+struct ExitRow {
+  std::int32_t building, district;
+};
+// clang-format off
+constexpr std::array<ExitRow, 53> kExits{{
+    {BFASTFOODSTAR, SVSTAR}, {BBOUTIQUE, SVSTAR}, {BSHOESHOP, SVSTAR}, {BCLOTHSHOP, SVSTAR},
+    {BJEWELLERY, SVSTAR}, {BCOSMETIC, SVSTAR}, {BBISTRO, SVSTAR}, {BCINEMA, SVSTAR}, {BTHEATRE, SVSTAR},
+    {BHYPERMARKET, SVSTAR},
+    {BFLATOLDA, SVOLD}, {BFLATOLDB, SVOLD}, {BBAKERY, SVOLD}, {BFASTFOODOLD, SVOLD}, {BCAKESHOP, SVOLD},
+    {BDINER, SVOLD}, {B24HOURSHOP, SVOLD}, {BBARBERSHOP, SVOLD}, {BPAWNSHOP, SVOLD}, {BCARSHOP, SVOLD},
+    {BMOTORSHOP, SVOLD},
+    {BCHURCH, SVCOVE}, {BFLATCOVE, SVCOVE},
+    {BDANCECLUB, SVPARK}, {BBAR, SVPARK}, {BSPA, SVPARK}, {BYOGACLUB, SVPARK}, {BGYMCLUB, SVPARK},
+    {BMARTIALCLUB, SVPARK}, {BCLINIC, SVPARK}, {BPHARMACY, SVPARK}, {BBUSINESSSCHOOL, SVPARK},
+    {BLAWSCHOOL, SVPARK}, {BARTSCHOOL, SVPARK}, {BTECHSCHOOL, SVPARK}, {BFASTFOODPARK, SVPARK},
+    {BBOOKSHOP, SVPARK}, {BINTERNETCAFE, SVPARK}, {BCOMPUTERSHOP, SVPARK}, {BAPARTMENT, SVPARK},
+    {BTOWNHOUSEA, SVDOWNTOWN}, {BTOWNHOUSEB, SVDOWNTOWN}, {BCONDOMINIUM, SVDOWNTOWN},
+    {BADAGENCY, SVMETRO}, {BLAWFIRM, SVMETRO}, {BNEWSPAPER, SVMETRO}, {BMODELAGENCY, SVMETRO},
+    {BFASHIONFIRM, SVMETRO}, {BBANK, SVMETRO}, {BMUTUALFIRM, SVMETRO}, {BFASTFOODMETRO, SVMETRO},
+    {BSUSHI, SVMETRO}, {BCITYHALL, SVMETRO},
+}};
+// clang-format on
+
+void exitFloor(SVGainwright& g, int, int) {
+  sayUI(g, "exitUI", indoor_targets::exitDistrict(g.myPlayer->building), "pDoor");
+}
+
+// --- 2. Bare floor -------------------------------------------------------------
+
+void bareFloor(SVGainwright& g, int, int) {
+  g.showBareGround();
+  g.cursorDecided = true;
+}
+
+// --- 3 and 4. Doors --------------------------------------------------------------
+
+struct DoorRow {
+  std::int32_t building;
+  int y, x;
+  bool (*when)(const Player& p);
+  void (*then)(SVGainwright& g);
+};
+
+void sarahsDoor(SVGainwright& g) {
+  const Player& p = *g.myPlayer;
+  const bool expected =
+      p.year == 2004 || (p.year >= 2005 && (p.NPCQuest[NPCSARAH - 1] >= 6 || p.NPCPerception[NPCSARAH - 1] >= 21));
+  if (expected)
+    talkTo(g, "sarah3UI", NPCSARAH);
+  else
+    refuseJob(g, "sarahNoUI");
+}
+
+// clang-format off
+const std::array<DoorRow, 10> kClosedDoors{{
+    {BFLATOLDA, 15, 8, livesHere, [](SVGainwright& g) { sayUI(g, "dOpenUI", 8000, "pDoor"); }},
+    // The firm's office: before the deed to half of it, the partner may be in.
+    {BFLATOLDB, 15, 51, [](const Player&) { return true; },
+     [](SVGainwright& g) {
+       if (holds(g.myPlayer->moneyType, ITEMGAINWRIGHT))
+         sayUI(g, "dGainwright2UI", 8008, "pDoor");
+       else
+         sayUI(g, "dGainwright1UI", 8008, "pDoor");
+     }},
+    {BFLATOLDB, 19, 51, [](const Player& p) { return p.NPCQuest[NPCANNA - 1] >= 1; },
+     [](SVGainwright& g) { sayUI(g, "safeUI", 8010, "pDoor"); }},
+    {BAPARTMENT, 15, 8, livesHere, [](SVGainwright& g) { sayUI(g, "dOpenUI", 8002, "pDoor"); }},
+    {BAPARTMENT, 15, 48,
+     [](const Player& p) {
+       return (p.hour == 22 || p.hour == 23) && p.NPCPerception[NPCNED - 1] >= 1 && p.noticeBoard == NOTICEMAGAZINE;
+     },
+     [](SVGainwright& g) { talkTo(g, "ned3UI", NPCNED); }},
+    {BAPARTMENT, 19, 48,
+     [](const Player& p) {
+       return inRange(p.hour, 18, 21) && p.NPCPerception[NPCSARAH - 1] >= 2 && p.NPCAction[NPCSARAH - 1] == 0;
+     },
+     sarahsDoor},
+    {BCONDOMINIUM, 15, 8, livesHere, [](SVGainwright& g) { sayUI(g, "dOpenUI", 8004, "pDoor"); }},
+    {BTOWNHOUSEA, 26, 13, livesHere, [](SVGainwright& g) { sayUI(g, "dOpenUI", 8006, "pDoor"); }},
+    // With the deed in hand the town house can become the home, whatever else is rented.
+    {BTOWNHOUSEA, 26, 13, [](const Player& p) { return !livesHere(p) && holds(p.vehicleType, ITEMTOWNDEED); },
+     [](SVGainwright& g) { sayUI(g, "sHomeUI", ACTSETHOME, "pRent"); }},
+    {BTOWNHOUSEA, 26, 16,
+     [](const Player& p) {
+       return p.hour >= 20 && p.NPCPerception[NPCMADAMLUZ - 1] >= 1 &&
+              oneOf(p.noticeBoard, {NOTICEEEL, NOTICESTEAK, NOTICESKEWER});
+     },
+     [](SVGainwright& g) { talkTo(g, "luz3UI", NPCMADAMLUZ); }},
+}};
+
+void closeDoor(SVGainwright& g, int code) { sayUI(g, "dCloseUI", code, "pDoor"); }
+
+const std::array<DoorRow, 6> kOpenDoors{{
+    {BFLATOLDA, 15, 8, livesHere, [](SVGainwright& g) { closeDoor(g, 8001); }},
+    {BAPARTMENT, 15, 8, livesHere, [](SVGainwright& g) { closeDoor(g, 8003); }},
+    {BCONDOMINIUM, 15, 8, livesHere, [](SVGainwright& g) { closeDoor(g, 8005); }},
+    {BTOWNHOUSEA, 26, 13, livesHere, [](SVGainwright& g) { closeDoor(g, 8007); }},
+    {BFLATOLDB, 15, 51, [](const Player&) { return true; }, [](SVGainwright& g) { closeDoor(g, 8009); }},
+    {BFLATOLDB, 19, 51, [](const Player& p) { return p.NPCQuest[NPCANNA - 1] >= 1; },
+     [](SVGainwright& g) { closeDoor(g, 8011); }},
+}};
+// clang-format on
+
+template <std::size_t N>
+bool firstDoorRow(SVGainwright& g, const std::array<DoorRow, N>& rows, int y, int x) {
+  const Player& p = *g.myPlayer;
+  for (const DoorRow& row : rows) {
+    if (row.building != p.building || !atTile(y, x, row.y, row.x) || !row.when(p)) continue;
+    row.then(g);
+    return true;
+  }
+  return false;
+}
+
+void closedDoor(SVGainwright& g, int y, int x) {
+  if (!firstDoorRow(g, kClosedDoors, y, x)) obstacle(g);
+}
+
+void openDoor(SVGainwright& g, int y, int x) {
+  if (firstDoorRow(g, kOpenDoors, y, x)) return;
+  // Someone else's open door: only a way through.
+  if (g.pathPossible)
+    sayUI(g, SVGainwright::mobileVersion ? "wMobUI" : "wPCUI", 0, "pWalk");
+  else
+    obstacle(g);
+}
+
+// --- 5 and 6. The museum's walls ----------------------------------------------------
+
+void noticeWall(SVGainwright& g, int, int) {
+  if (g.myPlayer->building == UMUSEUM)
+    sayUI(g, "readUI", ACTNOTICEBOARD, "pInvest");
+  else
+    obstacle(g);
+}
+
+// The museum lies below the street: its way out is a climb up the steps.
+void wayOut(SVGainwright& g, int, int) {
+  if (g.myPlayer->building == UMUSEUM)
+    sayUI(g, "climbUI", SVMETRO, "pDoor");
+  else
+    obstacle(g);
+}
+
+// --- 7 to 10. Seats, blocking objects, fridges, reading desks -------------------------
+
+// Where a seat is somewhere to doze off rather than to sit and wait.
+constexpr std::array<std::int32_t, 11> kNapSeats{BFASTFOODSTAR, BFASTFOODOLD, BFASTFOODPARK, BFASTFOODMETRO,
+                                                 BFLATOLDA,     BFLATOLDB,    BFLATCOVE,     BAPARTMENT,
+                                                 BTOWNHOUSEA,   BTOWNHOUSEB,  BCONDOMINIUM};
+
+void seat(SVGainwright& g, int, int) {
+  const int building = g.myPlayer->building;
+  for (std::int32_t b : kNapSeats)
+    if (b == building) return sayUI(g, "napUI", ACTNAP, "pSleep");
+  sayUI(g, "waitUI", ACTWAIT, "pWait");
+}
+
+void blocking(SVGainwright& g, int, int) { obstacle(g); }
+
+void fridge(SVGainwright& g, int y, int x) {
+  const Item& item = *g.myItem;
+  g.stashRecord = -1;
+  for (std::size_t r = 0; r < Item::kFridges && g.stashRecord < 0; ++r)
+    if (item.stashBuilding[r] == g.myPlayer->building && item.stashTileY[r] == y && item.stashTileX[r] == x)
+      g.stashRecord = static_cast<int>(r);
+  if (g.stashRecord >= 0)
+    sayUI(g, "fridgeUI", ACTPUTSTASH, "pFood");
+  else
+    obstacle(g);
+}
+
+void readingDesk(SVGainwright& g, int, int) { sayUI(g, "rDeskUI", ACTREADBOOK, "pRead"); }
+
+// --- 11. Counters -------------------------------------------------------------------
+
+struct LettingOffice {
+  std::int32_t building;
+  int row, rentX, payRentX, payBillX;
+};
+constexpr std::array<LettingOffice, 3> kLettingOffices{{
+    {BFLATOLDA, 23, 23, 17, 20},
+    {BAPARTMENT, 23, 28, 22, 25},
+    {BCONDOMINIUM, 23, 18, 12, 15},
+}};
+
+void rentHome(SVGainwright& g) {
+  const Player& p = *g.myPlayer;
+  if (p.hour < g.buildingOpenHour) return refuseUI(g, "rHomeEarly");
+  if (p.hour == 23 && p.minute >= 15) return refuseUI(g, "rLateUI");
+  if (p.building != BCONDOMINIUM) {
+    if (!livesHere(p)) return sayUI(g, "rHomeUI", ACTRENTHOME, "pRent");
+    return obstacle(g);
+  }
+  // The condominium lets only to holders of the third work visa, even to its own tenants.
+  if (p.workVisa >= 3) return sayUI(g, "rHomeUI", ACTRENTHOME, "pRent");
+  if (!livesHere(p)) return refuseUI(g, "condoV3UI");
+  obstacle(g);
+}
+
+bool lettingOffice(SVGainwright& g, int y, int x) {
+  const Player& p = *g.myPlayer;
+  for (const LettingOffice& office : kLettingOffices) {
+    if (office.building != p.building) continue;
+    if (y != office.row) return false;
+    const bool open = p.hour >= g.buildingOpenHour;
+    if (x == office.rentX) {
+      rentHome(g);
+    } else if (x == office.payRentX) {
+      if (open)
+        sayUI(g, "pRentUI", ACTPAYRENT, "pPay", money(p.dueRent));
+      else
+        refuseUI(g, "clerkLUI");
+    } else if (x == office.payBillX) {
+      if (open)
+        sayUI(g, "pBillUI", ACTPAYBILL, "pPay", money(p.dueBill));
+      else
+        refuseUI(g, "clerkLUI");
+    } else {
+      return false;
+    }
+    return true;
+  }
+  return false;
+}
+
+// Fabric scrap is not taken.
+constexpr std::array<std::int32_t, 5> kRecyclable{ITEMNEWSPAPER, ITEMMAGAZINE, ITEMALUSCRAP, ITEMGLASSSCRAP,
+                                                  ITEMMETALSCRAP};
+
+void recycling(SVGainwright& g) {
+  const Player& p = *g.myPlayer;
+  std::int64_t value = 0;
+  for (std::size_t s = 0; s < Player::kListSlots; ++s)
+    for (std::int32_t item : kRecyclable)
+      if (p.scrapType[s] == item) value += p.scrapValue[s];
+  sayUI(g, "recycleUI", ACTRECYCLE, "pRecycle", money(value));
+}
+
+struct School {
+  std::int32_t building;
+  std::array<int, 5> seatX;  // the class seat's column in row 21 for 8-10, 11-13 ... 20-22; -1 none
+  int fee;
+  std::int64_t Player::*due;
+};
+constexpr int kClassRow = 21;
+constexpr std::array<School, 4> kSchools{{
+    {BBUSINESSSCHOOL, {2, 10, 30, 30, 38}, RATEBUSINESSSCHOOL, &Player::businessTuitionDue},
+    {BLAWSCHOOL, {2, 10, 30, 30, 38}, RATELAWSCHOOL, &Player::lawTuitionDue},
+    {BARTSCHOOL, {2, 10, 30, 30, 38}, RATEARTSCHOOL, &Player::artTuitionDue},
+    // The tech school's evening seat is a service counter, asked for later.
+    {BTECHSCHOOL, {2, 10, 10, -1, 38}, RATETECHSCHOOL, &Player::techTuitionDue},
+}};
+
+// Which of the five class periods the hour falls in, -1 outside them.
+int classPeriod(int hour) { return inRange(hour, 8, 22) ? (hour - 8) / 3 : -1; }
+
+void classSeat(SVGainwright& g, int fee) {
+  g.currentTarget = ACTATTENDCLASS;
+  if (g.frameBD[11]) g.showFrame(11, "pClass");
+  g.tempString1.clear();
+  g.queryUIText("aClass1UI");
+  std::string line = g.tempString1 + money(fee) + " ";
+  g.tempString1.clear();
+  g.queryUIText("aClass2UI");
+  g.tempString1 = line + g.tempString1;
+  g.writeCursorStatus();
+  g.cursorDecided = true;
+}
+
+bool school(SVGainwright& g, int y, int x) {
+  const Player& p = *g.myPlayer;
+  for (const School& s : kSchools) {
+    if (s.building != p.building) continue;
+    if (y == 6 && (x == 16 || x == 19)) {
+      const std::int64_t due = p.*(s.due);
+      if (due != 0)
+        sayUI(g, "pTuitionUI", ACTPAYTUITION, "pPay", money(due));
+      else
+        refuseUI(g, "pTuitionNoUI");
+      return true;
+    }
+    if (y != kClassRow) return false;
+    const int period = classPeriod(p.hour);
+    if (period >= 0 && s.seatX[static_cast<std::size_t>(period)] == x) {
+      classSeat(g, s.fee);
+      return true;
+    }
+    return false;  // a seat outside its period
+  }
+  return false;
+}
+
+void internetCafe(SVGainwright& g) {
+  const Player& p = *g.myPlayer;
+  if (!p.roomDailyOK && p.hour >= 8) return sayUI(g, "roomPayUI", ACTPAYDAILYACCESS, "pPay", money(RATEROOMDAILY));
+  if (p.hour < 8) return refuseUI(g, "nobody");
+  refuseUI(g, "roomPaidUI");
+}
+
+struct Employer {
+  std::int32_t building;
+  int row, jobX, payX;
+  std::array<int, 2> counterRanks;  // the ranks that ask for promotion at the job counter; 0 unused
+};
+constexpr std::array<Employer, 4> kEmployers{{
+    {BADAGENCY, 13, 19, 16, {JOBADCLERK, JOBACCOUNTEXEC}},
+    {BLAWFIRM, 12, 49, 46, {JOBLAWCLERK, 0}},
+    {BMODELAGENCY, 12, 26, 23, {JOBTRAINEEMODEL, JOBMODEL}},
+    {BFASHIONFIRM, 12, 49, 46, {JOBTAILOR, JOBASSISTANTDESIGN}},
+}};
+
+void jobCounter(SVGainwright& g, const Employer& e) {
+  g.checkWorkHere();
+  const Player& p = *g.myPlayer;
+  if (!g.workHere) {
+    if (p.economy < 180 && p.job == 0) return sayJob(g, "aJobUI", ACTAPPLYJOB, "pApply");
+    if (p.economy >= 180) return refuseJob(g, "noJobFrozUI");
+    return refuseJob(g, "noJobHaveUI");
+  }
+  const bool counterRank = p.job != 0 && (p.job == e.counterRanks[0] || p.job == e.counterRanks[1]);
+  if (counterRank && p.hour < 18) return sayJob(g, "aPromoUI", ACTASKPROMOTION, "pPromotion");
+  if (counterRank) return refuseJob(g, "aPromoLeftUI");
+  refuseJob(g, "aPromo2UI");
+}
+
+void payCounter(SVGainwright& g) {
+  g.checkWorkHere();
+  const Player& p = *g.myPlayer;
+  if (!g.workHere) return refuseJob(g, "payNoWorkUI");
+  if (p.hour >= 18) return refuseJob(g, "payLeftUI");
+  if (p.duePay != 0) return sayJob(g, "cPayUI", ACTCOLLECTPAY, "pPay", money(p.duePay));
+  refuseJob(g, "noPayYetUI");
+}
+
+void psychiatrist(SVGainwright& g) {
+  g.checkWorkHere();
+  const Player& p = *g.myPlayer;
+  const bool model = oneOf(p.job, {JOBTRAINEEMODEL, JOBMODEL, JOBSUPERMODEL});
+  if (g.workHere && model && todaysTask(p) == WORKPSYCHIATRISTSESSION) return sayJob(g, "psyOKUI", ACTWORK, "pWork");
+  if (g.workHere && model) return refuseJob(g, "psyNoUI");
+  refuseJob(g, "psyUI");
+}
+
+bool employer(SVGainwright& g, int y, int x) {
+  const Player& p = *g.myPlayer;
+  for (const Employer& e : kEmployers) {
+    if (e.building != p.building) continue;
+    if (y == e.row && x == e.jobX) {
+      jobCounter(g, e);
+    } else if (y == e.row && x == e.payX) {
+      payCounter(g);
+    } else if (e.building == BMODELAGENCY && atTile(y, x, 18, 25)) {
+      psychiatrist(g);
+    } else {
+      return false;
+    }
+    return true;
+  }
+  return false;
+}
+
+void counter(SVGainwright& g, int y, int x) {
+  const int building = g.myPlayer->building;
+  bool answered = false;
+  if (building == BPAWNSHOP && atTile(y, x, 9, 18)) {
+    recycling(g);
+    answered = true;
+  } else if (building == BINTERNETCAFE) {
+    internetCafe(g);
+    answered = true;
+  } else {
+    answered = lettingOffice(g, y, x) || school(g, y, x) || employer(g, y, x);
+  }
+  if (!answered) obstacle(g);
+}
+
+// --- 12. Work desks -------------------------------------------------------------------
+
+struct WorkDesk {
+  std::int32_t building;
+  int y, x;
+  int job, task;
+  const char* textID;  // in the job list
+};
+constexpr std::array<WorkDesk, 9> kWorkDesks{{
+    {BADAGENCY, 27, 6, JOBACCOUNTMANAGER, WORKREADPROPOSAL, "wRProManUI"},
+    {BADAGENCY, 27, 2, JOBADDIRECTOR, WORKREADPROPOSAL, "wRProDirUI"},
+    {BADAGENCY, 6, 23, JOBADCEO, WORKREADPROPOSAL, "wRProCEOUI"},
+    {BLAWFIRM, 27, 51, JOBLAWLAWYER, WORKPREPARECASE, "wPCaseLawUI"},
+    {BLAWFIRM, 12, 33, JOBLAWPARTNER, WORKPREPARECASE, "wPCaseParUI"},
+    {BLAWFIRM, 6, 33, JOBLAWDIRECTOR, WORKPREPARECASE, "wPCaseDirUI"},
+    {BLAWFIRM, 6, 53, JOBLAWCEO, WORKPREPARECASE, "wPCaseCEOUI"},
+    {BFASHIONFIRM, 6, 33, JOBFASHIONDIRECTOR, WORKDESIGNCLOTH, "wDeskUI"},
+    {BFASHIONFIRM, 6, 53, JOBFASHIONCEO, WORKDESIGNCLOTH, "wDeskUI"},
+}};
+
+void workDesk(SVGainwright& g, int y, int x) {
+  const Player& p = *g.myPlayer;
+  for (const WorkDesk& desk : kWorkDesks) {
+    if (desk.building != p.building || !atTile(y, x, desk.y, desk.x)) continue;
+    g.checkWorkHere();
+    if (!g.workHere || p.job != desk.job) break;
+    if (todaysTask(p) == desk.task) return sayJob(g, desk.textID, ACTWORK, "pWork");
+    return refuseJob(g, "wDeskNoUI");
+  }
+  obstacle(g);
+}
+
+// --- 13. Service counters and senior desks ------------------------------------------------
+
+struct PartTimeCounter {
+  std::int32_t building;
+  int y, x;
+};
+constexpr std::array<PartTimeCounter, 7> kPartTimeCounters{{
+    {BFASTFOODSTAR, 1, 2},
+    {BFASTFOODOLD, 1, 2},
+    {BFASTFOODPARK, 1, 2},
+    {BFASTFOODMETRO, 1, 2},
+    {BBISTRO, 1, 42},
+    {BDINER, 1, 32},
+    {BSUSHI, 1, 22},
+}};
+
+struct VehicleCounter {
+  std::int32_t building;
+  int y, x;
+  std::int32_t item;
+  int target;
+  const char* icon;
+  const char* offerText;
+  const char* ownedText;
+};
+constexpr std::array<VehicleCounter, 4> kVehicleCounters{{
+    {BCARSHOP, 1, 29, ITEMSMALLCAR, ACTBUYCAR, "pCSmall", "bSmaCarUI", "noNeedSmaCar"},
+    {BCARSHOP, 6, 35, ITEMSEDANCAR, ACTBUYCAR, "pCSedan", "bSedCarUI", "noNeedSmaCar"},  // the sedan shares it
+    {BCARSHOP, 6, 38, ITEMLUXURYCAR, ACTBUYCAR, "pCLux", "bLuxCarUI", "noNeedLuxCar"},
+    {BMOTORSHOP, 1, 49, ITEMSCOOTER, ACTBUYSCOOTER, "pScooter", "bScooUI", "noNeedScooter"},
+}};
+
+struct SeniorDesk {
+  std::int32_t building;
+  int y, x;
+  std::array<int, 3> jobs;  // 0 unused
+};
+constexpr std::array<SeniorDesk, 4> kSeniorDesks{{
+    {BADAGENCY, 6, 24, {JOBACCOUNTMANAGER, JOBADDIRECTOR, 0}},
+    {BLAWFIRM, 6, 54, {JOBLAWLAWYER, JOBLAWPARTNER, JOBLAWDIRECTOR}},
+    {BMODELAGENCY, 26, 28, {JOBSUPERMODEL, JOBMODELDIRECTOR, 0}},
+    {BFASHIONFIRM, 6, 54, {JOBFASHIONDESIGN, JOBFASHIONDIRECTOR, 0}},
+}};
+
+constexpr std::array<std::int32_t, 6> kStocks{ITEMMUNCHYSTOCK, ITEMSFCSTOCK, ITEMMUTUALSTOCK,
+                                              ITEMBANKSTOCK,   ITEMGASSTOCK, ITEMAPPLEZSTOCK};
+
+bool partTime(SVGainwright& g, int y, int x) {
+  const Player& p = *g.myPlayer;
+  for (const PartTimeCounter& c : kPartTimeCounters) {
+    if (c.building != p.building || !atTile(y, x, c.y, c.x)) continue;
+    if (p.hour == p.partTimeBegin)
+      sayUI(g, "pTimeNowUI", ACTPARTTIME, "pWork");
+    else if (p.hour < p.partTimeBegin)
+      refuseUI(g, "pTimeEarlyUI");
+    else
+      refuseUI(g, "pTimeLateUI");
+    return true;
+  }
+  return false;
+}
+
+bool vehicleShop(SVGainwright& g, int y, int x) {
+  const Player& p = *g.myPlayer;
+  for (const VehicleCounter& c : kVehicleCounters) {
+    if (c.building != p.building || !atTile(y, x, c.y, c.x)) continue;
+    if (holds(p.vehicleType, c.item)) {
+      refuseUI(g, c.ownedText);
+    } else {
+      g.queryItemPrice(c.item);
+      sayUI(g, c.offerText, c.target, c.icon, money(g.k));
+    }
+    return true;
+  }
+  return false;
+}
+
+bool seniorDesk(SVGainwright& g, int y, int x) {
+  const Player& p = *g.myPlayer;
+  for (const SeniorDesk& d : kSeniorDesks) {
+    if (d.building != p.building || !atTile(y, x, d.y, d.x)) continue;
+    g.checkWorkHere();
+    if (g.workHere && p.job != 0 && oneOf(p.job, {d.jobs[0], d.jobs[1], d.jobs[2]})) {
+      sayJob(g, "aPromoCEOUI", ACTASKPROMOTION, "pPromotion");
+      return true;
+    }
+    return false;
+  }
+  return false;
+}
+
+bool mutualFirm(SVGainwright& g, int y, int x) {
+  const Player& p = *g.myPlayer;
+  if (p.building != BMUTUALFIRM || y != 18) return false;
+  if (x == 22 || x == 24 || x == 26) {
+    sayUI(g, "bStockUI", ACTINVESTSTOCK, "pFLow");
+    return true;
+  }
+  if (x != 28) return false;
+  std::int64_t value = 0;
+  for (std::size_t s = 0; s < Player::kListSlots; ++s)
+    for (std::int32_t stock : kStocks)
+      if (p.moneyType[s] == stock) value += p.moneyValue[s];
+  if (value != 0)
+    sayUI(g, "sStockUI", ACTSELLSTOCK, "pPay", money(value));
+  else
+    refuseUI(g, "noStockUI");
+  return true;
+}
+
+bool cityHall(SVGainwright& g, int y, int x) {
+  const Player& p = *g.myPlayer;
+  if (p.building != BCITYHALL) return false;
+  if (inRange(p.job, JOBLAWLAWYER, JOBLAWCEO) && todaysTask(p) == WORKCOURTSESSION && atTile(y, x, 2, 35)) {
+    sayJob(g, "courtSesUI", ACTWORK, "pWork");
+    return true;
+  }
+  if (inRange(x, 14, 18) && p.workVisa == 2 && p.workVisaPending == 0) {
+    const bool skilled =
+        p.marketingSP >= 400000 || p.lawSP >= 400000 || p.fashionSP >= 400000 || p.modellingSP >= 400000;
+    if (skilled)
+      sayUI(g, "wVisa3UI", ACTAPPLYWORKVISA, "pApply");
+    else
+      refuseUI(g, "wVisa3NoUI");
+    return true;
+  }
+  if (inRange(x, 14, 18) && p.workVisa == 2) {
+    // The days left of the pending upgrade, between two texts.
+    g.currentTarget = 0;
+    if (g.frameBD[11]) g.showFrame(11, "pObstacle");
+    g.tempString1.clear();
+    g.queryUIText("wVisaPen1UI");
+    const std::string line = g.tempString1 + " " + std::to_string(p.workVisaPending) + " ";
+    g.tempString1.clear();
+    g.queryUIText("wVisaPen2UI");
+    g.tempString1 = line + g.tempString1;
+    g.writeCursorStatus();
+    g.cursorDecided = true;
+    return true;
+  }
+  if (inRange(x, 14, 18) && p.workVisa >= 3) {
+    refuseUI(g, "wVisa3OKUI");
+    return true;
+  }
+  if (inRange(x, 4, 8) && inRange(p.promotion, PROMONIGHT, PROMOTHEATER)) {
+    sayUI(g, "cVoucherUI", ACTCLAIMVOUCHER, "pPay");
+    return true;
+  }
+  return false;
+}
+
+void serviceCounter(SVGainwright& g, int y, int x) {
+  const Player& p = *g.myPlayer;
+  bool answered =
+      partTime(g, y, x) || vehicleShop(g, y, x) || seniorDesk(g, y, x) || mutualFirm(g, y, x) || cityHall(g, y, x);
+  // The tech school's evening class sits at a service counter.
+  if (!answered && p.building == BTECHSCHOOL && atTile(y, x, kClassRow, 30) && inRange(p.hour, 17, 19)) {
+    classSeat(g, RATETECHSCHOOL);
+    answered = true;
+  }
+  if (!answered) obstacle(g);
+}
+
+// --- The order ----------------------------------------------------------------------------
+
+// clang-format off
+constexpr std::array<IndoorTest, 13> kTests{{
+    {1, "exit floor",
+     [](const TileMap& m, int y, int x) { return floorAt(m, y, x) == 15; }, exitFloor},
+    {2, "bare floor",
+     [](const TileMap& m, int y, int x) {
+       return floorAt(m, y, x) != 0 && wallAt(m, y, x) == 0 && objectAt(m, y, x) == 0 && creatureAt(m, y, x) == 0;
+     }, bareFloor},
+    {3, "closed door",
+     [](const TileMap& m, int y, int x) { return closedDoorWall(wallAt(m, y, x)); }, closedDoor},
+    {4, "open door",
+     [](const TileMap& m, int y, int x) { return openDoorWall(wallAt(m, y, x)) && creatureAt(m, y, x) == 0; },
+     openDoor},
+    {5, "museum notice wall",
+     [](const TileMap& m, int y, int x) { return oneOf(wallAt(m, y, x), {878, 879, 895, 896}); }, noticeWall},
+    {6, "museum way out",
+     [](const TileMap& m, int y, int x) { return wallAt(m, y, x) == 912; }, wayOut},
+    {7, "seat",
+     [](const TileMap& m, int y, int x) { return inRange(objectAt(m, y, x), 929, 952) && creatureAt(m, y, x) == 0; },
+     seat},
+    {8, "blocking object",
+     [](const TileMap& m, int y, int x) { return oneOf(objectAt(m, y, x), {993, 994}); }, blocking},
+    {9, "fridge",
+     [](const TileMap& m, int y, int x) { return oneOf(objectAt(m, y, x), {1007, 1008}); }, fridge},
+    {10, "reading desk",
+     [](const TileMap& m, int y, int x) {
+       const int o = objectAt(m, y, x);
+       return inRange(o, 1009, 1012) || o == 1015 || o == 1016;
+     }, readingDesk},
+    {11, "counter",
+     [](const TileMap& m, int y, int x) { return oneOf(objectAt(m, y, x), {1017, 1018}); }, counter},
+    {12, "work desk",
+     [](const TileMap& m, int y, int x) { return objectAt(m, y, x) == 1019; }, workDesk},
+    {13, "service counter or senior desk",
+     [](const TileMap& m, int y, int x) { return objectAt(m, y, x) == 1020; }, serviceCounter},
+}};
+// clang-format on
+
+}  // namespace
+
+namespace indoor_targets {
+
+std::span<const IndoorTest> indoorTests() { return kTests; }
+
+int firstIndoorTest(const TileMap& m, int y, int x) {
+  if (!TileMap::onGrid(y, x)) return 0;
+  for (const IndoorTest& test : kTests)
+    if (test.holds(m, y, x)) return test.number;
+  return 0;
+}
+
+int exitDistrict(int building) {
+  for (const ExitRow& row : kExits)
+    if (row.building == building && building != 0) return row.district;
+  return SVPORT;
+}
+
+}  // namespace indoor_targets
+
+void SVGainwright::findIndoorTargets() {
+  const int y = targetTileY, x = targetTileX;
+  for (const IndoorTest& test : kTests) {
+    if (!test.holds(*tileMap, y, x)) continue;
+    test.outcome(*this, y, x);
+    return;
+  }
+  findIndoorFacilityTargets();
+}
+
+// The room's furniture from object 1021 on, its people and the exercise floor
+// are asked here next; until they are, such a tile is only an obstacle.
+void SVGainwright::findIndoorFacilityTargets() {
+  showObstacle();
+  cursorDecided = true;
+}
+
+}  // namespace sv
