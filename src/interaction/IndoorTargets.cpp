@@ -652,6 +652,442 @@ void serviceCounter(SVGainwright& g, int y, int x) {
   if (!answered) obstacle(g);
 }
 
+// --- 14 to 21. Computers, easels, notice boards, basins, machines, bins --------------------
+
+void gameComputer(SVGainwright& g, int, int) {
+  const Player& p = *g.myPlayer;
+  if (p.building == BINTERNETCAFE) {
+    if (p.roomDailyOK) return sayUI(g, "gPrivateUI", ACTPLAYGAMEPRIVATE, "pPlay");
+    return obstacle(g);  // the room is not paid for today
+  }
+  if (livesHere(p)) return sayUI(g, "gPrivateUI", ACTPLAYGAMEHOME, "pPlay");
+  obstacle(g);
+}
+
+// The art school's easels are for its classes.
+void easel(SVGainwright& g, int, int) {
+  if (g.myPlayer->building != BARTSCHOOL)
+    sayUI(g, "paintUI", ACTPAINT, "pPaint");
+  else
+    refuseUI(g, "paintNoUI");
+}
+
+void noticeBoard(SVGainwright& g, int, int) {
+  if (g.myPlayer->noticeBoard == 0)
+    sayUI(g, "noticeOKUI", ACTNOTICEBOARD, "pInvest");
+  else
+    refuseUI(g, "noticeNoUI");
+}
+
+void basin(SVGainwright& g, int, int) { sayUI(g, "washUI", ACTWASHHAND, "pWash"); }
+
+struct Machine {
+  std::int32_t lo, hi;
+  const char* icon;
+  const char* textID;
+};
+constexpr std::array<Machine, 4> kMachines{{
+    {1048, 1050, "pPunch", "punchBagUI"},
+    {1051, 1051, "pExercise", "treadUI"},
+    {1052, 1052, "pExercise", "walkMacUI"},
+    {1053, 1053, "pExercise", "exerBikeUI"},
+}};
+
+void exerciseMachine(SVGainwright& g, int y, int x) {
+  const int object = objectAt(*g.tileMap, y, x);
+  const int target = g.myPlayer->building == BGYMCLUB ? ACTEXERCISEGYM : ACTEXERCISEHOME;
+  for (const Machine& m : kMachines)
+    if (inRange(object, m.lo, m.hi)) return sayUI(g, m.textID, target, m.icon);
+  obstacle(g);
+}
+
+// Every bin of a building shares that building's one record.
+void trashBin(SVGainwright& g, int, int) {
+  const Player& p = *g.myPlayer;
+  const Item& item = *g.myItem;
+  if (p.morale <= 0) return refuseUI(g, "noMoodTrash");
+  for (std::size_t b = 0; b < item.trashBuilding.size(); ++b)
+    if (item.trashBuilding[b] == p.building && item.trashType[b] != 0)
+      return sayUI(g, "trashUI", ACTRUMMAGETRASH, "pTrash");
+  refuseUI(g, "trashEmpty");
+}
+
+void mushroomSpot(SVGainwright& g, int y, int x) {
+  const Item& item = *g.myItem;
+  for (std::size_t m = 0; m < item.mushroomSector.size(); ++m)
+    if (item.mushroomSector[m] == g.myPlayer->building && item.mushroomY[m] == y && item.mushroomX[m] == x &&
+        item.mushroomType[m] != 0)
+      return sayUI(g, "mushroomUI", ACTMUSHROOM, "pMush");
+  refuseUI(g, "mushEmpty");
+}
+
+void furnitureCatalogue(SVGainwright& g, int, int) { sayUI(g, "furnitureUI", ACTFURNITURE, "pRent"); }
+
+// --- 22 to 28. Screens, beds, dressers, stoves, bathrooms, gardens -------------------------------
+
+// A screen is watched from the seat two rows below it; a screen on the last two
+// rows has no seat on the grid, and cellAt reads that as nobody sitting there.
+bool freeScreen(const TileMap& m, int y, int x) {
+  return oneOf(objectAt(m, y, x), {1089, 1090, 1092, 1093, 1096, 1097}) && creatureAt(m, y + 2, x) == 0;
+}
+
+void television(SVGainwright& g, int, int) { sayUI(g, "wTVUI", ACTWATCHTV, "pTV"); }
+
+void bed(SVGainwright& g, int, int) { sayUI(g, "sleepUI", ACTSLEEP, "pSleep"); }
+
+struct Cell {
+  int y, x;
+};
+// Where the home layouts put the dresser and the cooking cell of each stove unit.
+struct HomeFurniture {
+  std::int32_t building;
+  Cell dresser, stove1121, stove1123, stove1133;
+};
+constexpr std::array<HomeFurniture, 4> kHomeFurniture{{
+    {BFLATOLDA, {6, 11}, {11, 3}, {11, 4}, {13, 4}},
+    {BAPARTMENT, {6, 16}, {11, 3}, {11, 4}, {13, 4}},
+    {BCONDOMINIUM, {6, 26}, {11, 3}, {11, 4}, {13, 4}},
+    {BTOWNHOUSEA, {11, 1}, {3, 3}, {3, 4}, {5, 4}},
+}};
+
+const HomeFurniture* myHomeFurniture(const Player& p) {
+  if (!livesHere(p)) return nullptr;
+  for (const HomeFurniture& h : kHomeFurniture)
+    if (h.building == p.building) return &h;
+  return nullptr;
+}
+
+bool at(Cell c, int y, int x) { return atTile(y, x, c.y, c.x); }
+
+void dresser(SVGainwright& g, int y, int x) {
+  const HomeFurniture* home = myHomeFurniture(*g.myPlayer);
+  if (home && at(home->dresser, y, x)) return sayUI(g, "dresserUI", ACTCHANGECLOTH, "pCloth");
+  obstacle(g);
+}
+
+void massageBed(SVGainwright& g, int, int) { sayUI(g, "massageUI", ACTMASSAGE, "pSleep"); }
+
+// Flat B's kitchen serves everyone; its second stove once Anna's story has begun.
+bool sharedStove(const Player& p, int object, int y, int x) {
+  if (p.building != BFLATOLDB || object != 1123) return false;
+  return atTile(y, x, 11, 55) || (atTile(y, x, 20, 55) && p.NPCQuest[NPCANNA - 1] != 0);
+}
+
+void stove(SVGainwright& g, int y, int x) {
+  const Player& p = *g.myPlayer;
+  const int object = objectAt(*g.tileMap, y, x);
+  bool cooks = sharedStove(p, object, y, x);
+  if (const HomeFurniture* home = myHomeFurniture(p)) {
+    const Cell cell = object == 1121 ? home->stove1121 : object == 1123 ? home->stove1123 : home->stove1133;
+    cooks = cooks || at(cell, y, x);
+  }
+  if (cooks) return sayUI(g, "cookUI", ACTCOOK, "pEat");
+  obstacle(g);
+}
+
+void bathroom(SVGainwright& g, int y, int x) {
+  if (objectAt(*g.tileMap, y, x) == 1139) return sayUI(g, "showerUI", ACTSHOWERBATH, "pShower");
+  sayUI(g, "bathUI", ACTSHOWERBATH, "pShower");
+}
+
+void gardenBed(SVGainwright& g, int, int) { sayUI(g, "gardenUI", ACTGARDENING, "pGarden"); }
+
+// --- 29 and 30. Venue and food counters ----------------------------------------------------
+
+// The top of the season table shuts the clubs, the cafe and the shows to everyone.
+constexpr int kBanSeason = 100;
+
+struct DailyAccess {
+  std::int32_t building;
+  bool Player::*paid;
+  const char* payText;
+  int rate;
+  const char* paidText;
+};
+constexpr std::array<DailyAccess, 4> kDailyAccess{{
+    {BDANCECLUB, &Player::danceDailyOK, "dancePayUI", RATEDANCEDAILY, "dancePaidUI"},
+    {BSPA, &Player::spaDailyOK, "spaPayUI", RATESPADAILY, "spaPaidUI"},
+    {BYOGACLUB, &Player::yogaDailyOK, "yogaPayUI", RATEYOGADAILY, "yogaPaidUI"},
+    {BGYMCLUB, &Player::gymDailyOK, "gymPayUI", RATEGYMDAILY, "gymPaidUI"},
+}};
+
+// The dance club's counter on row 22 is its door counter; the others are its bars.
+constexpr int kDanceDoorRow = 22;
+
+bool dailyAccess(SVGainwright& g, int y) {
+  const Player& p = *g.myPlayer;
+  for (const DailyAccess& a : kDailyAccess) {
+    if (a.building != p.building) continue;
+    const bool paid = p.*(a.paid);
+    if (p.season != kBanSeason && !paid) {
+      sayUI(g, a.payText, ACTPAYDAILYACCESS, "pPay", money(a.rate));
+    } else if (p.season == kBanSeason) {
+      refuseUI(g, "indoorBanUI");
+    } else if (a.building == BDANCECLUB && y != kDanceDoorRow) {
+      sayUI(g, "bAlcoholUI", ACTBUYALCOHOL, "pFood");
+    } else {
+      refuseUI(g, a.paidText);
+    }
+    return true;
+  }
+  return false;
+}
+
+void venueCounter(SVGainwright& g, int y, int) {
+  const Player& p = *g.myPlayer;
+  const int b = p.building;
+  if (oneOf(b, {BFASTFOODSTAR, BBISTRO, BFASTFOODOLD, BDINER, BFASTFOODPARK, BFASTFOODMETRO, BSUSHI}))
+    return sayUI(g, "bMealUI", ACTBUYMEAL, "pPay");
+  if (b == BCAKESHOP || b == B24HOURSHOP) return sayUI(g, "bFoodUI", ACTBUYFOOD, "pFood");
+  if (b == BBAR) return sayUI(g, "bAlcoholUI", ACTBUYALCOHOL, "pFood");
+  if (dailyAccess(g, y)) return;
+  if (b == BINTERNETCAFE) {
+    if (p.season != kBanSeason) return sayUI(g, "gamesPayUI", ACTPLAYGAMECAFE, "pPlay", money(RATEINTERNET));
+    return refuseUI(g, "indoorBanUI");
+  }
+  obstacle(g);
+}
+
+void foodCounter(SVGainwright& g, int, int) {
+  if (g.myPlayer->building == BHYPERMARKET) return sayUI(g, "bFoodUI", ACTBUYFOOD, "pFood");
+  obstacle(g);
+}
+
+// --- 31 and 32. The firms' own desks and meeting tables ---------------------------------------
+
+struct OwnDesk {
+  std::int32_t object, building;
+  int y, x;
+  int job;
+  int task;              // 0: whatever today holds, weekends too
+  const char* textID;    // in the job list
+  const char* refuseID;  // in the job list; for a desk kept for one task
+};
+constexpr std::array<OwnDesk, 6> kOwnDesks{{
+    {1169, BADAGENCY, 10, 14, JOBADCLERK, 0, "wInvCleUI", nullptr},
+    {1169, BADAGENCY, 19, 2, JOBACCOUNTEXEC, WORKWRITEPROPOSAL, "wWProExecUI", "wDeskNoUI"},
+    {1169, BLAWFIRM, 19, 32, JOBLAWCLERK, 0, "wResCleUI", nullptr},
+    {1173, BFASHIONFIRM, 18, 33, JOBTAILOR, 0, "wSewTaiUI", nullptr},
+    {1173, BFASHIONFIRM, 22, 51, JOBASSISTANTDESIGN, 0, "wPCloAssUI", nullptr},
+    {1176, BFASHIONFIRM, 22, 54, JOBFASHIONDESIGN, WORKDESIGNCLOTH, "wDCloDesUI", "wTabNoUI"},
+}};
+
+void ownDesk(SVGainwright& g, int y, int x) {
+  g.checkWorkHere();
+  const Player& p = *g.myPlayer;
+  const int object = objectAt(*g.tileMap, y, x);
+  if (g.workHere)
+    for (const OwnDesk& d : kOwnDesks) {
+      if (d.object != object || d.building != p.building || !atTile(y, x, d.y, d.x) || d.job != p.job) continue;
+      if (d.task == 0 || todaysTask(p) == d.task) return sayJob(g, d.textID, ACTWORK, "pWork");
+      return refuseJob(g, d.refuseID);
+    }
+  obstacle(g);
+}
+
+struct MeetingRow {
+  std::int32_t building;
+  int job;
+  std::array<int, 3> meetings;  // 0 unused
+  const char* textID;           // in the job list
+};
+constexpr std::array<MeetingRow, 13> kMeetings{{
+    {BADAGENCY, JOBACCOUNTEXEC, {WORKCREATIVEMEETING, WORKACCOUNTMEETING, WORKCLIENTMEETING}, "wMeetExecUI"},
+    {BADAGENCY, JOBACCOUNTMANAGER, {WORKPRODUCTIONMEETING, WORKACCOUNTMEETING, WORKCLIENTMEETING}, "wMeetManUI"},
+    {BADAGENCY, JOBADDIRECTOR, {WORKACCOUNTMEETING, WORKCLIENTMEETING, 0}, "wMeetDirUI"},
+    {BADAGENCY, JOBADCEO, {WORKACCOUNTMEETING, WORKCLIENTMEETING, 0}, "wMeetCEOUI"},
+    {BLAWFIRM, JOBLAWLAWYER, {WORKCLIENTMEETING, 0, 0}, "wMeetLawUI"},
+    {BLAWFIRM, JOBLAWPARTNER, {WORKCLIENTMEETING, 0, 0}, "wMeetParUI"},
+    {BLAWFIRM, JOBLAWDIRECTOR, {WORKCLIENTMEETING, 0, 0}, "wMeetDirUI"},
+    {BLAWFIRM, JOBLAWCEO, {WORKCLIENTMEETING, 0, 0}, "wMeetCEOUI"},
+    {BMODELAGENCY, JOBMODELDIRECTOR, {WORKSHOWMEETING, WORKCLIENTMEETING, 0}, "wMeetDirUI"},
+    {BMODELAGENCY, JOBMODELCEO, {WORKCLIENTMEETING, 0, 0}, "wMeetCEOUI"},
+    {BFASHIONFIRM, JOBFASHIONDESIGN, {WORKSUPPLIERMEETING, WORKRETAILMEETING, 0}, "wMeetDesUI"},
+    {BFASHIONFIRM, JOBFASHIONDIRECTOR, {WORKCLIENTMEETING, WORKSUPPLIERMEETING, WORKRETAILMEETING}, "wMeetDirUI"},
+    {BFASHIONFIRM, JOBFASHIONCEO, {WORKCLIENTMEETING, WORKSUPPLIERMEETING, WORKRETAILMEETING}, "wMeetCEOUI"},
+}};
+
+// A meeting table is only furniture unless one of my meetings is due today.
+void meetingTable(SVGainwright& g, int, int) {
+  g.checkWorkHere();
+  const Player& p = *g.myPlayer;
+  const int task = todaysTask(p);
+  if (g.workHere && task != 0)
+    for (const MeetingRow& m : kMeetings)
+      if (m.building == p.building && m.job == p.job && oneOf(task, {m.meetings[0], m.meetings[1], m.meetings[2]}))
+        return sayJob(g, m.textID, ACTWORK, "pWork");
+  obstacle(g);
+}
+
+// --- 33. Service counters: tickets, reception, bank ------------------------------------------
+
+// A status line put together from texts and amounts; the caller did the lookups.
+void sayLine(SVGainwright& g, int target, const char* icon, const std::string& line) {
+  g.currentTarget = target;
+  if (g.frameBD[11]) g.showFrame(11, icon);
+  g.tempString1 = line;
+  g.writeCursorStatus();
+  g.cursorDecided = true;
+}
+
+void cinema(SVGainwright& g) {
+  g.tempString1.clear();
+  g.queryUIText("movie1UI");
+  const std::string line = g.tempString1 + money(MOVIETICKET);
+  g.tempString1.clear();
+  g.queryUIText("movie2UI");
+  sayLine(g, ACTWATCHMOVIE, "pMovie", line + g.tempString1);
+}
+
+void theatre(SVGainwright& g) {
+  g.tempString1.clear();
+  g.queryUIText("wShow1UI");
+  const std::string line = g.tempString1 + money(SHOWTICKET);
+  g.tempString1.clear();
+  g.queryUIText("wShow2UI");
+  sayLine(g, ACTWATCHSHOW, "pShow", line + g.tempString1);
+}
+
+void reception(SVGainwright& g) {
+  g.checkWorkHere();
+  if (!g.workHere) return obstacle(g);
+  if (g.myPlayer->hour < g.buildingCloseHour) return sayJob(g, "qJobUI", ACTQUITJOB, "pQuit");
+  refuseJob(g, "recLeftUI");  // the receptionist has gone home
+}
+
+// The clerk's words, the sum and a blank; the caller adds the verdict.
+std::string clerkSays(SVGainwright& g, std::int64_t cents) {
+  g.tempString1.clear();
+  g.queryUIText("bClerkUI");
+  const std::string line = g.tempString1 + money(cents) + " ";
+  g.tempString1.clear();
+  return line;
+}
+
+constexpr std::int64_t kLeastDeposit = 100000;
+constexpr std::int64_t kLeastBalance = 110000;
+
+// Column 4 takes deposits, column 5 pays out, on every row.
+void bank(SVGainwright& g, int x) {
+  const Player& p = *g.myPlayer;
+  if (x == 4) {
+    g.k = p.moneyValue[0];
+    const std::string line = clerkSays(g, g.k);
+    if (g.k >= kLeastDeposit) {
+      g.queryUIText("depositOKUI");
+      return sayLine(g, ACTSAVECASH, "pDeposit", line + g.tempString1);
+    }
+    g.queryUIText("depositNoUI");
+    return sayLine(g, 0, "pObstacle", line + g.tempString1);
+  }
+  if (x == 5) {
+    g.k = 0;
+    for (std::size_t s = 0; s < Player::kListSlots; ++s)
+      if (p.moneyType[s] == ITEMBANKACCOUNT) g.k += p.moneyValue[s];
+    const std::string line = clerkSays(g, g.k);
+    if (g.k >= kLeastBalance) {
+      g.queryUIText("wDrawOKUI");
+      return sayLine(g, ACTWITHDRAWCASH, "pPay", line + g.tempString1);
+    }
+    g.queryUIText("wDrawNoUI");
+    return sayLine(g, 0, "pObstacle", line + g.tempString1);
+  }
+  obstacle(g);
+}
+
+void ticketsAndClerks(SVGainwright& g, int, int x) {
+  const Player& p = *g.myPlayer;
+  const int b = p.building;
+  if (b == BCINEMA || b == BTHEATRE) {
+    if (p.season == kBanSeason) return refuseUI(g, "indoorBanUI");
+    return b == BCINEMA ? cinema(g) : theatre(g);
+  }
+  if (oneOf(b, {BADAGENCY, BLAWFIRM, BMODELAGENCY, BFASHIONFIRM})) return reception(g);
+  if (b == BBANK) return bank(g, x);
+  obstacle(g);
+}
+
+// --- 34 and 35. Shop counters ------------------------------------------------------------------
+
+void clothesCounter(SVGainwright& g, int, int) {
+  const int b = g.myPlayer->building;
+  if (b == BSHOESHOP || b == BCLOTHSHOP) return sayUI(g, "bClothUI", ACTBUYCLOTH, "pCloth");
+  obstacle(g);
+}
+
+constexpr std::array<std::int32_t, 4> kGold{ITEMGOLDNECK, ITEMGOLDBRACELET, ITEMGOLDRING, ITEMGOLDBAR};
+
+// The pawnshop buys gold only; without any it sells lottery tickets.
+void pawnshop(SVGainwright& g) {
+  const Player& p = *g.myPlayer;
+  g.k = 0;
+  for (std::size_t s = 0; s < Player::kListSlots; ++s)
+    for (std::int32_t gold : kGold)
+      if (p.jewelType[s] == gold) g.k += p.jewelValue[s];
+  if (g.k != 0) return sayUI(g, "sJewelUI", ACTSELLJEWELLERY, "pPay", money(g.k));
+  sayUI(g, "lotteryUI", ACTLOTTERY, "pPay");
+}
+
+void shopCounter(SVGainwright& g, int, int) {
+  const int b = g.myPlayer->building;
+  if (b == BJEWELLERY) return sayUI(g, "bJewelUI", ACTBUYJEWELLERY, "pJewel");
+  if (b == BBOUTIQUE) return sayUI(g, "bClothUI", ACTBUYCLOTH, "pCloth");
+  if (b == BCOSMETIC) return sayUI(g, "bToiletUI", ACTBUYTOILET, "pToilet");
+  if (b == BPAWNSHOP) return pawnshop(g);
+  obstacle(g);
+}
+
+// clang-format off
+constexpr std::array<IndoorTest, 22> kFacilityTests{{
+    {14, "game computer",
+     [](const TileMap& m, int y, int x) { return objectAt(m, y, x) == 1021; }, gameComputer},
+    {15, "easel",
+     [](const TileMap& m, int y, int x) { return objectAt(m, y, x) == 1023; }, easel},
+    {16, "notice board",
+     [](const TileMap& m, int y, int x) { return oneOf(objectAt(m, y, x), {1027, 1028}); }, noticeBoard},
+    {17, "basin",
+     [](const TileMap& m, int y, int x) {
+       const int o = objectAt(m, y, x);
+       return o == 1031 || o == 1033 || inRange(o, 1039, 1042) || o == 1131;
+     }, basin},
+    {18, "exercise machine",
+     [](const TileMap& m, int y, int x) { return inRange(objectAt(m, y, x), 1048, 1053); }, exerciseMachine},
+    {19, "trash bin",
+     [](const TileMap& m, int y, int x) { return objectAt(m, y, x) == 1066; }, trashBin},
+    {20, "mushroom spot",
+     [](const TileMap& m, int y, int x) { return objectAt(m, y, x) == 1068; }, mushroomSpot},
+    {21, "furniture catalogue",
+     [](const TileMap& m, int y, int x) { return objectAt(m, y, x) == 1087; }, furnitureCatalogue},
+    {22, "television screen", freeScreen, television},
+    {23, "bed",
+     [](const TileMap& m, int y, int x) { return oneOf(objectAt(m, y, x), {1102, 1104, 1107, 1111}); }, bed},
+    {24, "dresser",
+     [](const TileMap& m, int y, int x) { return inRange(objectAt(m, y, x), 1114, 1117); }, dresser},
+    {25, "massage bed",
+     [](const TileMap& m, int y, int x) { return objectAt(m, y, x) == 1118; }, massageBed},
+    {26, "stove unit",
+     [](const TileMap& m, int y, int x) { return oneOf(objectAt(m, y, x), {1121, 1123, 1133}); }, stove},
+    {27, "shower or bath",
+     [](const TileMap& m, int y, int x) { return inRange(objectAt(m, y, x), 1139, 1143); }, bathroom},
+    {28, "garden bed",
+     [](const TileMap& m, int y, int x) { return inRange(objectAt(m, y, x), 1144, 1147); }, gardenBed},
+    {29, "venue counter",
+     [](const TileMap& m, int y, int x) { return objectAt(m, y, x) == 1149; }, venueCounter},
+    {30, "food counter",
+     [](const TileMap& m, int y, int x) { return objectAt(m, y, x) == 1154; }, foodCounter},
+    {31, "work desk of a firm",
+     [](const TileMap& m, int y, int x) { return oneOf(objectAt(m, y, x), {1169, 1173, 1176}); }, ownDesk},
+    {32, "meeting table",
+     [](const TileMap& m, int y, int x) { return oneOf(objectAt(m, y, x), {1179, 1180}); }, meetingTable},
+    {33, "ticket or clerk's counter",
+     [](const TileMap& m, int y, int x) { return objectAt(m, y, x) == 1189; }, ticketsAndClerks},
+    {34, "clothes counter",
+     [](const TileMap& m, int y, int x) { return objectAt(m, y, x) == 1191; }, clothesCounter},
+    {35, "shop counter",
+     [](const TileMap& m, int y, int x) { return objectAt(m, y, x) == 1195; }, shopCounter},
+}};
+// clang-format on
+
 // --- The order ----------------------------------------------------------------------------
 
 // clang-format off
@@ -723,11 +1159,17 @@ void SVGainwright::findIndoorTargets() {
   findIndoorFacilityTargets();
 }
 
-// The room's furniture from object 1021 on, its people and the exercise floor
-// are asked here next; until they are, such a tile is only an obstacle.
+// The room's furniture, facilities and counters from object 1021 on, asked
+// in order; a tile none of them takes is only an obstacle.
 void SVGainwright::findIndoorFacilityTargets() {
-  showObstacle();
-  cursorDecided = true;
+  const int y = targetTileY, x = targetTileX;
+  if (TileMap::onGrid(y, x))
+    for (const IndoorTest& test : kFacilityTests) {
+      if (!test.holds(*tileMap, y, x)) continue;
+      test.outcome(*this, y, x);
+      return;
+    }
+  obstacle(*this);
 }
 
 }  // namespace sv

@@ -422,7 +422,351 @@ const Row kDeskRows[] = {
      [](Player& p, SVGainwright&) { p.promotion = 12; }, 0, "pObstacle", kIdle, 'U', nullptr},
 };
 INSTANTIATE_TEST_SUITE_P(DesksAndServices, IndoorRowsTest, testing::ValuesIn(kDeskRows));
+
+void bins(Player& p, SVGainwright& g, int building, int type) {
+  p.morale = 500;
+  g.myItem->trashBuilding = {};
+  g.myItem->trashType = {};
+  g.myItem->trashBuilding[3] = building;
+  g.myItem->trashType[3] = type;
+}
+void spot(SVGainwright& g, int sector, int y, int x, int type) {
+  g.myItem->mushroomSector = {};
+  g.myItem->mushroomY = {};
+  g.myItem->mushroomX = {};
+  g.myItem->mushroomType = {};
+  g.myItem->mushroomSector[7] = sector;
+  g.myItem->mushroomY[7] = y;
+  g.myItem->mushroomX[7] = x;
+  g.myItem->mushroomType[7] = type;
+}
+
+const Row kFurnitureRows[] = {
+    {"the cafe's computer, room paid", BINTERNETCAFE, 8, 30, 0, 1021,
+     [](Player& p, SVGainwright&) { p.roomDailyOK = true; }, ACTPLAYGAMEPRIVATE, "pPlay", "gPrivateUI", 'U', nullptr},
+    {"the cafe's computer in the ban season, room paid", BINTERNETCAFE, 8, 30, 0, 1021,
+     [](Player& p, SVGainwright&) { p.roomDailyOK = true; p.season = 100; },
+     ACTPLAYGAMEPRIVATE, "pPlay", "gPrivateUI", 'U', nullptr},
+    {"the cafe's computer, room not paid", BINTERNETCAFE, 8, 30, 0, 1021, none, 0, "pObstacle", kIdle, 'U', nullptr},
+    {"the cafe's computer, not paid, even for one who lives there", BINTERNETCAFE, 8, 30, 0, 1021, homeHere,
+     0, "pObstacle", kIdle, 'U', nullptr},
+    {"my own computer", BAPARTMENT, 8, 30, 0, 1021, homeHere, ACTPLAYGAMEHOME, "pPlay", "gPrivateUI", 'U', nullptr},
+    {"someone else's computer", BAPARTMENT, 8, 30, 0, 1021,
+     [](Player& p, SVGainwright&) { p.home = BFLATOLDA; p.roomDailyOK = true; }, 0, "pObstacle", kIdle, 'U', nullptr},
+    {"1022 is no computer", BAPARTMENT, 8, 30, 0, 1022, homeHere, 0, "pObstacle", kIdle, 'U', nullptr},
+    {"an easel at home", BAPARTMENT, 8, 30, 0, 1023, none, ACTPAINT, "pPaint", "paintUI", 'U', nullptr},
+    {"an easel at the art school", BARTSCHOOL, 8, 30, 0, 1023, none, 0, "pObstacle", "paintNoUI", 'U', nullptr},
+    {"the notice board, nothing taken", BFLATOLDB, 8, 30, 0, 1027, none, ACTNOTICEBOARD, "pInvest", "noticeOKUI", 'U', nullptr},
+    {"the notice board, a job taken", BFLATOLDB, 8, 30, 0, 1028,
+     [](Player& p, SVGainwright&) { p.noticeBoard = NOTICEMAGAZINE; }, 0, "pObstacle", "noticeNoUI", 'U', nullptr},
+    {"the notice board, today's job done", BFLATOLDB, 8, 30, 0, 1027,
+     [](Player& p, SVGainwright&) { p.noticeBoard = 100; }, 0, "pObstacle", "noticeNoUI", 'U', nullptr},
+    {"a basin", BCINEMA, 8, 30, 0, 1031, none, ACTWASHHAND, "pWash", "washUI", 'U', nullptr},
+    {"a basin of the 1039-1042 run", BCINEMA, 8, 30, 0, 1042, none, ACTWASHHAND, "pWash", "washUI", 'U', nullptr},
+    {"the home basin 1131", BFLATOLDA, 8, 30, 0, 1131, none, ACTWASHHAND, "pWash", "washUI", 'U', nullptr},
+    {"1032 is no basin", BCINEMA, 8, 30, 0, 1032, none, 0, "pObstacle", kIdle, 'U', nullptr},
+    {"a punch bag at the gym", BGYMCLUB, 8, 30, 0, 1048, none, ACTEXERCISEGYM, "pPunch", "punchBagUI", 'U', nullptr},
+    {"a punch bag at the gym in the ban season, unpaid", BGYMCLUB, 8, 30, 0, 1050,
+     [](Player& p, SVGainwright&) { p.season = 100; }, ACTEXERCISEGYM, "pPunch", "punchBagUI", 'U', nullptr},
+    {"a punch bag at home", BTOWNHOUSEA, 8, 30, 0, 1049, none, ACTEXERCISEHOME, "pPunch", "punchBagUI", 'U', nullptr},
+    {"a treadmill", BCONDOMINIUM, 8, 30, 0, 1051, none, ACTEXERCISEHOME, "pExercise", "treadUI", 'U', nullptr},
+    {"a walking machine", BGYMCLUB, 8, 30, 0, 1052, none, ACTEXERCISEGYM, "pExercise", "walkMacUI", 'U', nullptr},
+    {"an exercise bike", BYOGACLUB, 8, 30, 0, 1053, none, ACTEXERCISEHOME, "pExercise", "exerBikeUI", 'U', nullptr},
+    {"a bin with something in it", BFASTFOODOLD, 8, 30, 0, 1066,
+     [](Player& p, SVGainwright& g) { bins(p, g, BFASTFOODOLD, ITEMNEWSPAPER); }, ACTRUMMAGETRASH, "pTrash", "trashUI", 'U', nullptr},
+    {"a bin with no mood left", BFASTFOODOLD, 8, 30, 0, 1066,
+     [](Player& p, SVGainwright& g) { bins(p, g, BFASTFOODOLD, ITEMNEWSPAPER); p.morale = 0; },
+     0, "pObstacle", "noMoodTrash", 'U', nullptr},
+    {"a bin with one point of mood", BFASTFOODOLD, 8, 30, 0, 1066,
+     [](Player& p, SVGainwright& g) { bins(p, g, BFASTFOODOLD, ITEMNEWSPAPER); p.morale = 1; },
+     ACTRUMMAGETRASH, "pTrash", "trashUI", 'U', nullptr},
+    {"the building's record emptied", BFASTFOODOLD, 8, 30, 0, 1066,
+     [](Player& p, SVGainwright& g) { bins(p, g, BFASTFOODOLD, 0); }, 0, "pObstacle", "trashEmpty", 'U', nullptr},
+    {"a building without a record", BDINER, 8, 30, 0, 1066,
+     [](Player& p, SVGainwright& g) { bins(p, g, BFASTFOODOLD, ITEMNEWSPAPER); }, 0, "pObstacle", "trashEmpty", 'U', nullptr},
+    {"a mushroom on this spot", BFLATCOVE, 8, 30, 0, 1068,
+     [](Player&, SVGainwright& g) { spot(g, BFLATCOVE, 8, 30, ITEMNEWSPAPER); }, ACTMUSHROOM, "pMush", "mushroomUI", 'U', nullptr},
+    {"a mushroom already picked", BFLATCOVE, 8, 30, 0, 1068,
+     [](Player&, SVGainwright& g) { spot(g, BFLATCOVE, 8, 30, 0); }, 0, "pObstacle", "mushEmpty", 'U', nullptr},
+    {"a mushroom on another spot", BFLATCOVE, 8, 30, 0, 1068,
+     [](Player&, SVGainwright& g) { spot(g, BFLATCOVE, 8, 31, ITEMNEWSPAPER); }, 0, "pObstacle", "mushEmpty", 'U', nullptr},
+    {"a mushroom in another area", BFLATCOVE, 8, 30, 0, 1068,
+     [](Player&, SVGainwright& g) { spot(g, SVCOVE, 8, 30, ITEMNEWSPAPER); }, 0, "pObstacle", "mushEmpty", 'U', nullptr},
+    {"the furniture catalogue", BAPARTMENT, 8, 30, 0, 1087, none, ACTFURNITURE, "pRent", "furnitureUI", 'U', nullptr},
+    {"1088 is left to the later tests", BAPARTMENT, 8, 30, 0, 1088, none, 0, "pObstacle", kIdle, 'U', nullptr},
+    {"a screen with its seat free", BAPARTMENT, 6, 20, 0, 1089, none, ACTWATCHTV, "pTV", "wTVUI", 'U', nullptr},
+    {"a screen with me on its seat", BAPARTMENT, 6, 20, 0, 1097,
+     [](Player&, SVGainwright& g) { g.tileMap->tileMapLayer4[8][20] = 10000; }, 0, "pObstacle", kIdle, 'U', nullptr},
+    {"a screen with someone one row below only", BAPARTMENT, 6, 20, 0, 1092,
+     [](Player&, SVGainwright& g) { g.tileMap->tileMapLayer4[7][20] = NPCSARAH; }, ACTWATCHTV, "pTV", "wTVUI", 'U', nullptr},
+    {"a wide set's outer cell", BAPARTMENT, 6, 20, 0, 1091, none, 0, "pObstacle", kIdle, 'U', nullptr},
+    {"another outer cell", BAPARTMENT, 6, 20, 0, 1098, none, 0, "pObstacle", kIdle, 'U', nullptr},
+    {"a screen on the next to last row", BAPARTMENT, 28, 20, 0, 1093, none, ACTWATCHTV, "pTV", "wTVUI", 'U', nullptr},
+    {"a screen on the last row", BAPARTMENT, 29, 20, 0, 1096, none, ACTWATCHTV, "pTV", "wTVUI", 'U', nullptr},
+    {"a bed", BCONDOMINIUM, 10, 20, 0, 1111, none, ACTSLEEP, "pSleep", "sleepUI", 'U', nullptr},
+    {"1103 is no bed", BCONDOMINIUM, 10, 20, 0, 1103, none, 0, "pObstacle", kIdle, 'U', nullptr},
+    {"my dresser", BFLATOLDA, 6, 11, 0, 1114, homeHere, ACTCHANGECLOTH, "pCloth", "dresserUI", 'U', nullptr},
+    {"my town house dresser", BTOWNHOUSEA, 11, 1, 0, 1117, homeHere, ACTCHANGECLOTH, "pCloth", "dresserUI", 'U', nullptr},
+    {"a dresser in someone else's flat", BFLATOLDA, 6, 11, 0, 1114,
+     [](Player& p, SVGainwright&) { p.home = BAPARTMENT; }, 0, "pObstacle", kIdle, 'U', nullptr},
+    {"my dresser moved aside", BAPARTMENT, 6, 11, 0, 1115, homeHere, 0, "pObstacle", kIdle, 'U', nullptr},
+    {"the massage bed", BSPA, 10, 20, 0, 1118, none, ACTMASSAGE, "pSleep", "massageUI", 'U', nullptr},
+    {"my stove 1121", BFLATOLDA, 11, 3, 0, 1121, homeHere, ACTCOOK, "pEat", "cookUI", 'U', nullptr},
+    {"my stove 1133", BCONDOMINIUM, 13, 4, 0, 1133, homeHere, ACTCOOK, "pEat", "cookUI", 'U', nullptr},
+    {"my town house stove 1123", BTOWNHOUSEA, 3, 4, 0, 1123, homeHere, ACTCOOK, "pEat", "cookUI", 'U', nullptr},
+    {"stove 1121 on the cell of 1123", BAPARTMENT, 11, 4, 0, 1121, homeHere, 0, "pObstacle", kIdle, 'U', nullptr},
+    {"a stove in someone else's home", BAPARTMENT, 11, 3, 0, 1121, none, 0, "pObstacle", kIdle, 'U', nullptr},
+    {"flat B's kitchen stove, for everyone", BFLATOLDB, 11, 55, 0, 1123, none, ACTCOOK, "pEat", "cookUI", 'U', nullptr},
+    {"flat B's second stove before Anna", BFLATOLDB, 20, 55, 0, 1123, none, 0, "pObstacle", kIdle, 'U', nullptr},
+    {"flat B's second stove once Anna has begun", BFLATOLDB, 20, 55, 0, 1123,
+     [](Player& p, SVGainwright&) { p.NPCQuest[NPCANNA - 1] = 1; }, ACTCOOK, "pEat", "cookUI", 'U', nullptr},
+    {"flat B's kitchen cell with another unit", BFLATOLDB, 11, 55, 0, 1121, none, 0, "pObstacle", kIdle, 'U', nullptr},
+    {"a shower", BAPARTMENT, 10, 20, 0, 1139, none, ACTSHOWERBATH, "pShower", "showerUI", 'U', nullptr},
+    {"a bath", BAPARTMENT, 10, 20, 0, 1143, none, ACTSHOWERBATH, "pShower", "bathUI", 'U', nullptr},
+    {"a garden bed", BTOWNHOUSEA, 10, 20, 0, 1144, none, ACTGARDENING, "pGarden", "gardenUI", 'U', nullptr},
+    {"another garden bed", BTOWNHOUSEA, 10, 20, 0, 1147, none, ACTGARDENING, "pGarden", "gardenUI", 'U', nullptr},
+    {"1148 is left to the later tests", BTOWNHOUSEA, 10, 20, 0, 1148, none, 0, "pObstacle", kIdle, 'U', nullptr},
+};
+INSTANTIATE_TEST_SUITE_P(Furniture, IndoorRowsTest, testing::ValuesIn(kFurnitureRows));
+
+void banSeason(Player& p, SVGainwright&) { p.season = 100; }
+
+const Row kVenueRows[] = {
+    {"a meal at the sushi bar", BSUSHI, 5, 20, 0, 1149, none, ACTBUYMEAL, "pPay", "bMealUI", 'U', nullptr},
+    {"a meal at the bistro in the ban season", BBISTRO, 5, 20, 0, 1149, banSeason, ACTBUYMEAL, "pPay", "bMealUI", 'U', nullptr},
+    {"food at the cake shop", BCAKESHOP, 5, 20, 0, 1149, none, ACTBUYFOOD, "pFood", "bFoodUI", 'U', nullptr},
+    {"food at the all-night shop", B24HOURSHOP, 5, 20, 0, 1149, none, ACTBUYFOOD, "pFood", "bFoodUI", 'U', nullptr},
+    {"a drink at the bar", BBAR, 5, 20, 0, 1149, none, ACTBUYALCOHOL, "pFood", "bAlcoholUI", 'U', nullptr},
+    {"the dance club unpaid, at the door", BDANCECLUB, 22, 20, 0, 1149, none,
+     ACTPAYDAILYACCESS, "pPay", "dancePayUI", 'U', "20"},
+    {"the dance club unpaid, at a bar", BDANCECLUB, 5, 20, 0, 1149, none, ACTPAYDAILYACCESS, "pPay", "dancePayUI", 'U', "20"},
+    {"the dance club paid, at the door", BDANCECLUB, 22, 20, 0, 1149,
+     [](Player& p, SVGainwright&) { p.danceDailyOK = true; }, 0, "pObstacle", "dancePaidUI", 'U', nullptr},
+    {"the dance club paid, at a bar", BDANCECLUB, 21, 20, 0, 1149,
+     [](Player& p, SVGainwright&) { p.danceDailyOK = true; }, ACTBUYALCOHOL, "pFood", "bAlcoholUI", 'U', nullptr},
+    {"the dance club in the ban season", BDANCECLUB, 5, 20, 0, 1149, banSeason, 0, "pObstacle", "indoorBanUI", 'U', nullptr},
+    {"the dance club in the ban season, paid, at a bar", BDANCECLUB, 5, 20, 0, 1149,
+     [](Player& p, SVGainwright&) { p.season = 100; p.danceDailyOK = true; }, 0, "pObstacle", "indoorBanUI", 'U', nullptr},
+    {"the spa unpaid", BSPA, 5, 20, 0, 1149, none, ACTPAYDAILYACCESS, "pPay", "spaPayUI", 'U', "30"},
+    {"the spa paid", BSPA, 5, 20, 0, 1149,
+     [](Player& p, SVGainwright&) { p.spaDailyOK = true; }, 0, "pObstacle", "spaPaidUI", 'U', nullptr},
+    {"the spa in the ban season, paid", BSPA, 5, 20, 0, 1149,
+     [](Player& p, SVGainwright&) { p.season = 100; p.spaDailyOK = true; }, 0, "pObstacle", "indoorBanUI", 'U', nullptr},
+    {"the yoga club unpaid", BYOGACLUB, 5, 20, 0, 1149, none, ACTPAYDAILYACCESS, "pPay", "yogaPayUI", 'U', "10"},
+    {"the yoga club paid", BYOGACLUB, 5, 20, 0, 1149,
+     [](Player& p, SVGainwright&) { p.yogaDailyOK = true; }, 0, "pObstacle", "yogaPaidUI", 'U', nullptr},
+    {"the yoga club in the ban season", BYOGACLUB, 5, 20, 0, 1149, banSeason, 0, "pObstacle", "indoorBanUI", 'U', nullptr},
+    {"the gym unpaid, in season 99", BGYMCLUB, 5, 20, 0, 1149,
+     [](Player& p, SVGainwright&) { p.season = 99; }, ACTPAYDAILYACCESS, "pPay", "gymPayUI", 'U', "10"},
+    {"the gym paid", BGYMCLUB, 5, 20, 0, 1149,
+     [](Player& p, SVGainwright&) { p.gymDailyOK = true; }, 0, "pObstacle", "gymPaidUI", 'U', nullptr},
+    {"the gym in the ban season", BGYMCLUB, 5, 20, 0, 1149, banSeason, 0, "pObstacle", "indoorBanUI", 'U', nullptr},
+    {"the internet cafe's games", BINTERNETCAFE, 5, 20, 0, 1149, none, ACTPLAYGAMECAFE, "pPlay", "gamesPayUI", 'U', "2"},
+    {"the internet cafe in the ban season", BINTERNETCAFE, 5, 20, 0, 1149, banSeason,
+     0, "pObstacle", "indoorBanUI", 'U', nullptr},
+    {"a venue counter anywhere else", BHYPERMARKET, 5, 20, 0, 1149, none, 0, "pObstacle", kIdle, 'U', nullptr},
+    {"the hypermarket's food counter", BHYPERMARKET, 5, 20, 0, 1154, none, ACTBUYFOOD, "pFood", "bFoodUI", 'U', nullptr},
+    {"a food counter anywhere else", B24HOURSHOP, 5, 20, 0, 1154, none, 0, "pObstacle", kIdle, 'U', nullptr},
+    {"1150 is left to the later tests", BBAR, 5, 20, 0, 1150, none, 0, "pObstacle", kIdle, 'U', nullptr},
+};
+INSTANTIATE_TEST_SUITE_P(Venues, IndoorRowsTest, testing::ValuesIn(kVenueRows));
+
+// A job and a week of one task, on `day`.
+Player& working(Player& p, int job, int task, int day) {
+  p.job = job;
+  p.jobSchedule = {task, task, task, task, task};
+  p.day = day;
+  return p;
+}
+
+const Row kFirmRows[] = {
+    {"the ad clerk's desk", BADAGENCY, 10, 14, 0, 1169,
+     [](Player& p, SVGainwright&) { working(p, JOBADCLERK, 0, 1); }, ACTWORK, "pWork", "wInvCleUI", 'J', nullptr},
+    {"the ad clerk's desk on Sunday", BADAGENCY, 10, 14, 0, 1169,
+     [](Player& p, SVGainwright&) { working(p, JOBADCLERK, WORKWRITEPROPOSAL, 7); }, ACTWORK, "pWork", "wInvCleUI", 'J', nullptr},
+    {"the ad clerk at the executive's desk", BADAGENCY, 19, 2, 0, 1169,
+     [](Player& p, SVGainwright&) { working(p, JOBADCLERK, WORKWRITEPROPOSAL, 1); }, 0, "pObstacle", kIdle, 'U', nullptr},
+    {"the executive's desk on a proposal day", BADAGENCY, 19, 2, 0, 1169,
+     [](Player& p, SVGainwright&) { working(p, JOBACCOUNTEXEC, WORKWRITEPROPOSAL, 3); },
+     ACTWORK, "pWork", "wWProExecUI", 'J', nullptr},
+    {"the executive's desk on a meeting day", BADAGENCY, 19, 2, 0, 1169,
+     [](Player& p, SVGainwright&) { working(p, JOBACCOUNTEXEC, WORKCLIENTMEETING, 3); },
+     0, "pObstacle", "wDeskNoUI", 'J', nullptr},
+    {"the executive's desk on Saturday", BADAGENCY, 19, 2, 0, 1169,
+     [](Player& p, SVGainwright&) { working(p, JOBACCOUNTEXEC, WORKWRITEPROPOSAL, 6); },
+     0, "pObstacle", "wDeskNoUI", 'J', nullptr},
+    {"the executive's desk as 1173", BADAGENCY, 19, 2, 0, 1173,
+     [](Player& p, SVGainwright&) { working(p, JOBACCOUNTEXEC, WORKWRITEPROPOSAL, 3); }, 0, "pObstacle", kIdle, 'U', nullptr},
+    {"the law clerk's desk", BLAWFIRM, 19, 32, 0, 1169,
+     [](Player& p, SVGainwright&) { working(p, JOBLAWCLERK, 0, 6); }, ACTWORK, "pWork", "wResCleUI", 'J', nullptr},
+    {"the law clerk's desk for a job elsewhere", BLAWFIRM, 19, 32, 0, 1169,
+     [](Player& p, SVGainwright&) { working(p, JOBADCLERK, 0, 1); }, 0, "pObstacle", kIdle, 'U', nullptr},
+    {"the tailor's table", BFASHIONFIRM, 18, 33, 0, 1173,
+     [](Player& p, SVGainwright&) { working(p, JOBTAILOR, 0, 7); }, ACTWORK, "pWork", "wSewTaiUI", 'J', nullptr},
+    {"the tailor's table one cell off", BFASHIONFIRM, 18, 34, 0, 1173,
+     [](Player& p, SVGainwright&) { working(p, JOBTAILOR, 0, 1); }, 0, "pObstacle", kIdle, 'U', nullptr},
+    {"the assistant designer's desk on Saturday", BFASHIONFIRM, 22, 51, 0, 1173,
+     [](Player& p, SVGainwright&) { working(p, JOBASSISTANTDESIGN, 0, 6); }, ACTWORK, "pWork", "wPCloAssUI", 'J', nullptr},
+    {"the designer's table on a design day", BFASHIONFIRM, 22, 54, 0, 1176,
+     [](Player& p, SVGainwright&) { working(p, JOBFASHIONDESIGN, WORKDESIGNCLOTH, 5); },
+     ACTWORK, "pWork", "wDCloDesUI", 'J', nullptr},
+    {"the designer's table on Sunday", BFASHIONFIRM, 22, 54, 0, 1176,
+     [](Player& p, SVGainwright&) { working(p, JOBFASHIONDESIGN, WORKDESIGNCLOTH, 7); },
+     0, "pObstacle", "wTabNoUI", 'J', nullptr},
+    {"the designer's table on a meeting day", BFASHIONFIRM, 22, 54, 0, 1176,
+     [](Player& p, SVGainwright&) { working(p, JOBFASHIONDESIGN, WORKRETAILMEETING, 2); },
+     0, "pObstacle", "wTabNoUI", 'J', nullptr},
+    {"the designer's table for the tailor", BFASHIONFIRM, 22, 54, 0, 1176,
+     [](Player& p, SVGainwright&) { working(p, JOBTAILOR, WORKDESIGNCLOTH, 2); }, 0, "pObstacle", kIdle, 'U', nullptr},
+    {"a desk with no job at all", BADAGENCY, 10, 14, 0, 1169, none, 0, "pObstacle", kIdle, 'U', nullptr},
+    {"the executive's creative meeting", BADAGENCY, 3, 40, 0, 1179,
+     [](Player& p, SVGainwright&) { working(p, JOBACCOUNTEXEC, WORKCREATIVEMEETING, 1); },
+     ACTWORK, "pWork", "wMeetExecUI", 'J', nullptr},
+    {"the manager's production meeting", BADAGENCY, 3, 40, 0, 1180,
+     [](Player& p, SVGainwright&) { working(p, JOBACCOUNTMANAGER, WORKPRODUCTIONMEETING, 2); },
+     ACTWORK, "pWork", "wMeetManUI", 'J', nullptr},
+    {"the director without a creative meeting", BADAGENCY, 3, 40, 0, 1180,
+     [](Player& p, SVGainwright&) { working(p, JOBADDIRECTOR, WORKCREATIVEMEETING, 2); }, 0, "pObstacle", kIdle, 'U', nullptr},
+    {"the chief's client meeting", BADAGENCY, 3, 40, 0, 1179,
+     [](Player& p, SVGainwright&) { working(p, JOBADCEO, WORKCLIENTMEETING, 4); }, ACTWORK, "pWork", "wMeetCEOUI", 'J', nullptr},
+    {"the chief's client meeting on Saturday", BADAGENCY, 3, 40, 0, 1179,
+     [](Player& p, SVGainwright&) { working(p, JOBADCEO, WORKCLIENTMEETING, 6); }, 0, "pObstacle", kIdle, 'U', nullptr},
+    {"the lawyer's client", BLAWFIRM, 3, 40, 0, 1179,
+     [](Player& p, SVGainwright&) { working(p, JOBLAWLAWYER, WORKCLIENTMEETING, 1); },
+     ACTWORK, "pWork", "wMeetLawUI", 'J', nullptr},
+    {"the partner's client", BLAWFIRM, 3, 40, 0, 1180,
+     [](Player& p, SVGainwright&) { working(p, JOBLAWPARTNER, WORKCLIENTMEETING, 1); },
+     ACTWORK, "pWork", "wMeetParUI", 'J', nullptr},
+    {"the law clerk has no meetings", BLAWFIRM, 3, 40, 0, 1180,
+     [](Player& p, SVGainwright&) { working(p, JOBLAWCLERK, WORKCLIENTMEETING, 1); }, 0, "pObstacle", kIdle, 'U', nullptr},
+    {"the model director's show meeting", BMODELAGENCY, 3, 40, 0, 1179,
+     [](Player& p, SVGainwright&) { working(p, JOBMODELDIRECTOR, WORKSHOWMEETING, 1); },
+     ACTWORK, "pWork", "wMeetDirUI", 'J', nullptr},
+    {"the model chief has no show meeting", BMODELAGENCY, 3, 40, 0, 1179,
+     [](Player& p, SVGainwright&) { working(p, JOBMODELCEO, WORKSHOWMEETING, 1); }, 0, "pObstacle", kIdle, 'U', nullptr},
+    {"the designer's supplier meeting", BFASHIONFIRM, 3, 40, 0, 1180,
+     [](Player& p, SVGainwright&) { working(p, JOBFASHIONDESIGN, WORKSUPPLIERMEETING, 5); },
+     ACTWORK, "pWork", "wMeetDesUI", 'J', nullptr},
+    {"the designer has no client meetings", BFASHIONFIRM, 3, 40, 0, 1180,
+     [](Player& p, SVGainwright&) { working(p, JOBFASHIONDESIGN, WORKCLIENTMEETING, 5); }, 0, "pObstacle", kIdle, 'U', nullptr},
+    {"the fashion chief's retail meeting", BFASHIONFIRM, 3, 40, 0, 1179,
+     [](Player& p, SVGainwright&) { working(p, JOBFASHIONCEO, WORKRETAILMEETING, 5); },
+     ACTWORK, "pWork", "wMeetCEOUI", 'J', nullptr},
+    {"a meeting at another firm's table", BLAWFIRM, 3, 40, 0, 1179,
+     [](Player& p, SVGainwright&) { working(p, JOBADCEO, WORKCLIENTMEETING, 1); }, 0, "pObstacle", kIdle, 'U', nullptr},
+};
+INSTANTIATE_TEST_SUITE_P(Firms, IndoorRowsTest, testing::ValuesIn(kFirmRows));
+
+const Row kServiceRows[] = {
+    {"the cinema's ban season", BCINEMA, 4, 9, 0, 1189, banSeason, 0, "pObstacle", "indoorBanUI", 'U', nullptr},
+    {"the theatre's ban season", BTHEATRE, 4, 9, 0, 1189, banSeason, 0, "pObstacle", "indoorBanUI", 'U', nullptr},
+    {"the ad agency's reception before closing", BADAGENCY, 4, 9, 0, 1189,
+     [](Player& p, SVGainwright& g) { p.job = JOBADCEO; p.hour = 17; g.buildingCloseHour = 18; },
+     ACTQUITJOB, "pQuit", "qJobUI", 'J', nullptr},
+    {"the model agency's reception at closing", BMODELAGENCY, 4, 9, 0, 1189,
+     [](Player& p, SVGainwright& g) { p.job = JOBMODEL; p.hour = 18; g.buildingCloseHour = 18; },
+     0, "pObstacle", "recLeftUI", 'J', nullptr},
+    {"a reception for someone who does not work here", BFASHIONFIRM, 4, 9, 0, 1189,
+     [](Player& p, SVGainwright& g) { p.job = JOBLAWCEO; g.buildingCloseHour = 18; }, 0, "pObstacle", kIdle, 'U', nullptr},
+    {"the bank's counter in column 6", BBANK, 4, 6, 0, 1189,
+     [](Player& p, SVGainwright&) { p.moneyValue[0] = 500000; }, 0, "pObstacle", kIdle, 'U', nullptr},
+    {"a service counter anywhere else", BBAR, 4, 9, 0, 1189, none, 0, "pObstacle", kIdle, 'U', nullptr},
+    {"the shoe shop's clothes counter", BSHOESHOP, 4, 9, 0, 1191, none, ACTBUYCLOTH, "pCloth", "bClothUI", 'U', nullptr},
+    {"the clothes shop's clothes counter", BCLOTHSHOP, 4, 9, 0, 1191, none, ACTBUYCLOTH, "pCloth", "bClothUI", 'U', nullptr},
+    {"a clothes counter at the boutique", BBOUTIQUE, 4, 9, 0, 1191, none, 0, "pObstacle", kIdle, 'U', nullptr},
+    {"the jeweller's counter", BJEWELLERY, 4, 9, 0, 1195, none, ACTBUYJEWELLERY, "pJewel", "bJewelUI", 'U', nullptr},
+    {"the boutique's counter", BBOUTIQUE, 4, 9, 0, 1195, none, ACTBUYCLOTH, "pCloth", "bClothUI", 'U', nullptr},
+    {"the cosmetics counter", BCOSMETIC, 4, 9, 0, 1195, none, ACTBUYTOILET, "pToilet", "bToiletUI", 'U', nullptr},
+    {"the pawnshop with gold", BPAWNSHOP, 4, 9, 0, 1195,
+     [](Player& p, SVGainwright&) {
+       p.jewelType = {};
+       p.jewelValue = {};
+       p.jewelType[1] = ITEMGOLDRING;
+       p.jewelValue[1] = 12050;
+       p.jewelType[8] = ITEMGOLDBAR;
+       p.jewelValue[8] = 100000;
+     }, ACTSELLJEWELLERY, "pPay", "sJewelUI", 'U', "1120.5"},
+    {"the pawnshop without gold", BPAWNSHOP, 4, 9, 0, 1195,
+     [](Player& p, SVGainwright&) {
+       p.jewelType = {};
+       p.jewelValue = {};
+       p.jewelType[3] = ITEMGOLDBAR + 1;  // the next item is no gold
+       p.jewelValue[3] = 50000;
+     }, ACTLOTTERY, "pPay", "lotteryUI", 'U', nullptr},
+    {"a shop counter anywhere else", BHYPERMARKET, 4, 9, 0, 1195, none, 0, "pObstacle", kIdle, 'U', nullptr},
+    {"1196 is left to the later tests", BJEWELLERY, 4, 9, 0, 1196, none, 0, "pObstacle", kIdle, 'U', nullptr},
+    {"1190 is left to the later tests", BBANK, 4, 4, 0, 1190,
+     [](Player& p, SVGainwright&) { p.moneyValue[0] = 500000; }, 0, "pObstacle", kIdle, 'U', nullptr},
+};
+INSTANTIATE_TEST_SUITE_P(Services, IndoorRowsTest, testing::ValuesIn(kServiceRows));
 // clang-format on
+
+// The composed lines: the tickets' price between two texts, the bank clerk's
+// sum and a blank before the verdict.
+TEST_F(IndoorTargetsTest, TicketAndBankCountersShowTheirSums) {
+  struct Case {
+    const char* what;
+    int building, x;
+    std::int64_t cash, account1, account2;
+    int target;
+    const char* icon;
+    const char* first;
+    const char* amount;
+    const char* second;
+  };
+  const Case cases[] = {
+      {"cinema", BCINEMA, 9, 0, 0, 0, ACTWATCHMOVIE, "pMovie", "movie1UI", "4", "movie2UI"},
+      {"theatre", BTHEATRE, 9, 0, 0, 0, ACTWATCHSHOW, "pShow", "wShow1UI", "20", "wShow2UI"},
+      {"a deposit of exactly 1000", BBANK, 4, 100000, 0, 0, ACTSAVECASH, "pDeposit", "bClerkUI", "1000 ",
+       "depositOKUI"},
+      {"a deposit one cent short", BBANK, 4, 99999, 900000, 0, 0, "pObstacle", "bClerkUI", "999.99 ", "depositNoUI"},
+      {"a withdrawal from two accounts, exactly 1100", BBANK, 5, 0, 60000, 50000, ACTWITHDRAWCASH, "pPay", "bClerkUI",
+       "1100 ", "wDrawOKUI"},
+      {"a withdrawal one cent short, whatever the cash", BBANK, 5, 900000, 109999, 0, 0, "pObstacle", "bClerkUI",
+       "1099.99 ", "wDrawNoUI"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    enter(c.building);
+    Player& p = player();
+    p.moneyValue[0] = c.cash;
+    p.moneyType[2] = ITEMBANKACCOUNT;
+    p.moneyValue[2] = c.account1;
+    p.moneyType[6] = ITEMBANKACCOUNT;
+    p.moneyValue[6] = c.account2;
+    p.moneyType[7] = ITEMSMALLCAR;  // not an account
+    p.moneyValue[7] = 777700;
+    p.season = 99;
+    for (int row : {4, 25}) {
+      put(row, c.x, 0, 1189);
+      aim(row, c.x);
+      EXPECT_EQ(game_->currentTarget, c.target);
+      expectIcon(c.icon);
+      EXPECT_EQ(status(), uiText(c.first) + c.amount + uiText(c.second));
+      expectMarker(row, c.x);
+      clear(row, c.x);
+    }
+    if (c.building == BBANK) {
+      EXPECT_EQ(game_->k, c.x == 4 ? c.cash : c.account1 + c.account2);
+    }
+  }
+}
+
+// Someone standing on a piece of furniture does not hide it.
+TEST_F(IndoorTargetsTest, FurnitureAnswersWhoeverStandsOnIt) {
+  enter(BAPARTMENT);
+  player().home = BAPARTMENT;
+  for (int object : {1021, 1023, 1027, 1031, 1051, 1087, 1089, 1102, 1118, 1139, 1144}) {
+    SCOPED_TRACE(object);
+    put(8, 30, 0, object);
+    map().tileMapLayer4[8][30] = NPCSARAH;
+    aim(8, 30);
+    EXPECT_NE(game_->currentTarget, 0);
+    expectMarker(8, 30);
+  }
+  map().tileMapLayer4[8][30] = 0;
+  clear(8, 30);
+}
 
 TEST_F(IndoorTargetsTest, AVehicleCounterOffersItAtTodaysPrice) {
   struct Case {
