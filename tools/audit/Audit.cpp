@@ -633,6 +633,13 @@ bool outdoorFloorWalkable(int f) {
          (f >= 263 && f <= 272) || (f >= 279 && f <= 480);
 }
 
+std::vector<std::string> contractWords(const std::string& raw) {
+  std::istringstream words(raw.substr(0, raw.find('#')));
+  std::vector<std::string> w;
+  for (std::string t; words >> t;) w.push_back(t);
+  return w;
+}
+
 Contract parseContract(std::string_view text, const std::string& source) {
   Contract out;
   std::istringstream in{std::string(text)};
@@ -640,10 +647,7 @@ Contract parseContract(std::string_view text, const std::string& source) {
   int line = 0;
   while (std::getline(in, raw)) {
     ++line;
-    const std::string body = raw.substr(0, raw.find('#'));
-    std::istringstream words(body);
-    std::vector<std::string> w;
-    for (std::string t; words >> t;) w.push_back(t);
+    const std::vector<std::string> w = contractWords(raw);
     if (w.empty()) continue;
     const auto fail = [&](const std::string& why) {
       out.errors.push_back(source + ":" + std::to_string(line) + ": " + why);

@@ -123,6 +123,8 @@ Contract parseContract(std::string_view text, const std::string& source);
 // The pieces of a contract line shared by both contracts: "12" or "12-15"
 // below `limit`, and a tile group "row,column" with either part a range.
 bool parseSpan(std::string_view s, int limit, int& low, int& high);
+// The words of one contract line, without its comment (a '#' starts one).
+std::vector<std::string> contractWords(const std::string& raw);
 bool isTileSpec(std::string_view s);
 bool parseTiles(std::string_view s, std::vector<std::pair<int, int>>& out);
 

@@ -144,9 +144,7 @@ InteriorContract parseInteriorContract(std::string_view text, const std::string&
   for (const std::string& b : map.areas) buildings += (buildings.empty() ? "" : ", ") + b;
   while (std::getline(in, raw)) {
     ++line;
-    std::istringstream words(raw.substr(0, raw.find('#')));
-    std::vector<std::string> w;
-    for (std::string t; words >> t;) w.push_back(t);
+    const std::vector<std::string> w = contractWords(raw);
     if (w.empty()) continue;
     const auto fail = [&](const std::string& why) {
       out.errors.push_back(source + ":" + std::to_string(line) + ": " + why);
