@@ -422,6 +422,18 @@ class SVGainwright : public DisplayObject {
   void runActivityOutcome();      // the activity and screen codes
   void runConversationOutcome();  // 10000 + a character code, and the office door's story call
 
+  // --- Screens the interaction rows open; each lives in its subsystem's folder ---
+  void runStorePanel();        // trade/: the buying screen for shelfMode
+  void runSellPanel();         // trade/: the selling screen for shelfMode
+  void runFurniturePanel();    // home/: the furniture shop
+  void showChangeCloth();      // home/: the wardrobe, over the dashboard
+  void runStashPanel();        // home/: the fridge of stashRecord
+  void runStovePanel();        // home/: the stove
+  void showClassSchedule();    // jobs/: over the dashboard
+  void showWorkSchedule();     // jobs/: over the dashboard
+  void setMaxJobTime();        // jobs/: today's task length into maxJobTime, its start hour into j
+  void showAskPromotionNow();  // jobs/: removes the dashboard itself
+
   // --- Game clock, needs and looping sounds (simulation/) ---
   // The clock moves only here: 1 to 60 minutes a call, at most one hour carried
   // (simulation/Clock.cpp). Uses i, j, k, q and tempString1 to tempString3.

@@ -254,9 +254,4 @@ void SVGainwright::runActivityOutcome() {
   log::line("interaction: activity " + std::to_string(currentTarget) + " comes with the activities and screens");
 }
 
-void SVGainwright::runConversationOutcome() {
-  log::line("interaction: the conversation for target " + std::to_string(currentTarget) +
-            " comes with the conversation screen");
-}
-
 }  // namespace sv
