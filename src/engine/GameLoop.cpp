@@ -62,8 +62,4 @@ void SVGainwright::runGameSession() {
   }
 }
 
-void SVGainwright::runActivityTimeSlice() {
-  // The activity rules (sleeping, working, eating ...) take their second here.
-}
-
 }  // namespace sv

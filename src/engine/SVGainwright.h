@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -20,6 +22,8 @@
 namespace sv {
 
 class TileMap;
+class Dialog;
+struct DialogSubject;
 
 // The main game object: the root display object of the game, holding the
 // game's state as fields and its rules as operations. Operations return
@@ -238,7 +242,7 @@ class SVGainwright : public DisplayObject {
   void testAchScrap(int weight);
   // Closes the wealth-milestone panel; registered on eventPanel's closeButton as "removeEvent".
   void removeEvent(const PointerEvent& event);
-  void showAchievementPopup(const std::string& key);  // engine/AchievementPopup.cpp until its screen exists
+  void showAchievementPopup(const std::string& key);  // engine/AchievementPopup.cpp
   // Item facts from itemXML (engine/ItemLookups.cpp): the result goes to k, the
   // scan counter is q; a code the list lacks leaves k as it was.
   void queryItemPrice(int itemCode);  // cents, scaled by the item's price class and Player.economy
@@ -358,10 +362,10 @@ class SVGainwright : public DisplayObject {
   void gotoInfoMapNow();
   void switchLightCamp();  // lights the campfire at the target tile
   // Stand-ins until their subsystems exist: each logs (and keeps the game playable).
-  void runDialogPanel(const std::string& cue);         // dialog/DialogStandIn.cpp
+  void runDialogPanel(const std::string& cue);         // dialog/DialogPanel.cpp
   void runGameEndingPanel(const std::string& cause);   // lifecycle/GameEnding.cpp: the game is over
-  void writeBuildingDescription();                     // interaction/DashboardStandIns.cpp
-  void showTaxiText();                                 // interaction/DashboardStandIns.cpp: back to the dashboard
+  void writeBuildingDescription();                     // navigation/BuildingDetails.cpp
+  void showTaxiText();                                 // navigation/TaxiPanel.cpp
   // The face popup, portraits and the progress icon (simulation/Expression.cpp).
   void showAvatarNow(const std::string& expression1);
   void assignAvatarBD();
@@ -377,18 +381,17 @@ class SVGainwright : public DisplayObject {
   // 11 and the interaction marker; nothing is acted on until interactNowYes.
   void findOutdoorCursor();  // in a district
   void findIndoorCursor();   // inside a building
-  void findOutdoorTargets();  // the district's own tests; sets cursorDecided when one held
+  void findOutdoorTargets();  // the district's steps in their order; sets cursorDecided when one held
   void findIndoorTargets();   // the building's own tests; sets cursorDecided when one held
   void findIndoorFacilityTargets();  // what the room's own tests leave: furniture, people, the exercise floor
   bool cursorDecided = false;  // a per-area test named the tile
-  // One answer of a finder: the target, the icon into picture 11, the status text.
-  void decideCursor(int target, const char* icon, const char* textID);
   void showBareGround();       // free floor: ends the running activity, walk or refusal hint
   void showInteractionMarker();  // the finders' common end: the marker on a non-zero target only
   // The tile in front of the player; while a vehicle is ridden the driving finder answers.
   void showContextPlayer();
   void showContextVehicle();  // the tile ahead of the ridden vehicle: road, pump, dealer
   void showObstacle();        // nothing to do here: target 0 and the hint for how the player moves
+  void showGenericNPC();      // a bystander: target 0 and the remark of the tile they stand on
   // The status line: tempString1 as the finder's lookup left it, then the amount and "." when given.
   void writeCursorStatus(const std::string& amount = {});
   void queryRefuelPrice();     // k = cents to fill the ridden vehicle's tank at this economy
@@ -404,7 +407,9 @@ class SVGainwright : public DisplayObject {
   // The tile the player just completed (the walker asks after every tile): a
   // district link changes the area, anywhere else the street events get their turn.
   void runHotspot();
-  void runStreetEventsNow();  // the street events and the flu roll come with their own work
+  void runStreetEventsNow();  // the ring in the park, the snatch in Metro, else the flu roll
+  void runFluEvent();         // rain on a player with no hygiene left can bring the flu
+  std::string streetEventCue;  // the opening cue of the last street event or flu scene
   // Acting on the current target (a press on the cursor, or Enter): the
   // ground, the approach walk and the outcome rows.
   void interactNowYes();
@@ -433,6 +438,292 @@ class SVGainwright : public DisplayObject {
   void showWorkSchedule();     // jobs/: over the dashboard
   void setMaxJobTime();        // jobs/: today's task length into maxJobTime, its start hour into j
   void showAskPromotionNow();  // jobs/: removes the dashboard itself
+
+  // --- Jobs and school: hiring, the work week and pay, the work, class and promotion screens (jobs/) ---
+  // The verdicts leave jobApplyOK / jobPromotionOK and their text in tempString1.
+  void checkJobRequirement();        // the hire rule of the employer at Player.building
+  void checkPromotionRequirement();  // the next rung for Player.job
+  void assignWorkSchedule();         // the job's week into jobSchedule, the scores cleared
+  void increaseDuePay();             // one work slice of `activity` into duePay
+  void writePunchTime();             // today's share of the task as the progress icon
+  void showJobExperience();          // the map screen's experience line
+  // One tick of paying at the school's counter; false when nothing was paid.
+  bool payTuition();
+  int workDay = 0;  // the weekday the running task was started on, 0 none
+  void writeWorkSkill();
+  void startWork(const PointerEvent& event);
+  void startWorkNow();
+  void addWorkXP(const PointerEvent& event);
+  void addWorkXPNow();
+  void showWorkScore(int myDay, int myScore);
+  void rateWorkPerformance();  // today's (or the running task's) score, and the midnight end
+  void leaveWorkSpot(int act);  // the step off the work spot of that task
+  void removeWorkSchedule();    // the end of every slide-out of the work screen
+  // Leaves the work screen: stops a running task, or walks away before starting it.
+  void leaveWorkSchedule();
+  void runWorkKeys(int code);
+  void writeClassSkill();
+  void startClass(const PointerEvent& event);
+  void startClassNow();
+  void addClassXP(const PointerEvent& event);
+  void addClassXPNow();
+  void removeClassSchedule();
+  void runClassKeys(int code);
+  void removePromotionPanel();
+  void askForPromotion(const PointerEvent& event);
+  void askForPromotionNow();
+  void closePromotionPanel(const PointerEvent& event);
+  void closePromotionNow();
+  void runPromotionKeys(int code);
+
+  // --- Trade and inventory: buying, selling, the inventory and its actions (trade/) ---
+  // The buying and selling screens share the StorePanel clip and the shelf and
+  // cart arrays of Item; each screen takes input only once its slide has ended.
+  void showStoreText();
+  void fillShopShelf();  // the seller's shelf into storeType, by Player.building
+  void showStoreDesc(const PointerEvent& event);
+  void showStoreDescNow(int slot);
+  void showCartDesc(const PointerEvent& event);
+  void showCartDescNow(int slot);
+  void setHighItemStore();
+  void removeHighItemStore();
+  void putCart(const PointerEvent& event);
+  void putStore(const PointerEvent& event);
+  void buyStuff(const PointerEvent& event);
+  void putCartNow();
+  void putStoreNow();
+  void buyStuffNow();
+  void removeStorePanel();
+  void gotoHomeFromStore(const PointerEvent& event);
+  void runStoreKeys(int code);  // the buying screen's branch of runKeyboardUI
+  void showSellText();
+  void showSellerDesc(const PointerEvent& event);
+  void showSellerDescNow(int slot);
+  void showBuyerDesc(const PointerEvent& event);
+  void showBuyerDescNow(int slot);
+  void setHighItemSell();
+  void removeHighItemSell();
+  void putBuyer(const PointerEvent& event);
+  void putSeller(const PointerEvent& event);
+  void sellStuff(const PointerEvent& event);
+  void putBuyerNow();
+  void putSellerNow();
+  void sellStuffNow();
+  void gotoHomeFromSell(const PointerEvent& event);
+  void gotoHomeFromSellNow();  // the cart given back, then the dashboard
+  void removeSellPanel();
+  void runSellKeys(int code);  // the selling screen's branch of runKeyboardUI
+  // The inventory screen: asset tabs 1-4 on the left, item tabs 5-7 on the right.
+  void runAssetPanel();
+  void showAssetText();
+  void showMoneyTabNow();
+  void showJewelTabNow();
+  void showVehicleTabNow();
+  void showScrapTabNow();
+  void showFoodTabNow();
+  void showConsumeTabNow();
+  void showEquipTabNow();
+  void showMoneyTab(const PointerEvent& event);
+  void showJewelTab(const PointerEvent& event);
+  void showVehicleTab(const PointerEvent& event);
+  void showScrapTab(const PointerEvent& event);
+  void showFoodTab(const PointerEvent& event);
+  void showConsumeTab(const PointerEvent& event);
+  void showEquipTab(const PointerEvent& event);
+  void setHighItemInv();
+  void removeHighItemInv();
+  void removeAssetPanel();
+  void gotoDashboardFromAsset(const PointerEvent& event);
+  void runAssetKeys(int code);  // the inventory's branch of runKeyboardUI
+  void showAssetDesc(const PointerEvent& event);
+  void showAssetDescNow(int slot);
+  void showItemDesc(const PointerEvent& event);
+  void showItemDescNow(int slot);
+  void queryItemDesc(int itemCode);  // the item's description into tempString1; a miss keeps it
+  void netWorthLine();               // the net worth into netWorthText
+  // The inventory's actions on item slot currentTarget of itemTab.
+  void eatFood(const PointerEvent& event);
+  void recycleScrap(const PointerEvent& event);
+  void combineStuff(const PointerEvent& event);
+  void putBandage(const PointerEvent& event);
+  void craftBait(const PointerEvent& event);
+  void eatFoodNow();
+  void recycleScrapNow();
+  void combineStuffNow();
+  void putBandageNow();
+  void craftBaitNow();
+  // The journal's checklist slides in; the journal fills it when the slide ends.
+  // Both are defined in journal/CheckList.cpp (the journal is built now).
+  void runCheckListPanel();
+  void showCheckListText();
+
+  // --- Home screens: furniture shop, wardrobe, fridge and stove (home/) ---
+  // Each full-screen one takes input only once its slide has ended, and every
+  // completion checks that the screen it was meant for is still the open one.
+  bool furnitureReady = false, clothReady = false, stashReady = false, stoveReady = false;
+  bool unlockSaveFailed = false;  // the last saveMyUnlockData could not flush the store
+  int homeEntryTarget = 0;        // currentTarget when the fridge or stove opened, given back on closing
+  void showFurnitureText();
+  void prevFurniturePage(const PointerEvent& event);
+  void nextFurniturePage(const PointerEvent& event);
+  void showFurniturePage();
+  void payStuff(const PointerEvent& event);
+  void putStuff(const PointerEvent& event);
+  void payStuffNow(int slot);  // slot 1-4 of the current page
+  void putStuffNow(int slot);
+  void removeFurniturePanel(const PointerEvent& event);
+  void removeFurniturePanelNow();
+  void showClothArt();
+  void changeCloth(const PointerEvent& event);
+  void changeClothNow();
+  void gotoHomeCloth(const PointerEvent& event);
+  void gotoHomeClothNow();
+  void removeClothPanel();
+  void setHighCloth();
+  void removeHighCloth();
+  void runClothKeys(int code);
+  void showStashText();
+  void showStashDescNow(int slot);
+  void showInvDescNow(int slot);
+  void showRecDesc1Now(int position);
+  void setHighItemStash();
+  void removeHighItemStash();
+  void putInvNow();
+  void putStashNow();
+  void nextRecipe1Now();
+  void removeStashPanel();
+  void gotoHomeFromStashNow();
+  void runStashKeys(int code);
+  void showStoveText();
+  void showFoodDescNow(int slot);
+  void showStoveDescNow(int entry);
+  void showRecDesc2Now(int position);
+  void showCookwareNow(int tool);
+  void setHighItemStove();
+  void removeHighItemStove();
+  void checkCookable();
+  void putStoveNow();
+  void cookFoodNow();
+  void putFoodNow();
+  void nextRecipe2Now();
+  void removeStovePanel();
+  void gotoHomeFromStoveNow();
+  void runStoveKeys(int code);
+  // Pointer twins of the fridge and stove operations: the pressed part's name gives the argument.
+  void showStashDesc(const PointerEvent& event);
+  void showInvDesc(const PointerEvent& event);
+  void showRecDesc1(const PointerEvent& event);
+  void putInv(const PointerEvent& event);
+  void putStash(const PointerEvent& event);
+  void nextRecipe1(const PointerEvent& event);
+  void gotoHomeFromStash(const PointerEvent& event);
+  void showFoodDesc(const PointerEvent& event);
+  void showStoveDesc(const PointerEvent& event);
+  void showRecDesc2(const PointerEvent& event);
+  void showCookware(const PointerEvent& event);
+  void putFood(const PointerEvent& event);
+  void putStove(const PointerEvent& event);
+  void cookFood(const PointerEvent& event);
+  void nextRecipe2(const PointerEvent& event);
+  void gotoHomeFromStove(const PointerEvent& event);
+  // The servings text of grams of an item: empty when its serving is unknown or 0.
+  std::string servingsText(int itemCode, int grams);
+
+  // --- Map screen, city map, building information and taxi (navigation/) ---
+  // The map screen over the area drawn small (MapPanel.cpp): opened from the
+  // dashboard, it walks the player to a door or a spot, leaves the building or
+  // swaps to the city map; every way out runs removeMapPanel.
+  void runMapPanel();
+  void initCurrentBuilding();
+  void applyLocationRow();  // buttons and labels of the current area's row
+  void requestAreaMap();    // the atlas for this opening; a late one is dropped
+  void closeMap(const PointerEvent& event);
+  void closeMapNow();
+  void removeMapPanel();
+  void showBuilding(const PointerEvent& event);
+  void showBuildingNow();
+  void findBlueCoordinate();  // the door tile of targetBuilding into sourceY, sourceX
+  void setHighMap();
+  void removeHighMap();
+  void walkOutside(const PointerEvent& event);
+  void walkOutsideNow();
+  void gotoHotspot(const PointerEvent& event);
+  void gotoHotspotNow(const std::string& button);
+  void exitBuilding(const PointerEvent& event);
+  void exitBuildingNow();
+  void gotoCityMap(const PointerEvent& event);
+  void gotoCityMapNow();
+  void runCityMapPanel();
+  void closeCityMap(const PointerEvent& event);
+  void closeCityMapNow();
+  void runMapPanelKey(int code);  // the map screen's and the city map's keys
+  void runCityMapKey(int code);
+  // Building information (BuildingDetails.cpp).
+  void writeDetails();
+  void findLocation(int mySec, int myY, int myX);  // the place name into tempString1
+  void learnNewRecipe(int myRecipe);
+  // The taxi screen (TaxiPanel.cpp); showTaxiPanel opens it, showTaxiText ends its slide.
+  bool taxiPanelReady = false;  // the slide has ended: keys choose a destination
+  void openTaxiPanel();
+  void gotoDest(const PointerEvent& event);
+  void gotoDestNow();
+  void setHighTaxi();
+  void removeHighTaxi();
+  void closeTaxiPanel(const PointerEvent& event);
+  void closeTaxiPanelNow();
+  void removeTaxiPanel();
+  void runTaxiPanelKey(int code);
+
+  // --- Journal screens (journal/) ---
+  // Seven screens that only read the game; each slides in, owns input once
+  // the slide has ended, and leads only to the others or back to play.
+  // runCheckListPanel and showCheckListText: declared with the inventory above.
+  void removeCheckListPanel();
+  void runRelationshipPanel();
+  void showRelText();
+  void removeRelPanel();
+  void nextNPC(const PointerEvent& event);
+  void previousNPC(const PointerEvent& event);
+  void showNPCRow(const PointerEvent& event);
+  void nextNPCNow();
+  void previousNPCNow();
+  void showNPCDetail();
+  void setHighRel();
+  void removeHighRel();
+  void runStatisticPanel();
+  void showStatisticText();
+  void removeStatPanel();
+  void runSkillPanel();
+  void showSkillText();
+  void showSkillInfo(const PointerEvent& event);
+  void removeSkillPanel();
+  void runNewsPanel();
+  void showNewsText();
+  void claimVoucher(const PointerEvent& event);  // the advert takes presses and does nothing
+  void removeNewsPanel();
+  void runDocumentPanel();
+  void showDocumentText();
+  void nextDoc(const PointerEvent& event);
+  void previousDoc(const PointerEvent& event);
+  void nextPage(const PointerEvent& event);  // the page button is never offered
+  void searchNextDoc();
+  void searchPreviousDoc();
+  void showDocument();
+  void removeDocPanel();
+  void runHelpPanel();
+  void showHelpText();
+  void prevHelp(const PointerEvent& event);
+  void nextHelp(const PointerEvent& event);
+  void prevHelpNow();
+  void nextHelpNow();
+  void showHelpPage();
+  void removeHelpPanel();
+  // The tabs, Tab and Space of the seven screens (journal/JournalFrame.cpp).
+  void runJournalKey(int keyCode);
+  void journalTabTo(int targetPanel);  // the screen up is torn down and the target opens
+  void journalBackToPlay();            // torn down, the canvas back down, the dashboard
+  bool journalReady = false;           // the screen up has ended its slide and takes input
+  void writeJobTitlePay();             // jobs/: the job's title or monthly pay on the open screen
 
   // --- Game clock, needs and looping sounds (simulation/) ---
   // The clock moves only here: 1 to 60 minutes a call, at most one hour carried
@@ -472,7 +763,6 @@ class SVGainwright : public DisplayObject {
   void increaseMorale();
   void decreaseMorale();
   void faintNow();             // energy gone: the fainted activity starts
-  void interruptActivity();    // stands in for the full interrupt until it exists
   void showNeedFace(const std::string& expression);
   void drawNeedBar(const std::string& barName, double value, double maximum, bool onStove);
   void writeNeedStatus(const std::string& text);  // the dashboard's status line, or the stove's
@@ -482,6 +772,80 @@ class SVGainwright : public DisplayObject {
   void removeAnyLoopingSound();
   void checkAmbience();
   void startLoopingSound(int soundCode, int repetitions);  // tracks it; the caller stops the old one
+
+  // --- Activity engine: the once-a-second slice and its families (simulation/Activity*.cpp) ---
+  // How the avatar gets off the furniture at the end of an activity.
+  enum class StepOff { None, West, East, South, North, Seat, PoseOnly };
+  // What happens to the activity's looping sound at its end.
+  enum class LoopEnd { None, Off, OffAmbience, AmbienceOnly };
+  // The choices of one end, set by name: ActivityEndSpec().text("TVT").face("tired").
+  struct ActivityEndSpec {
+    bool hidesStop = true;
+    std::string textID;  // UI text for the status line; empty keeps the status as it is
+    std::string textSuffix;  // appended after the looked-up text (an hour, an amount)
+    StepOff stepOff = StepOff::None;
+    LoopEnd loopEnd = LoopEnd::None;
+    std::string faceWord;   // expression, empty for none
+    std::string soundClass;  // one-shot sound, empty for none
+    bool resetsCursor = false;  // the cursor icon back to "pObstacle"
+    ActivityEndSpec& hideStop(bool v) { hidesStop = v; return *this; }
+    ActivityEndSpec& text(std::string v) { textID = std::move(v); return *this; }
+    ActivityEndSpec& suffix(std::string v) { textSuffix = std::move(v); return *this; }
+    ActivityEndSpec& step(StepOff v) { stepOff = v; return *this; }
+    ActivityEndSpec& loop(LoopEnd v) { loopEnd = v; return *this; }
+    ActivityEndSpec& face(std::string v) { faceWord = std::move(v); return *this; }
+    ActivityEndSpec& sound(std::string v) { soundClass = std::move(v); return *this; }
+    ActivityEndSpec& resetCursor(bool v) { resetsCursor = v; return *this; }
+  };
+  void activityEnd(const ActivityEndSpec& spec);
+  void sliceCost();  // a quarter hour and the three need charges of the current activity
+  void stepOff(StepOff variant);
+  void stepOffTo(int y, int x, int facing);  // a fixed tile; a blocked or off-grid one only stands up
+  // Breaks off whatever runs: screens out, avatar up, a ridden vehicle parked, ticker stopped.
+  void stopActivityNow();
+  void writeActivityStatus(const std::string& text);  // the dashboard's status line, under a popup too
+  void showActivityStatus(const std::string& textID, const std::string& suffix = {});
+  void runSleepSlice();
+  void runNapSlice();
+  void runWaitSlice();
+  void runLeisureSlice();   // TV, reading, painting
+  void runExerciseSlice();  // floor and home exercise, gardening
+  void runWashSlice();      // shower and hand wash
+  void runVenueSlice();     // game cafe, film, show
+  void runPrivateGameSlice();
+  void runFaintedSlice();
+  void runPayDueSlice(bool bill);
+  void runRentHomeSlice();
+  void runSetHomeSlice();
+  void runLaterActivitySlice(const char* family);  // the branches the earning rules fill
+  // Errands and foraging (simulation/ActivityErrands.cpp, simulation/ActivityForage.cpp).
+  void runRefuelSlice();
+  void runNoticeBoardSlice();
+  void runClaimVoucherSlice();
+  void runJerryCanSlice();
+  void runLotterySlice();
+  void runSellTransportSlice();
+  void runRummageSlice();
+  void runMushroomSlice();
+  void runFishingSlice();
+  // Work and study families (simulation/ActivityWork.cpp, ActivityStudy.cpp).
+  void runPartTimeSlice();
+  void runWorkTaskSlice();
+  void runCollectPaySlice();
+  void runOfficeSlice();  // applying for a job or the visa, asking for promotion
+  bool refuseOfficeSlice(int act);
+  void runQuitJobSlice();
+  void runClassSlice();
+  void runPayTuitionSlice();
+  void runSoupKitchenSlice();
+  void runDailyAccessSlice();
+  void runClubSessionSlice();  // gym, yoga, dance, massage
+  // Interaction rows that start no activity (interaction/InteractOutcomes.cpp).
+  bool claimVoucherOfTheDay();  // a shop's voucher of the day, claimed at its till instead of opening it
+  void askForWork();            // the work spot: today's task screen, or why not
+  void askForPromotion();       // the promotion screen, or why not
+  void creditsPortraitCycle();
+  void voucherReveal();
 
   // --- Main menu and keyboard dispatch (lifecycle/MainMenu.cpp, movement/Keyboard.cpp) ---
   // runMainMenuPanel (declared with the load chain) opens the menu; buttons
@@ -503,7 +867,7 @@ class SVGainwright : public DisplayObject {
   void startGameNow();
   void resumeGameNow();
   void exitGameNow();
-  // The screens these open come later; until then each only logs.
+  // The screens the menu opens; each closes the menu itself but the credits.
   void showLoadGameNow();
   void showSaveGameNow();
   void showAchievementNow();
@@ -651,6 +1015,53 @@ class SVGainwright : public DisplayObject {
   void showGameEndingText();  // the cause's title and text; the close button shown
   void gotoMainMenuFromEnding(const PointerEvent& event);
   void gotoMainMenuFromEndingNow();  // the screen torn down, the music stopped, the main menu
+
+  // --- Achievements, options and credits (lifecycle/Achievements.cpp, Options.cpp, Credits.cpp,
+  // engine/AchievementPopup.cpp); showAchievementNow, showOptionNow and showCreditsNow open them ---
+  void showAchieveText();  // end of the slide-in: the title and page 1
+  void showAchievePage();  // the eight lines and icons, and the page-turn sound
+  void previousAchieve(const PointerEvent& event);
+  void nextAchieve(const PointerEvent& event);
+  void previousAchieveNow();
+  void nextAchieveNow();
+  void removeAchievePanel();  // leaves panel to the main menu
+  void gotoMainMenuFromAchieve(const PointerEvent& event);
+  // The popup's way out and away; won achievements that arrive while one
+  // shows wait here, their text fetched when they were won.
+  void slideAchievementPopup();
+  void removeAchievementPopup();
+  std::vector<std::pair<std::string, std::string>> pendingPopups;  // key, description
+  void togglePerformance(const PointerEvent& event);
+  void toggleScreen(const PointerEvent& event);
+  void toggleDPad(const PointerEvent& event);
+  void toggleSound(const PointerEvent& event);
+  void toggleMusic(const PointerEvent& event);
+  void toggleVoice(const PointerEvent& event);
+  void gotoMainMenuFromOption(const PointerEvent& event);
+  void removeCreditsPanel();
+  void gotoMainMenuFromCredits(const PointerEvent& event);
+  void showEmberlight(const PointerEvent& event);  // the maker's page in the browser
+
+  // --- Conversations (dialog/DialogPanel.cpp): the open talk and its way back ---
+  std::shared_ptr<Dialog> dialogPanel;               // the open conversation screen, else null
+  std::shared_ptr<DialogSubject> myDialogSubject;    // its subject flags
+  // The caller's steps of a talk: the slice it costs (when it costs one), the
+  // dashboard hidden, the speaker, this talk's outcome code (0 none), then the
+  // screen. The notice boards, museum orders and lottery tickets open theirs here.
+  void startConversation(int speaker, const std::string& cue, int outcomeCode, bool costsSlice);
+  // The errands' scenes, one slice each: the notice board of the district the
+  // player stands in, a museum order tile (1-4), a lottery ticket whose win
+  // (0, 1, 5, 50 or 200 dollars) the caller has already paid.
+  void runNoticeBoardTalk();
+  void runMuseumOrderTalk(int order);
+  void runLotteryTalk(int dollarsWon);
+  // This talk's outcome code into dialogHook. An errand code waiting there for
+  // Madam Zue is held aside and comes back once this talk's code is spent.
+  void setTalkOutcome(int outcomeCode);
+  int errandHookHeld = 0;  // 201-203 held aside for this talk, 0 none; never saved
+  void exitDialog();
+  void changeIndoorLight();
+  void applyDialogOutcome();  // the outcome of the talk that just closed, by speaker and code
 
   // --- Tile world (world/TileMap.h): the current area, its sheets and its light ---
   std::shared_ptr<TileMap> tileMap;

@@ -110,9 +110,11 @@ void readAll(const LocalStore& store, std::span<const StoreField<R>> fields, R& 
   }
 }
 
-void flushOrGoOn(LocalStore& store) {
+bool flushOrGoOn(LocalStore& store) {
   // The values stay in memory for this run; the next save tries again.
-  if (!store.flush()) log::line("settings: the store " + store.name() + " could not be saved, going on");
+  if (store.flush()) return true;
+  log::line("settings: the store " + store.name() + " could not be saved, going on");
+  return false;
 }
 
 // A store whose sentinel key holds a value is read as it stands. Without it,
@@ -200,11 +202,13 @@ void SVGainwright::saveAchievement() {
 void SVGainwright::saveMyUnlockData() {
   if (!myUnlock) {
     log::line("settings: no furniture to save yet");
+    unlockSaveFailed = true;
     return;
   }
   LocalStore& store = runtime.stores.open("Unlock");
   writeAll<Unlock>(store, kUnlockFields, *myUnlock);
-  flushOrGoOn(store);
+  // The furniture shop reads this: a sale that was not kept is not made.
+  unlockSaveFailed = !flushOrGoOn(store);
 }
 
 }  // namespace sv

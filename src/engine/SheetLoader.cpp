@@ -243,6 +243,7 @@ void SVGainwright::onPNGDataLoad(const SheetRequest& request, std::shared_ptr<Pi
     case Sheet::Cloth:
       if (!stillWanted(clothBD)) return drop();
       clothBD = std::move(sheet);
+      if (clothReady) showClothArt();  // the wardrobe opened before its sheet: draw it now
       return;
     case Sheet::Help1:
       if (!stillWanted(help1BD)) return drop();

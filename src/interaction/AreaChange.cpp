@@ -138,8 +138,4 @@ void SVGainwright::runHotspot() {
   runStreetEventsNow();
 }
 
-// The ring and snatch events and the flu roll are rolled here once they
-// exist; a step with nothing to roll stays quiet.
-void SVGainwright::runStreetEventsNow() {}
-
 }  // namespace sv

@@ -21,7 +21,6 @@ void findCursor(SVGainwright& game, bool indoor) {
     return;
   }
   game.cursorDecided = false;
-  const TileMap& m = *game.tileMap;
   const int y = game.targetTileY, x = game.targetTileX;
   auto areaTests = [&] {
     if (indoor)
@@ -33,14 +32,9 @@ void findCursor(SVGainwright& game, bool indoor) {
   if (!TileMap::onGrid(y, x)) {
     log::line("cursor: target (" + std::to_string(y) + ", " + std::to_string(x) + ") is off the grid");
     game.showObstacle();
-  } else if (indoor) {
-    // Inside, bare floor is one test of the room's order, after the exit floor.
-    areaTests();
-  } else if (cursor_parts::bareGround(m, y, x)) {
-    // Outdoors, fishing water will outrank bare ground the same way once the
-    // district's tests for it arrive: it is a floor of its own.
-    game.showBareGround();
   } else {
+    // Bare ground is one step of each order: after the exit floor inside,
+    // after fishing water outdoors.
     areaTests();
   }
   game.showInteractionMarker();

@@ -413,16 +413,31 @@ void SVGainwright::gotoInfoMap(const PointerEvent&) { gotoInfoMapNow(); }
 
 void SVGainwright::gotoMainMenuNow() {
   // Nothing runs on while the menu is up.
-  if (activity != 0) interruptActivity();
+  stopActivityNow();
   removeDashboardPanel();
   shiftCanvas(*this, -kCanvasShift);
   runMainMenuPanel();
 }
 
-// Until their screens exist these keep the player on the dashboard.
-void SVGainwright::gotoCheckListNow() { log::line("dashboard: the journal is not in this build yet"); }
-void SVGainwright::gotoAssetNow() { log::line("dashboard: the inventory is not in this build yet"); }
-void SVGainwright::gotoInfoMapNow() { log::line("dashboard: the map screen is not in this build yet"); }
+void SVGainwright::gotoCheckListNow() {
+  // The journal stops what the player was doing; no time passes under it.
+  stopActivityNow();
+  removeDashboardPanel();
+  shiftCanvas(*this, -kCanvasShift);
+  runCheckListPanel();
+}
+void SVGainwright::gotoAssetNow() {
+  stopActivityNow();
+  removeDashboardPanel();
+  shiftCanvas(*this, -kCanvasShift);
+  runAssetPanel();
+}
+// The map screen opens over the world where it stands: the canvas stays put.
+void SVGainwright::gotoInfoMapNow() {
+  stopActivityNow();
+  removeDashboardPanel();
+  runMapPanel();
+}
 
 // --- The campfire ---
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/SVGainwright.h"
+#include "interaction/CursorAnswers.h"
 
 namespace sv {
 
@@ -42,29 +43,7 @@ bool closedDoorWall(int wall) {
 }
 bool openDoorWall(int wall) { return inRange(wall, 533, 544) || inRange(wall, 725, 728) || inRange(wall, 789, 792); }
 
-// Answers. The text ID comes second so the content audit finds it.
-void answer(SVGainwright& g, void (SVGainwright::*lookup)(const std::string&), const char* textID, int target,
-            const char* icon, const std::string& amount) {
-  g.currentTarget = target;
-  if (g.frameBD[11]) g.showFrame(11, icon);
-  g.tempString1.clear();
-  (g.*lookup)(textID);
-  g.writeCursorStatus(amount);
-  g.cursorDecided = true;
-}
-void sayUI(SVGainwright& g, const char* textID, int target, const char* icon, const std::string& amount = {}) {
-  answer(g, &SVGainwright::queryUIText, textID, target, icon, amount);
-}
-void sayJob(SVGainwright& g, const char* textID, int target, const char* icon, const std::string& amount = {}) {
-  answer(g, &SVGainwright::queryJob, textID, target, icon, amount);
-}
-void refuseUI(SVGainwright& g, const char* textID) { sayUI(g, textID, 0, "pObstacle"); }
-void refuseJob(SVGainwright& g, const char* textID) { sayJob(g, textID, 0, "pObstacle"); }
-void obstacle(SVGainwright& g) {
-  g.showObstacle();
-  g.cursorDecided = true;
-}
-void talkTo(SVGainwright& g, const char* jobTextID, int character) { sayJob(g, jobTextID, 10000 + character, "pShow"); }
+using namespace cursor_answers;
 
 std::string money(std::int64_t cents) { return SVGainwright::dollarText(cents); }
 
@@ -84,7 +63,7 @@ struct ExitRow {
   std::int32_t building, district;
 };
 // clang-format off
-constexpr std::array<ExitRow, 53> kExits{{
+constexpr std::array<ExitRow, 54> kExits{{
     {BFASTFOODSTAR, SVSTAR}, {BBOUTIQUE, SVSTAR}, {BSHOESHOP, SVSTAR}, {BCLOTHSHOP, SVSTAR},
     {BJEWELLERY, SVSTAR}, {BCOSMETIC, SVSTAR}, {BBISTRO, SVSTAR}, {BCINEMA, SVSTAR}, {BTHEATRE, SVSTAR},
     {BHYPERMARKET, SVSTAR},
@@ -100,6 +79,8 @@ constexpr std::array<ExitRow, 53> kExits{{
     {BADAGENCY, SVMETRO}, {BLAWFIRM, SVMETRO}, {BNEWSPAPER, SVMETRO}, {BMODELAGENCY, SVMETRO},
     {BFASHIONFIRM, SVMETRO}, {BBANK, SVMETRO}, {BMUTUALFIRM, SVMETRO}, {BFASTFOODMETRO, SVMETRO},
     {BSUSHI, SVMETRO}, {BCITYHALL, SVMETRO},
+    // The museum lies under the Metro district: any way out leads up there.
+    {UMUSEUM, SVMETRO},
 }};
 // clang-format on
 
@@ -516,7 +497,7 @@ struct VehicleCounter {
 };
 constexpr std::array<VehicleCounter, 4> kVehicleCounters{{
     {BCARSHOP, 1, 29, ITEMSMALLCAR, ACTBUYCAR, "pCSmall", "bSmaCarUI", "noNeedSmaCar"},
-    {BCARSHOP, 6, 35, ITEMSEDANCAR, ACTBUYCAR, "pCSedan", "bSedCarUI", "noNeedSmaCar"},  // the sedan shares it
+    {BCARSHOP, 6, 35, ITEMSEDANCAR, ACTBUYCAR, "pCSedan", "bSedCarUI", "noNeedSedCar"},
     {BCARSHOP, 6, 38, ITEMLUXURYCAR, ACTBUYCAR, "pCLux", "bLuxCarUI", "noNeedLuxCar"},
     {BMOTORSHOP, 1, 49, ITEMSCOOTER, ACTBUYSCOOTER, "pScooter", "bScooUI", "noNeedScooter"},
 }};
@@ -1033,12 +1014,155 @@ void shopCounter(SVGainwright& g, int, int) {
   if (b == BJEWELLERY) return sayUI(g, "bJewelUI", ACTBUYJEWELLERY, "pJewel");
   if (b == BBOUTIQUE) return sayUI(g, "bClothUI", ACTBUYCLOTH, "pCloth");
   if (b == BCOSMETIC) return sayUI(g, "bToiletUI", ACTBUYTOILET, "pToilet");
+  // The hypermarket's own sundries till, where its voucher of the day is claimed too.
+  if (b == BHYPERMARKET) return sayUI(g, "bHyperToiletUI", ACTBUYTOILET, "pToilet");
   if (b == BPAWNSHOP) return pawnshop(g);
   obstacle(g);
 }
 
+// --- 36. Characters -----------------------------------------------------------------
+
+struct Talk {
+  std::int32_t creature;
+  std::int32_t character;  // whom the talk is with, and whose perception picks the text
+  const char* notMet;      // Job texts: before the first meeting, and after it
+  const char* met;
+  bool (*when)(const Player& p);  // null: always; otherwise the bystander answers
+};
+
+bool ownsDeed(const Player& p) { return holds(p.moneyType, ITEMGAINWRIGHT); }
+bool onMaiasErrand(const Player& p) { return oneOf(p.noticeBoard, {NOTICEWEED, NOTICEMETH, NOTICEEVER}); }
+
 // clang-format off
-constexpr std::array<IndoorTest, 22> kFacilityTests{{
+constexpr std::array<Talk, 22> kTalks{{
+    {NPCSARAH, NPCSARAH, "sarah1UI", "sarah2UI", nullptr},
+    {NPCMADAMLUZ, NPCMADAMLUZ, "luz1UI", "luz2UI", nullptr},
+    {NPCCECILIA2, NPCCECILIA, "cecilia1UI", "cecilia2UI", nullptr},
+    {NPCMARK, NPCMARK, "mark1UI", "mark2UI", nullptr},
+    {NPCBRITNEY, NPCBRITNEY, "britney1UI", "britney2UI", nullptr},
+    {NPCNED, NPCNED, "ned1UI", "ned2UI", nullptr},
+    {NPCPATRICK, NPCPATRICK, "patrick1UI", "patrick2UI", nullptr},
+    {NPCPRENNY, NPCPRENNY, "prenny1UI", "prenny2UI", nullptr},
+    {NPCMARIA, NPCMARIA, "maria2UI", "maria2UI", nullptr},
+    {NPCMADAMZUE, NPCMADAMZUE, "mZue1UI", "mZue2UI", nullptr},
+    {NPCALLI, NPCALLI, "alli1UI", "alli2UI", nullptr},
+    {NPCJEREMY, NPCJEREMY, "jeremy1UI", "jeremy2UI", nullptr},
+    {NPCDARIUS, NPCDARIUS, "darius1UI", "darius2UI", nullptr},
+    {NPCRYUKU, NPCRYUKU, "ryuku1UI", "ryuku2UI", nullptr},
+    {NPCDAMIEN, NPCDAMIEN, "damien1UI", "damien2UI", nullptr},
+    {NPCALONSO, NPCALONSO, "alonso1UI", "alonso2UI", nullptr},
+    {NPCANNA, NPCANNA, "anna1UI", "anna2UI", nullptr},
+    {NPCNAOMI, NPCNAOMI, "naomi1UI", "naomi2UI", nullptr},
+    {NPCASHA, NPCASHA, "asha1UI", "asha2UI", nullptr},
+    {NPCRADIZIDEV, NPCRADIZIDEV, "kathy1UI", "kathy2UI", ownsDeed},
+    {NPCSAMUEL, NPCSAMUEL, "sam1UI", "sam2UI", nullptr},
+    {NPCMAIA, NPCMAIA, "maiaUI", "maiaUI", onMaiasErrand},
+}};
+// clang-format on
+
+struct ModelWork {
+  std::int32_t creature;
+  int y, x;                          // -1: any cell
+  std::array<std::int32_t, 4> jobs;  // 0: no more
+  std::int32_t task;
+  const char* icon;
+  const char* ok;
+  const char* notToday;
+  const char* otherJob;
+};
+
+// clang-format off
+constexpr std::array<ModelWork, 4> kModelWork{{
+    {NPCPHOTOGRAPHER, 9, 4, {JOBMODEL, JOBSUPERMODEL, 0, 0}, WORKPHOTOSHOOTSESSION, "pWork",
+     "wPhotoOKUI", "wPhotoNoUI", "wPhotoUI"},
+    {NPCTRAINER, 10, 6, {JOBTRAINEEMODEL, JOBMODEL, JOBSUPERMODEL, 0}, WORKPHYSICALTRAINING, "pExercise",
+     "wPhyOKUI", "wPhyNoUI", "wPhyUI"},
+    {NPCCATWALK, -1, -1, {JOBMODEL, JOBSUPERMODEL, 0, 0}, WORKCATWALKREHEARSAL, "pWork",
+     "wCatOKUI", "wCatNoUI", "wCatUI"},
+    {NPCRUNWAY, 25, 5, {JOBMODEL, JOBSUPERMODEL, JOBMODELDIRECTOR, JOBMODELCEO}, WORKRUNAWAYSHOW, "pWork",
+     "wRunOKUI", "wRunNoUI", "wRunUI"},
+}};
+// clang-format on
+
+void modelWork(SVGainwright& g, const ModelWork& w, int y, int x) {
+  g.checkWorkHere();
+  if (!g.workHere || (w.y >= 0 && !atTile(y, x, w.y, w.x))) return bystander(g);
+  const Player& p = *g.myPlayer;
+  bool serves = false;
+  for (std::int32_t job : w.jobs) serves = serves || (job != 0 && job == p.job);
+  if (!serves) return refuseJob(g, w.otherJob);
+  if (todaysTask(p) != w.task) return refuseJob(g, w.notToday);
+  sayJob(g, w.ok, ACTWORK, w.icon);
+}
+
+constexpr std::array<std::int32_t, 4> kWholeFish{ITEMWHOLESALMON, ITEMWHOLESARDINE, ITEMWHOLEMACKEREL, ITEMWHOLEEEL};
+
+// The sushi bar's buyer pays for whole fish by weight; part of a fish counts,
+// a fraction of a cent does not.
+void fishBuyer(SVGainwright& g) {
+  if (g.frameBD[11]) g.showFrame(11, "pPay");
+  const Item& it = *g.myItem;
+  std::int64_t value = 0;
+  for (std::size_t s = 0; s < it.foodType.size(); ++s) {
+    if (!oneOf(it.foodType[s], {kWholeFish[0], kWholeFish[1], kWholeFish[2], kWholeFish[3]})) continue;
+    g.k = 0;
+    g.queryItemPrice(it.foodType[s]);
+    const std::int64_t price = g.k;
+    g.k = 0;
+    g.queryItemWeight(it.foodType[s]);
+    const std::int64_t weight = g.k;
+    // A fish the item list cannot weigh is worth nothing rather than a division by zero.
+    if (weight <= 0) continue;
+    value = static_cast<std::int64_t>(static_cast<double>(value) + static_cast<double>(price) *
+                                                                       static_cast<double>(it.foodWeight[s]) /
+                                                                       static_cast<double>(weight));
+  }
+  g.k = value;
+  if (value == 0) return bystander(g);
+  sayUI(g, "sFishUI", ACTSELLFISH, "pPay", money(value));
+}
+
+bool characterRow(int creature) {
+  for (const Talk& t : kTalks)
+    if (t.creature == creature) return true;
+  for (const ModelWork& w : kModelWork)
+    if (w.creature == creature) return true;
+  return inRange(creature, NPCDANCE1, NPCDANCE1 + 3) || creature == NPCWORKER1;
+}
+
+void character(SVGainwright& g, int y, int x) {
+  const int creature = creatureAt(*g.tileMap, y, x);
+  const Player& p = *g.myPlayer;
+  for (const Talk& t : kTalks) {
+    if (t.creature != creature) continue;
+    if (t.when && !t.when(p)) return bystander(g);
+    // Maia has no slot among the story characters: her one text serves every meeting.
+    const bool met = static_cast<std::size_t>(t.character) <= Player::kCharacterSlots &&
+                     p.NPCPerception[static_cast<std::size_t>(t.character - 1)] != 0;
+    return talkTo(g, met ? t.met : t.notMet, t.character);
+  }
+  for (const ModelWork& w : kModelWork)
+    if (w.creature == creature) return modelWork(g, w, y, x);
+  if (inRange(creature, NPCDANCE1, NPCDANCE1 + 3)) {
+    if (p.building == BDANCECLUB) return sayUI(g, "danceUI", ACTDANCE, "pDance");
+    return obstacle(g);
+  }
+  // The fish buyer's row holds in the sushi bar only; elsewhere the worker is a bystander.
+  if (p.building == BSUSHI) return fishBuyer(g);
+  bystander(g);
+}
+
+// --- 37 and 38. Bystanders and the exercise mat -------------------------------------------
+
+void bystanderTile(SVGainwright& g, int, int) { bystander(g); }
+
+void exerciseMat(SVGainwright& g, int, int) {
+  if (g.myPlayer->building == BYOGACLUB) return sayUI(g, "exerYogaUI", ACTYOGASESSION, "pExercise");
+  sayUI(g, "exerUI", ACTEXERCISEFLOOR, "pExercise");
+}
+
+// clang-format off
+constexpr std::array<IndoorTest, 25> kFacilityTests{{
     {14, "game computer",
      [](const TileMap& m, int y, int x) { return objectAt(m, y, x) == 1021; }, gameComputer},
     {15, "easel",
@@ -1085,6 +1209,12 @@ constexpr std::array<IndoorTest, 22> kFacilityTests{{
      [](const TileMap& m, int y, int x) { return objectAt(m, y, x) == 1191; }, clothesCounter},
     {35, "shop counter",
      [](const TileMap& m, int y, int x) { return objectAt(m, y, x) == 1195; }, shopCounter},
+    {36, "character",
+     [](const TileMap& m, int y, int x) { return characterRow(creatureAt(m, y, x)); }, character},
+    {37, "bystander",
+     [](const TileMap& m, int y, int x) { return creatureAt(m, y, x) != 0; }, bystanderTile},
+    {38, "exercise mat",
+     [](const TileMap& m, int y, int x) { return objectAt(m, y, x) == 1047; }, exerciseMat},
 }};
 // clang-format on
 
@@ -1134,6 +1264,15 @@ namespace indoor_targets {
 
 std::span<const IndoorTest> indoorTests() { return kTests; }
 
+std::span<const IndoorTest> facilityTests() { return kFacilityTests; }
+
+int firstFacilityTest(const TileMap& m, int y, int x) {
+  if (!TileMap::onGrid(y, x)) return 0;
+  for (const IndoorTest& test : kFacilityTests)
+    if (test.holds(m, y, x)) return test.number;
+  return 0;
+}
+
 int firstIndoorTest(const TileMap& m, int y, int x) {
   if (!TileMap::onGrid(y, x)) return 0;
   for (const IndoorTest& test : kTests)
@@ -1159,8 +1298,9 @@ void SVGainwright::findIndoorTargets() {
   findIndoorFacilityTargets();
 }
 
-// The room's furniture, facilities and counters from object 1021 on, asked
-// in order; a tile none of them takes is only an obstacle.
+// The room's furniture, facilities and counters from object 1021 on, then
+// its people and the exercise mat, asked in order; a tile none of them takes
+// is only an obstacle.
 void SVGainwright::findIndoorFacilityTargets() {
   const int y = targetTileY, x = targetTileX;
   if (TileMap::onGrid(y, x))

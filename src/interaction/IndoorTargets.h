@@ -29,6 +29,11 @@ std::span<const IndoorTest> indoorTests();
 // and the later tests of the room answer.
 int firstIndoorTest(const TileMap& m, int y, int x);
 
+// The room's own tests that follow: its furniture, facilities, people and the
+// exercise mat (14 on). A tile none of them takes is an obstacle (39).
+std::span<const IndoorTest> facilityTests();
+int firstFacilityTest(const TileMap& m, int y, int x);
+
 // The district a building's exit floor leads out to.
 int exitDistrict(int building);
 

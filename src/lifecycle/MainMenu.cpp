@@ -244,18 +244,8 @@ void SVGainwright::exitGameNow() {
   runtime.requestQuit();
 }
 
-// The load and save screens open in lifecycle/LoadScreen.cpp and SaveScreen.cpp.
-
-// --- Screens still to come. Achievements and options close the menu
-// themselves when they open, so until they exist the menu stays. ---
-
-void SVGainwright::showAchievementNow() { log::line("main menu: the achievements screen is not in this build yet"); }
-void SVGainwright::showOptionNow() { log::line("main menu: the options screen is not in this build yet"); }
-// The credits button has already closed the menu; the credits end in the
-// menu, so it opens again rather than leaving an empty stage.
-void SVGainwright::showCreditsNow() {
-  log::line("main menu: the credits screen is not in this build yet");
-  runMainMenuPanel();
-}
+// The load and save screens open in lifecycle/LoadScreen.cpp and SaveScreen.cpp,
+// the achievements, options and credits in lifecycle/Achievements.cpp,
+// Options.cpp and Credits.cpp.
 
 }  // namespace sv

@@ -60,9 +60,9 @@ void SVGainwright::runKeyboardUI(const KeyEvent& event) {
         }
         setDefaultCursor();
       } else if (code == key::Space) {
-        // The park's part-time job runs to its end.
+        // The park's part-time job runs to its end, and nobody wakes from a faint at will.
         const bool parkJob = myPlayer && myPlayer->building == SVPARK && activity == ACTPARTTIME;
-        if (!parkJob) interruptActivity();
+        if (!parkJob && activity != ACTFAINTED) stopActivityNow();
       } else {
         queryUIText(mobileVersion ? "stopMobUI" : "stopPCUI");
         writeNeedStatus(tempString1);
@@ -70,12 +70,16 @@ void SVGainwright::runKeyboardUI(const KeyEvent& event) {
       }
       break;
     case WORKPANEL:  // work schedule
+      runWorkKeys(code);
       break;
     case SCHOOLPANEL:  // class schedule
+      runClassKeys(code);
       break;
     case CLOTHPANEL:  // wardrobe
+      runClothKeys(code);
       break;
     case PROMOTIONPANEL:  // promotion screen
+      runPromotionKeys(code);
       break;
     case MAINMENUPANEL:
       if (code == key::Right) {
@@ -140,9 +144,21 @@ void SVGainwright::runKeyboardUI(const KeyEvent& event) {
         runMainMenuPanel();
       }
       break;
-    case ACHIEVEPANEL:  // achievements screen
+    case ACHIEVEPANEL:  // achievements screen: the arrows turn the page, Space goes back
+      if (code == key::Left) {
+        previousAchieveNow();
+      } else if (code == key::Right) {
+        nextAchieveNow();
+      } else if (code == key::Space) {
+        removeAchievePanel();
+        runMainMenuPanel();
+      }
       break;
-    case CREDITSPANEL:  // credits screen
+    case CREDITSPANEL:  // credits screen: Space goes back, even while it drops in
+      if (code == key::Space) {
+        removeCreditsPanel();
+        runMainMenuPanel();
+      }
       break;
     case CHARACTERPANEL:  // character creation; the arrows browse also while the name is typed
       if (code == key::Left) {
@@ -158,19 +174,14 @@ void SVGainwright::runKeyboardUI(const KeyEvent& event) {
     case DISCLAIMPANEL:  // disclaimer; the intro keeps this code and takes no keys
       if (code == key::Enter) closeDisclaimerNow();
       break;
-    case CHECKLISTPANEL:  // journal: checklist
-      break;
-    case RELATIONSHIPPANEL:  // journal: relationships
-      break;
-    case STATISTICPANEL:  // journal: statistics
-      break;
-    case SKILLPANEL:  // journal: skills
-      break;
-    case NEWSPANEL:  // journal: news
-      break;
-    case DOCUMENTPANEL:  // journal: documents
-      break;
-    case HELPPANEL:  // journal: help
+    case CHECKLISTPANEL:  // the journal's seven screens
+    case RELATIONSHIPPANEL:
+    case STATISTICPANEL:
+    case SKILLPANEL:
+    case NEWSPANEL:
+    case DOCUMENTPANEL:
+    case HELPPANEL:
+      runJournalKey(code);
       break;
     case EXPRESSIONPANEL:  // expression popup: Space is its click
       if (code == key::Space) closeExpressionNow();
@@ -184,20 +195,28 @@ void SVGainwright::runKeyboardUI(const KeyEvent& event) {
       }
       break;
     case MAPPANEL:  // map screen
+      runMapPanelKey(code);
       break;
     case CITYMAPPANEL:  // city map
+      runCityMapKey(code);
       break;
     case TAXIPANEL:  // taxi screen
+      runTaxiPanelKey(code);
       break;
     case ASSETPANEL:  // inventory screen
+      runAssetKeys(code);
       break;
     case STOREPANEL:  // store
+      runStoreKeys(code);
       break;
     case SELLPANEL:  // sell screen
+      runSellKeys(code);
       break;
     case STOVEPANEL:  // stove
+      runStoveKeys(code);
       break;
     case STASHPANEL:  // fridge
+      runStashKeys(code);
       break;
     case GAMEENDINGPANEL:
       // The ending takes no keys: an Enter meant for the screen before it

@@ -63,12 +63,12 @@ void SVGainwright::detectCursor(const PointerEvent& event) {
   const std::string name = pressedName(event, dashboardPanel.get());
 
   if (workScheduleShown || classScheduleShown) {
-    if (name == "stopButton") interruptActivity();
+    if (name == "stopButton") stopActivityNow();
     return;
   }
   if (activity != 0) {
-    if (name == "stopButton") {
-      interruptActivity();
+    if (name == "stopButton" && activity != ACTFAINTED) {
+      stopActivityNow();
       return;
     }
     tempString1.clear();
@@ -97,7 +97,7 @@ void SVGainwright::detectCursor(const PointerEvent& event) {
     interactNowYes();
   } else if (name == "stopButton" && myPlayer->vehicleUsed != 0) {
     // Riding, stop parks the vehicle once it stands between two tiles.
-    if (tileMap && tileMap->action[0] != ANIMMOVE) stopVehicle();
+    if (tileMap && tileMap->action[0] != ANIMMOVE) stopActivityNow();
   } else if (myPlayer->vehicleUsed == 0) {
     pickTile(event);
   }

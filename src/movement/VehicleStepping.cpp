@@ -8,7 +8,6 @@
 #include "engine/SVGainwright.h"
 #include "movement/VehicleCells.h"
 #include "platform/core/Log.h"
-#include "simulation/PanelParts.h"
 #include "world/TileMap.h"
 
 namespace sv {
@@ -116,11 +115,7 @@ void SVGainwright::runKeyVehicle() {
       break;
     case 32:
       // Space stops what runs; a vehicle at rest is parked.
-      interruptActivity();
-      tempString1.clear();
-      queryUIText("stopAct");
-      panel_parts::setText(dashboardPanel.get(), "statusText", tempString1);
-      if (tileMap && isVehiclePose(tileMap->action[0])) stopVehicle();
+      stopActivityNow();
       break;
     case 13:
       interactNowYes();

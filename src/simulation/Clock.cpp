@@ -82,9 +82,11 @@ constexpr DoorTile kClosingDoors[] = {
 
 bool outdoors(const Player& p) { return p.building < BBEACHRESORT; }
 
-// A slot emptied: its occupancy mark first, then its fields.
+// A slot emptied: its occupancy mark first, then its fields. Only its own
+// mark goes: someone else standing on the tile keeps theirs.
 void clearSlot(TileMap& map, int slot) {
-  TileMap::setCell(map.tileMapLayer4, map.creatureTileY[slot], map.creatureTileX[slot], 0);
+  const int y = map.creatureTileY[slot], x = map.creatureTileX[slot];
+  if (TileMap::cellAt(map.tileMapLayer4, y, x) == map.creatureID[slot]) TileMap::setCell(map.tileMapLayer4, y, x, 0);
   map.creatureID[slot] = map.creatureTileY[slot] = map.creatureTileX[slot] = 0;
   map.direction[slot] = map.action[slot] = 0;
 }
@@ -97,15 +99,17 @@ void clearPeople(TileMap& map, std::initializer_list<int> ids, bool keep) {
   }
 }
 
-// In the first free slot from 1, or nobody when all are taken.
+// In the first free slot from 1, or nobody when all are taken or someone
+// (the player among them) already stands on the tile.
 void placeInFreeSlot(TileMap& map, int id, int y, int x, int facing) {
   const int s = map.firstFreeSlot(1);
   if (s < 1 || !TileMap::onGrid(y, x)) return;
-  map.creatureID[s] = id;
-  map.creatureTileY[s] = y;
-  map.creatureTileX[s] = x;
-  map.direction[s] = facing;
-  map.tileMapLayer4[y][x] = id;
+  if (map.tileMapLayer4[y][x] != 0) {
+    log::line("clock: " + std::to_string(id) + " does not arrive at (" + std::to_string(y) + ", " + std::to_string(x) +
+              "): the tile is taken by " + std::to_string(map.tileMapLayer4[y][x]));
+    return;
+  }
+  map.placeCreature(s, id, y, x, facing, 0);
 }
 
 // The player's creature moved within the area, keeping the occupancy layer true.
@@ -352,6 +356,14 @@ void SVGainwright::runHourlyArrivals() {
   TileMap& map = *tileMap;
   const int b = p.building;
   if (p.hour == 7 && b == SVFOREST && p.raining == 0) placeInFreeSlot(map, NPCRUDOLFO, 8, 30, SOUTH);
+  // A new class period: the group of the last one makes way for the next.
+  if (isOneOf(p.hour, {11, 14, 17, 20}) && isOneOf(b, {BBUSINESSSCHOOL, BLAWSCHOOL, BARTSCHOOL, BTECHSCHOOL})) {
+    clearPeople(map,
+                {NPCCEOAD, NPCCEOLAW, NPCCEOFASHION, NPCCEOMODEL, NPCMALEOFF1, NPCMALEOFF4, NPCRECEPTIONIST3, NPCRYUKU,
+                 NPCSTUDENT1, NPCSTUDENT2, NPCSTUDENT3, NPCSTUDENT4, NPCSTUDENT5, NPCSTUDENT6},
+                false);
+    map.addTeacherStudent();
+  }
   if (p.hour == 18 && isOneOf(b, {BADAGENCY, BLAWFIRM, BNEWSPAPER, BMODELAGENCY, BFASHIONFIRM}))
     clearPeople(map,
                 {NPCCEOAD, NPCCEOLAW, NPCCEOFASHION, NPCCEOMODEL, NPCCATWALK, NPCRUNWAY, NPCTRAINER, NPCMODEL1,
@@ -368,6 +380,8 @@ void SVGainwright::runClosingHourStep() {
   for (const DoorTile& d : kClosingDoors)
     if (d.building == p.building) door = &d;
   if (!door || !tileMap) return;  // homes, all-night places and the rest stay open
+  // The work screen goes with the day's task; the class screen keeps its stop button.
+  if (workSchedule && workScheduleShown) leaveWorkSchedule();
   TileMap& map = *tileMap;
   // A rented cafe room is the player's until its own hour.
   if (!(p.building == BINTERNETCAFE && p.roomDailyOK)) {
@@ -400,15 +414,7 @@ void SVGainwright::runMidnightStep() {
 void SVGainwright::rateWorkdayAtMidnight() {
   Player& p = *myPlayer;
   if (p.job == 0 || p.day < 1 || p.day > 5 || p.jobPerformance[p.day - 1] != 0) return;
-  // A day with no minute worked is the lowest score even when no target was set.
-  int score = p.jobTime > 0 && p.jobTime >= maxJobTime ? 5 : p.jobTime > 0 ? 4 : 1;
-  if (lateWork) --score;
-  if (workBreak && isOneOf(activity, {ACTPHOTOSHOOTSESSION, ACTRUNAWAYSHOW, ACTCOURTSESSION, ACTCLIENTMEETING,
-                                      ACTACCOUNTMEETING, ACTCREATIVEMEETING, ACTPRODUCTIONMEETING}))
-    --score;
-  score = std::max(1, score);
-  p.jobPerformance[p.day - 1] = score;
-  p.jobExperience += score;
+  rateWorkPerformance();
 }
 
 void SVGainwright::runTwilightStep() {
@@ -471,7 +477,7 @@ void SVGainwright::runNewDayRules() {
 
 void SVGainwright::rollWorkWeek() {
   // The week's tasks come from the career's own table; a fresh week is unrated.
-  myPlayer->jobPerformance.fill(0);
+  assignWorkSchedule();
 }
 
 void SVGainwright::runWeekRoll() {

@@ -199,6 +199,13 @@ void SVGainwright::closeExpressionNow() {
     runGameEndingPanel(p->hunger <= 0 ? "starveDeath" : "bleedDeath");
     return;
   }
+  // Cooking can open the popup over the stove: the input goes back to the
+  // stove, since the dashboard beneath it is not on the stage.
+  if (stovePanel && stoveReady) {
+    runtime.stage->setFocus(stovePanel.get());
+    panel = STOVEPANEL;
+    return;
+  }
   if (dashboardPanel) runtime.stage->setFocus(dashboardPanel.get());
   panel = DASHBOARDPANEL;
 }
@@ -257,8 +264,10 @@ void SVGainwright::showTaxiPanel() {
   currentTarget = 0;
   // 4.
   panel = TAXIPANEL;
-  // 5. The screen's driver holder takes it once the taxi screen exists.
+  // 5. The taxi screen slides in with the portrait in its driver holder; the
+  // end of its slide fills it (showTaxiText).
   createFrameSlot(1, kFace, kFace);
+  openTaxiPanel();
   avatarRect = {0, 0, kFace, kFace};
   avatarPoint = {0, 0};
   // 6. The night driver is the one of the taxi's night event.
@@ -273,8 +282,8 @@ void SVGainwright::showTaxiPanel() {
   showNPCExpression(driver);
   // 8.
   playSound("HornSound");
-  // 4, 7. The screen's texts and buttons.
-  showTaxiText();
+  // Without a screen there is nothing to choose on: the taxi is declined at once.
+  if (!taxiPanel) showTaxiText();
 }
 
 }  // namespace sv

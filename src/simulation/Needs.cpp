@@ -69,20 +69,10 @@ void SVGainwright::showNeedFace(const std::string& expression) {
     showAvatarExpression(expression);
 }
 
-void SVGainwright::interruptActivity() {
-  panel_parts::setVisible(dashboardPanel.get(), "stopButton", false);
-  if (myProfile.soundOn) {
-    removeAnyLoopingSound();
-    checkAmbience();
-  }
-  activityFrame = -1;
-  activity = 0;
-}
-
 void SVGainwright::faintNow() {
   Player& p = *myPlayer;
   p.energy = 0;
-  interruptActivity();
+  stopActivityNow();
   activity = ACTFAINTED;
   writeNeedStatus("Urgh...");
   showNeedFace("sleep");

@@ -79,4 +79,9 @@ const Table* clubPeople(std::int32_t area);        // the Cove flats and the Par
 const Table* schoolHomePeople(std::int32_t area);  // schools, the Park's shops and eateries, the homes
 const Table* officePeople(std::int32_t area);      // the Metro's firms, bank, eateries, city hall, museum
 
+// Walks a table into the map's slots from map.i up (simulation/Population.cpp).
+// A placement past slot 24, off the grid or onto someone else's tile is
+// refused with a log line, and the table goes on.
+void runTable(const Table& table, TileMap& map, const Player& player);
+
 }  // namespace sv::people

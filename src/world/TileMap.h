@@ -204,6 +204,9 @@ class TileMap : public DisplayObject {
   // The taxi at the district's stand in three free slots in a row (simulation/Taxi.cpp);
   // leaves i at the head's slot + 3, or at the first free slot when none is placed.
   void addTaxi();
+  // The class of the school and hour from the first free slot (simulation/Population.cpp);
+  // leaves i one past the last slot it filled.
+  void addTeacherStudent();
   // One placement into slot `slot`: a slot past the last or a tile off the
   // grid is dropped (false). The slot's old occupant's mark is cleared first.
   bool placeCreature(int slot, int id, int y, int x, int facing, int pose);

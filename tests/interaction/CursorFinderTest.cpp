@@ -114,7 +114,7 @@ struct FrontCase {
   int y, x, facing;      // where the player stands and faces
   int layer, value;      // what lies on the tile in front (layer 0: nothing)
   int targetY, targetX;  // the tile the finder must look at
-  const char* textID;
+  const char* textID;  // null: an empty line
   const char* icon;
 };
 void PrintTo(const FrontCase& c, std::ostream* os) { *os << c.name; }
@@ -126,12 +126,12 @@ const std::vector<FrontCase> kFrontCases = {
     {"BareGroundWest", 10, 10, WEST, 0, 0, 10, 9, "nothingPCUI", "pObstacle"},
     {"Wall", 10, 10, EAST, 2, 600, 10, 11, "nothingPCUI", "pObstacle"},
     {"Object", 10, 10, SOUTH, 3, 1100, 11, 10, "nothingPCUI", "pObstacle"},
-    {"Creature", 10, 10, WEST, 4, 50, 10, 9, "nothingPCUI", "pObstacle"},
+    {"Creature", 10, 10, WEST, 4, 50, 10, 9, nullptr, "pObstacle"},  // a passer-by with no remark
     {"NoFloor", 10, 10, NORTH, 1, 0, 9, 10, "nothingPCUI", "pObstacle"},
-    {"OffGridNorthTargetsOwnTile", 0, 20, NORTH, 0, 0, 0, 20, "nothingPCUI", "pObstacle"},
-    {"OffGridEastTargetsOwnTile", 15, 59, EAST, 0, 0, 15, 59, "nothingPCUI", "pObstacle"},
-    {"OffGridSouthTargetsOwnTile", 29, 3, SOUTH, 0, 0, 29, 3, "nothingPCUI", "pObstacle"},
-    {"OffGridWestTargetsOwnTile", 7, 0, WEST, 0, 0, 7, 0, "nothingPCUI", "pObstacle"},
+    {"OffGridNorthTargetsOwnTile", 0, 20, NORTH, 0, 0, 0, 20, nullptr, "pObstacle"},  // the player: a bystander
+    {"OffGridEastTargetsOwnTile", 15, 59, EAST, 0, 0, 15, 59, nullptr, "pObstacle"},
+    {"OffGridSouthTargetsOwnTile", 29, 3, SOUTH, 0, 0, 29, 3, nullptr, "pObstacle"},
+    {"OffGridWestTargetsOwnTile", 7, 0, WEST, 0, 0, 7, 0, nullptr, "pObstacle"},
     {"DiagonalKeepsTheLastTarget", 10, 10, NORTHEAST, 0, 0, 25, 40, "nothingPCUI", "pObstacle"},
 };
 
@@ -161,7 +161,7 @@ TEST_P(InFront, TargetsAndDescribesTheTile) {
   EXPECT_EQ(dashText("tileXText"), "X:" + std::to_string(tx));
   EXPECT_FALSE(game_->pathPossible);
   EXPECT_EQ(game_->currentTarget, 0);
-  EXPECT_EQ(status(), uiText(c.textID));
+  EXPECT_EQ(status(), c.textID ? uiText(c.textID) : "");
   expectIcon(c.icon);
   EXPECT_EQ(player().alertInteractionY, -1);
   EXPECT_EQ(player().alertInteractionX, -1);

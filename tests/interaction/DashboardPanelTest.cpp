@@ -190,20 +190,18 @@ TEST_F(DashboardTest, TheMainMenuButtonLeavesWithTheCanvasUp) {
   EXPECT_NE(game_->mainMenuPanel, nullptr);
 }
 
-TEST_F(DashboardTest, TheOtherButtonsStayUntilTheirScreensExist) {
+TEST_F(DashboardTest, TheJournalButtonTakesTheDashboardDownForTheChecklist) {
+  // The Items and Map buttons have their own tests (tests/trade, tests/navigation).
   openAndWire();
-  for (const char* button : {"journalButton", "assetButton", "mapButton"}) {
-    log::Capture capture;
-    double x = 0, y = 0;
-    ASSERT_TRUE(runner_->centreOf(std::string("dashboardPanel.") + button, x, y));
-    EXPECT_LT(y, 128) << button;
-    runtime_->stage->pointerDown(x, y);
-    runtime_->stage->pointerUp(x, y);
-    EXPECT_EQ(game_->panel, DASHBOARDPANEL) << button;
-    EXPECT_EQ(dash().parent(), runtime_->stage.get()) << button;
-    EXPECT_EQ(map().canvasBitmap->y, 0) << button;
-    EXPECT_TRUE(capture.contains("not in this build yet")) << button;
-  }
+  double x = 0, y = 0;
+  ASSERT_TRUE(runner_->centreOf("dashboardPanel.journalButton", x, y));
+  EXPECT_LT(y, 128);
+  runtime_->stage->pointerDown(x, y);
+  runtime_->stage->pointerUp(x, y);
+  EXPECT_EQ(game_->panel, CHECKLISTPANEL);
+  EXPECT_EQ(dash().parent(), nullptr);
+  EXPECT_EQ(map().canvasBitmap->y, -80);
+  EXPECT_NE(game_->checkListPanel, nullptr);
 }
 
 TEST_F(DashboardTest, TwentyHoursOfPlayWinTheAchievementOnce) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "DashboardFixture.h"
+#include "dialog/Dialog.h"
 
 namespace sv::dashboard_test {
 namespace {
@@ -52,11 +53,18 @@ TEST_F(DashboardTest, StoryHooksWaitOnlyForAPendingCallOrMessage) {
     log::Capture capture;
     openAndWire();
     EXPECT_EQ(p.dialogHook, c.hookAfter);
+    if (c.cue) {
+      // The call is a conversation over the hidden dashboard; it is hung up here.
+      ASSERT_NE(game_->dialogPanel, nullptr);
+      EXPECT_EQ(game_->dialogPanel->myString, c.cue);
+      EXPECT_EQ(game_->panel, DIALOGPANEL);
+      EXPECT_FALSE(dash().visible);
+      game_->exitDialog();
+    }
     // Call or not, the dashboard comes back aimed at the tile in front.
     EXPECT_EQ(text("tileYText"), "Y:18");
     EXPECT_FALSE(text("statusText").empty());
     if (c.cue) {
-      EXPECT_TRUE(capture.contains(std::string("\"") + c.cue + "\"")) << capture.text();
       EXPECT_EQ(game_->NPCIDDialog, NPCINVESTIGATE);
       EXPECT_EQ(clock(), "8:15") << "the call costs one slice of waiting";
       EXPECT_LT(p.energy, 1000);
@@ -65,7 +73,6 @@ TEST_F(DashboardTest, StoryHooksWaitOnlyForAPendingCallOrMessage) {
       EXPECT_EQ(clock(), "8:0");
       EXPECT_EQ(p.energy, 1000);
     }
-    // Until there is a conversation screen the call ends at once.
     EXPECT_EQ(game_->panel, DASHBOARDPANEL);
     EXPECT_TRUE(dash().visible);
     EXPECT_EQ(game_->activity, 0);

@@ -287,7 +287,10 @@ TEST_F(ExpressionTest, TheTaxiDriversFaceAndTheHandBack) {
       EXPECT_LT(game_->avatarRect.x, 600);
     }
     EXPECT_EQ(sound().count("HornSound"), 1);
-    // With no taxi screen yet the ride is declined: back on the dashboard, canvas down.
+    // The taxi screen takes over with the canvas up; declining brings both back.
+    EXPECT_EQ(game_->panel, TAXIPANEL);
+    EXPECT_EQ(map().canvasBitmap->y, -80);
+    game_->closeTaxiPanelNow();
     EXPECT_EQ(game_->panel, DASHBOARDPANEL);
     EXPECT_EQ(map().canvasBitmap->y, 0);
     runMs(700);

@@ -130,7 +130,7 @@ TEST_F(IndoorTargetsTest, TheExitFloorLeadsToTheBuildingsDistrict) {
     int building, district;
   };
   const Case cases[] = {{BHYPERMARKET, SVSTAR},     {BBAKERY, SVOLD},     {BFLATCOVE, SVCOVE}, {BAPARTMENT, SVPARK},
-                        {BCONDOMINIUM, SVDOWNTOWN}, {BCITYHALL, SVMETRO}, {BHOSPITAL, SVPORT}, {UMUSEUM, SVPORT}};
+                        {BCONDOMINIUM, SVDOWNTOWN}, {BCITYHALL, SVMETRO}, {BHOSPITAL, SVPORT}, {UMUSEUM, SVMETRO}};
   map().tileMapLayer1[29][15] = 15;
   map().tileMapLayer3[29][15] = 1017;  // a counter on the exit floor does not count
   for (const Case& c : cases) {
@@ -380,7 +380,7 @@ const Row kDeskRows[] = {
     {"a part-time shift late", BDINER, 1, 32, 0, 1020,
      [](Player& p, SVGainwright&) { p.partTimeBegin = 14; p.hour = 15; }, 0, "pObstacle", "pTimeLateUI", 'U', nullptr},
     {"a sedan already owned", BCARSHOP, 6, 35, 0, 1020,
-     [](Player& p, SVGainwright&) { p.vehicleType[2] = ITEMSEDANCAR; }, 0, "pObstacle", "noNeedSmaCar", 'U', nullptr},
+     [](Player& p, SVGainwright&) { p.vehicleType[2] = ITEMSEDANCAR; }, 0, "pObstacle", "noNeedSedCar", 'U', nullptr},
     {"a luxury car already owned", BCARSHOP, 6, 38, 0, 1020,
      [](Player& p, SVGainwright&) { p.vehicleType[9] = ITEMLUXURYCAR; }, 0, "pObstacle", "noNeedLuxCar", 'U', nullptr},
     {"a scooter already owned", BMOTORSHOP, 1, 49, 0, 1020,
@@ -693,7 +693,7 @@ const Row kServiceRows[] = {
        p.jewelType[3] = ITEMGOLDBAR + 1;  // the next item is no gold
        p.jewelValue[3] = 50000;
      }, ACTLOTTERY, "pPay", "lotteryUI", 'U', nullptr},
-    {"a shop counter anywhere else", BHYPERMARKET, 4, 9, 0, 1195, none, 0, "pObstacle", kIdle, 'U', nullptr},
+    {"a shop counter anywhere else", BCINEMA, 4, 9, 0, 1195, none, 0, "pObstacle", kIdle, 'U', nullptr},
     {"1196 is left to the later tests", BJEWELLERY, 4, 9, 0, 1196, none, 0, "pObstacle", kIdle, 'U', nullptr},
     {"1190 is left to the later tests", BBANK, 4, 4, 0, 1190,
      [](Player& p, SVGainwright&) { p.moneyValue[0] = 500000; }, 0, "pObstacle", kIdle, 'U', nullptr},

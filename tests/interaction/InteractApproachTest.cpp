@@ -41,13 +41,14 @@ TEST_F(InteractTest, ATargetIsActedOnFromItsTileOrAnyOfItsEightNeighboursOnly) {
     target(ACTWAIT, 15 + o.dy, 30 + o.dx);
     player().alertInteractionY = 15 + o.dy;
     player().alertInteractionX = 30 + o.dx;
-    const log::Capture logged;
     game_->interactNowYes();
     EXPECT_EQ(player().alertInteractionY, -1);
     EXPECT_EQ(player().alertInteractionX, -1);
     EXPECT_EQ(game_->nextToMe, o.near);
-    // Near: the activity's row is asked; far: the player sets off instead.
-    EXPECT_EQ(logged.contains("activity 3 "), o.near);
+    // Near: the activity's row starts the wait; far: the player sets off instead.
+    EXPECT_EQ(game_->activity == ACTWAIT, o.near);
+    game_->activity = 0;
+    game_->activityFrame = -1;
     EXPECT_EQ(walking(), !o.near);
     EXPECT_EQ(game_->currentTarget, o.near ? ACTWAIT : 0);
   }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../simulation/ActivityFixture.h"
 #include "AreaFixture.h"
 #include "engine/AreaNames.h"
 #include "platform/display/DisplayObject.h"
@@ -145,11 +146,17 @@ TEST_F(DoorTest, TheOfficeDoorGivesWayToThePartnersCallBeforeTheyHaveMet) {
   const Door& office = kDoors[4];
   standAt(office);
   player().dialogHook = 997;
-  const log::Capture logged;
   target(office.openCode, office.y, office.x);
   game_->interactNowYes();
   EXPECT_EQ(wall(office), office.closedWall);
-  EXPECT_TRUE(logged.contains("conversation"));
+  // The partner's call opens instead, with the player three rows north, facing it.
+  EXPECT_NE(game_->dialogPanel, nullptr);
+  EXPECT_EQ(game_->NPCIDDialog, NPCINVESTIGATE);
+  EXPECT_EQ(game_->panel, DIALOGPANEL);
+  EXPECT_EQ(map().creatureTileY[0], 12);
+  EXPECT_EQ(map().creatureTileX[0], 51);
+  EXPECT_EQ(map().direction[0], NORTH);
+  EXPECT_EQ(player().dialogHook, 997);
 }
 
 struct Mount {
@@ -277,3 +284,170 @@ TEST_F(AreaTest, TheFerryAsksBeforeTheCityIsLeft) {
 
 }  // namespace
 }  // namespace sv::areas_test
+
+// ---- The rows that start an activity or open a screen ----
+
+namespace sv::testing_support {
+namespace {
+
+class ActivityRowsTest : public ActivityFixture {
+ protected:
+  void row(int code, int y, int x) {
+    game_->currentTarget = code;
+    game_->targetTileY = y;
+    game_->targetTileX = x;
+    game_->runActivityOutcome();
+  }
+};
+
+TEST_F(ActivityRowsTest, TimedActivitiesPoseThePlayerAndStartTheTicker) {
+  struct Case {
+    const char* name;
+    int code, building, seat;
+    int wantY, wantX, wantFacing, wantPose, wantSlices;
+    bool stop;
+  };
+  // The target is (10, 10); the player stands at (20, 20) facing east.
+  const std::vector<Case> cases = {
+      {"a bed", ACTSLEEP, BFLATOLDA, 0, 10, 10, SOUTH, ANIMSLEEP, 0, true},
+      {"a nap on seat 949 faces north", ACTNAP, BFLATOLDA, 949, 10, 10, NORTH, ANIMWAIT, 0, true},
+      {"a nap on seat 929 faces south", ACTNAP, BFLATOLDA, 929, 10, 10, SOUTH, ANIMWAIT, 0, true},
+      {"a wait on seat 949 faces south", ACTWAIT, BBOUTIQUE, 949, 10, 10, SOUTH, ANIMWAIT, 0, false},
+      {"a wait on seat 952 faces north", ACTWAIT, BBOUTIQUE, 952, 10, 10, NORTH, ANIMWAIT, 0, false},
+      {"a bench outdoors faces south", ACTWAIT, SVSTAR, 1013, 10, 10, SOUTH, ANIMWAIT, 0, false},
+      {"dancing, one row below the dancer", ACTDANCE, BDANCECLUB, 0, 11, 10, NORTH, ANIMDANCE1, 0, true},
+      {"TV, two rows below the set", ACTWATCHTV, BFLATOLDA, 0, 12, 10, NORTH, ANIMWAIT, 0, true},
+      {"reading, down and right of the desk", ACTREADBOOK, BFLATOLDA, 0, 11, 11, NORTH, ANIMWORK, 0, true},
+      {"a mat", ACTEXERCISEFLOOR, BFLATOLDA, 0, 10, 10, SOUTH, ANIMDANCE1, 0, true},
+      {"a massage", ACTMASSAGE, BSPA, 0, 10, 10, SOUTH, ANIMMASSAGE, 0, true},
+      {"painting does not move", ACTPAINT, BFLATOLDA, 0, 20, 20, EAST, 0, 0, true},
+      {"gardening does not move", ACTGARDENING, BFLATOLDA, 0, 20, 20, EAST, 0, 0, true},
+      {"the tour counts down four", ACTRENTHOME, BFLATOLDA, 0, 20, 20, EAST, 0, 4, true},
+      {"a film counts down six", ACTWATCHMOVIE, BCINEMA, 0, 20, 20, EAST, 0, 6, true},
+      {"the diner's part-time counter", ACTPARTTIME, BDINER, 0, 6, 35, NORTH, 0, 16, true},
+      {"paying the rent has no stop", ACTPAYRENT, BFLATOLDA, 0, 20, 20, EAST, 0, 0, false},
+      {"a shower has no stop", ACTSHOWERBATH, BFLATOLDA, 0, 20, 20, EAST, 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    game_->activity = 0;
+    game_->activityFrame = -1;
+    game_->activityTimeSlice = game_->totalTimeSlice = 0;
+    game_->napCounter = 45;
+    stopButton().visible = false;
+    map().tileMapLayer3[10][10] = c.seat;
+    at(c.building, 20, 20, EAST);
+    row(c.code, 10, 10);
+    EXPECT_EQ(game_->activity, c.code);
+    EXPECT_EQ(game_->activityFrame, 0);
+    EXPECT_EQ(py(), c.wantY);
+    EXPECT_EQ(px(), c.wantX);
+    EXPECT_EQ(map().direction[0], c.wantFacing);
+    EXPECT_EQ(map().action[0], c.wantPose);
+    EXPECT_EQ(map().tileMapLayer4[c.wantY][c.wantX], TileMap::PLAYERCREATURE);
+    EXPECT_EQ(game_->totalTimeSlice, c.wantSlices);
+    EXPECT_EQ(game_->activityTimeSlice, c.wantSlices);
+    EXPECT_EQ(stopButton().visible, c.stop);
+    if (c.code == ACTNAP) {
+      EXPECT_EQ(game_->napCounter, 0);
+    }
+  }
+}
+
+TEST_F(ActivityRowsTest, NothingStartsOrOpensOverARunningActivity) {
+  player().energy = 500;
+  start(ACTSLEEP, 0, ANIMSLEEP);
+  game_->shelfMode = 0;
+  row(ACTBUYFOOD, 10, 10);
+  row(ACTWATCHTV, 10, 10);
+  EXPECT_EQ(game_->activity, ACTSLEEP);
+  EXPECT_EQ(game_->shelfMode, 0);
+  EXPECT_EQ(game_->panel, DASHBOARDPANEL);
+  EXPECT_EQ(py(), 20);
+}
+
+TEST_F(ActivityRowsTest, TheVoucherOfTheDayIsClaimedAtTheTillInsteadOfOpeningIt) {
+  Player& p = player();
+  at(BHYPERMARKET, 20, 20, NORTH);
+  p.promotion = PROMOHYPERMART;
+  p.promoHyperMart = 500;
+  game_->shelfMode = 0;
+  const int money = sound().count("MoneySound");
+  row(ACTBUYTOILET, 19, 20);
+  EXPECT_EQ(p.promoHyperMart, 3500);
+  EXPECT_EQ(p.promotion, 0);
+  EXPECT_EQ(status(), ui("getVouHyper"));
+  EXPECT_EQ(game_->shelfMode, 0);  // no store opened
+  EXPECT_EQ(sound().count("MoneySound"), money + 1);
+
+  // At a fast-food till the hypermarket's voucher is no claim.
+  at(BFASTFOODPARK, 20, 20, NORTH);
+  p.promotion = PROMOHYPERMART;
+  p.promoSFC = 0;
+  game_->claimVoucherOfTheDay();
+  EXPECT_EQ(p.promotion, PROMOHYPERMART);
+  p.promotion = PROMOSFC;
+  EXPECT_TRUE(game_->claimVoucherOfTheDay());
+  EXPECT_EQ(p.promoSFC, 2000);
+  EXPECT_EQ(status(), ui("getVouSFC"));
+}
+
+TEST_F(ActivityRowsTest, WorkAndPromotionRefusals) {
+  struct Case {
+    const char* name;
+    int code, day, hour, economy, open, close;
+    const char* wantText;  // Job text, or UI text when it starts with '@'
+    const char* wantSuffix;
+    const char* wantFace;
+  };
+  const std::vector<Case> cases = {
+      {"no work on a Saturday", ACTWORK, 6, 10, 100, 9, 18, "noWorkWeekend", "", "disappointed"},
+      {"today's work is done", ACTWORK, 2, 10, 100, 9, 18, "workDone", "", "happy"},
+      {"no promotion on a Sunday", ACTASKPROMOTION, 7, 10, 100, 9, 18, "promoWeek", "", "disappointed"},
+      {"a frozen economy", ACTASKPROMOTION, 3, 10, 180, 9, 18, "noPromoFroz", "", "disappointed"},
+      {"before the office opens", ACTASKPROMOTION, 3, 7, 100, 9, 18, "@buildingC1", " 9:00 am.", "disappointed"},
+      {"after it closes", ACTASKPROMOTION, 3, 18, 100, 9, 18, "promoLate", "", "disappointed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    closeFace();
+    Player& p = player();
+    p.day = c.day;
+    p.hour = c.hour;
+    p.economy = c.economy;
+    p.jobTime = 0;
+    game_->buildingOpenHour = c.open;
+    game_->buildingCloseHour = c.close;
+    at(BADAGENCY, 20, 20, NORTH);
+    row(c.code, 19, 20);
+    const std::string want = c.wantText[0] == '@' ? ui(c.wantText + 1) : job(c.wantText);
+    EXPECT_FALSE(want.empty());
+    EXPECT_EQ(status(), want + c.wantSuffix);
+    EXPECT_EQ(face(), c.wantFace);
+    EXPECT_EQ(game_->activity, 0);
+  }
+}
+
+TEST_F(ActivityRowsTest, ABusStopCallsTheTaxiAndTheWaitPassesNoTime) {
+  at(SVSTAR, 13, 30, NORTH);
+  row(ACTWAITBUS, 12, 30);
+  EXPECT_EQ(game_->activity, ACTWAITBUS);
+  EXPECT_EQ(map().action[0], ANIMWAIT);
+  EXPECT_EQ(map().direction[0], SOUTH);
+  EXPECT_TRUE(stopButton().visible);
+  ASSERT_NE(game_->myTaxiPath, nullptr);
+  EXPECT_FALSE(game_->myTaxiPath->tileY.empty());
+  int taxis = 0;
+  for (int s = 1; s < TOTALCREATURE; ++s)
+    if (map().creatureID[s] == NPCTAXI1) ++taxis;
+  EXPECT_EQ(taxis, 1);
+  slices(10);
+  EXPECT_EQ(minutes(), 9 * 60);
+  // Stopping the wait gets the player up off the bench, to the north in this district.
+  game_->stopActivityNow();
+  EXPECT_EQ(py(), 11);
+  EXPECT_EQ(game_->activity, 0);
+}
+
+}  // namespace
+}  // namespace sv::testing_support

@@ -15,6 +15,7 @@
 #include "engine/SVGainwright.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "platform/display/Keys.h"
 #include "platform/runtime/Headless.h"
 #include "platform/sound/Sound.h"
 #include "platform/text/TextField.h"
@@ -59,7 +60,20 @@ TEST(GameEndingScreenshot, StarvingInThePort) {
     // The new game itself, as the intro's end starts it: the port at 08:00.
     game->removeMainMenuPanel();
     game->nextIntro5();
-    ASSERT_TRUE(stepUntil([&] { return game->panel == DASHBOARDPANEL && game->dashboardWired; }, 3000));
+    // The partner's first call, read to its end, and the help it ends on.
+    int frames = 0;
+    ASSERT_TRUE(stepUntil(
+        [&] {
+          const int code = game->panel == DIALOGPANEL ? (++frames % 40 == 0 ? key::Enter : key::Space)
+                           : game->panel == HELPPANEL ? key::Space
+                                                      : 0;
+          if (code && ++frames % 20 == 0) {
+            runtime.stage->keyDown(code);
+            runtime.stage->keyUp(code);
+          }
+          return game->panel == DASHBOARDPANEL && game->dashboardWired;
+        },
+        6000));
     runner.step(30);
     // Starved: the face popup, and closing it ends the game.
     game->myPlayer->HP = 0;

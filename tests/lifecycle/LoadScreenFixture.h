@@ -105,11 +105,15 @@ class SlotScreenTest : public menu_test::MainMenuTest {
     ASSERT_TRUE(game_->slotScreenReady);
   }
 
-  // New game from the menu, through whatever creation asks, to the wired dashboard.
+  // New game from the menu, through whatever creation asks, the partner's first
+  // call and the help it ends on, to the wired dashboard.
   void startNewGame() {
     key(key::Enter);
-    for (int n = 0; n < 60 * 40 && !onDashboard(); ++n) {
+    for (int n = 0; n < 60 * 60 && !onDashboard(); ++n) {
       if ((game_->panel == CHARACTERPANEL || game_->panel == DISCLAIMPANEL) && n % 60 == 59) key(key::Enter);
+      // The call is read line by line; at its menu Enter takes the lit subject.
+      if (game_->panel == DIALOGPANEL && n % 20 == 19) key(n % 40 == 39 ? key::Enter : key::Space);
+      if (game_->panel == HELPPANEL && n % 30 == 29) key(key::Space);
       frame();
     }
     ASSERT_TRUE(onDashboard()) << "panel " << game_->panel;

@@ -1,5 +1,5 @@
 // What the main menu's buttons and keys do: a new game, resume, exit, the
-// screens still to come, the slide-in guard and the tile canvas's position.
+// slide-in guard and the tile canvas's position.
 #include "CreationFixture.h"
 #include "MainMenuFixture.h"
 
@@ -151,34 +151,8 @@ TEST_P(MenuExit, EndsTheProgramWithoutSavingTheRunningGame) {
 INSTANTIATE_TEST_SUITE_P(Table, MenuExit, ::testing::Values(ExitCase{"ByClick", false}, ExitCase{"ByEnter", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-struct LaterScreenCase {
-  const char* name;
-  int button;
-  const char* logged;
-};
-
-class ScreensToCome : public MainMenuTest, public ::testing::WithParamInterface<LaterScreenCase> {};
-
-TEST_P(ScreensToCome, LogAndLeaveTheMenuReady) {
-  const LaterScreenCase& c = GetParam();
-  bootToMenu();
-  reopenMenu(true, 100);
-  log::Capture log;
-  click(c.button);
-  runMs(600);
-  EXPECT_TRUE(log.contains(c.logged)) << log.text();
-  ASSERT_TRUE(game_->mainMenuPanel);
-  EXPECT_EQ(menuPanels(), 1);
-  EXPECT_EQ(game_->panel, MAINMENUPANEL);
-  key(key::Right);
-  EXPECT_EQ(litButtons().size(), 1u) << "still answering keys";
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, ScreensToCome,
-                         ::testing::Values(LaterScreenCase{"Achievements", 5, "the achievements screen"},
-                                           LaterScreenCase{"Credits", 6, "the credits screen"},
-                                           LaterScreenCase{"Options", 7, "the options screen"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+// The achievements, credits and options buttons open their screens
+// (tests/lifecycle/MenuButtonsTest.cpp).
 
 // --- The tile canvas: up 80 px under the menu once a game ran, back exactly once ---
 

@@ -79,6 +79,12 @@ class AreaLoadingTest : public ::testing::Test {
     if (!game_->myAchievement) game_->myAchievement = std::make_shared<Achievement>();
     if (!game_->myTaxiPath) game_->myTaxiPath = std::make_shared<TaxiPath>();
     player().hour = 12;
+    // Rested, fed and holding the firm's deed: no faint and no story call on the dashboard.
+    player().energy = 1000;
+    player().hunger = 2000;
+    player().hygiene = 1000;
+    player().moneyType[0] = ITEMCASH;
+    player().moneyType[1] = ITEMGAINWRIGHT;
     auto parse = [&](const char* list, std::unique_ptr<pugi::xml_document>& doc, int& total) {
       std::ifstream in(dir_ / "assets" / "xml" / list);
       const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

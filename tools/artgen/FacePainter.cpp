@@ -115,6 +115,9 @@ Setting settingOf(Mood mood) {
       s.eyes = EyeKind::Squeeze, s.left = s.right = {-4, 1, 1}, s.mouth = MouthKind::Open, s.sweat = true,
       s.blush = true;
       break;
+    case Mood::Explaining:
+      s.lookX = -2, s.left = {-4, -2, 3}, s.right = {-2, -1, 2}, s.mouth = MouthKind::Open;
+      break;
   }
   return s;
 }

@@ -26,6 +26,7 @@ enum class Mood {
   Tired,
   Asleep,
   Breathless,  // after a run
+  Explaining,  // mid-sentence: brows up, mouth open
 };
 
 // What a face shows beyond the sprite's look.

@@ -87,7 +87,8 @@ std::vector<FaceEntry> faceEntries(const std::string& sheet) {
             story({"prenAngry", 0, 600}, 8, Mood::Angry),    story({"prenNo", 200, 600}, 8, Mood::Refusing),
             story({"luzNo", 400, 600}, 2, Mood::Refusing),   story({"marExpl", 600, 600}, 10, Mood::Calm),
             story({"marNo", 800, 600}, 10, Mood::Refusing),  story({"marSurp", 0, 800}, 10, Mood::Surprised),
-            story({"marThink", 200, 800}, 10, Mood::Thinking)};
+            story({"marThink", 200, 800}, 10, Mood::Thinking), story({"sarahNo", 400, 800}, 1, Mood::Refusing),
+            story({"sarahHappy", 600, 800}, 1, Mood::Happy), story({"britScare", 800, 800}, 5, Mood::Afraid)};
   }
   if (sheet == "NPCFemale2")
     return {story({"madamExpl", 0, 0}, 12, Mood::Calm),     story({"madamScheme", 200, 0}, 12, Mood::Scheming),
@@ -108,7 +109,8 @@ std::vector<FaceEntry> faceEntries(const std::string& sheet) {
             story({"ryuSurp", 400, 400}, 16, Mood::Surprised), story({"rudExpl", 600, 400}, 17, Mood::Calm),
             story({"damExpl", 800, 400}, 18, Mood::Calm),     story({"damAngry", 0, 600}, 18, Mood::Angry),
             story({"aloExpl", 200, 600}, 19, Mood::Calm),     story({"zachExpl", 400, 600}, 9, Mood::Calm),
-            story({"samExpl", 600, 600}, 24, Mood::Calm)};
+            story({"samExpl", 600, 600}, 24, Mood::Calm),     story({"nedAngry", 800, 600}, 6, Mood::Angry),
+            story({"jerPhone", 0, 800}, 14, Mood::Thinking),  story({"aloSurp", 200, 800}, 19, Mood::Surprised)};
   if (sheet == "NPCMale2")
     return {side({"taxi1", 0, 0}, taxiDriver(0xe8b894, 0x3a2a1e, 0x2f5f9e), Mood::Calm),
             side({"taxi2", 200, 0}, taxiDriver(0x9a6444, 0x1a1210, 0x4e7a3a), Mood::Happy),
@@ -127,6 +129,7 @@ const std::vector<PlayerFace>& playerFaces() {
       {"avaNormal", 0, 0, Mood::Calm},       {"avaThink", 200, 0, Mood::Thinking}, {"avaAngry", 400, 0, Mood::Angry},
       {"avaHappy", 600, 0, Mood::Happy},     {"avaDis", 800, 0, Mood::Sad},        {"avaSurp", 0, 200, Mood::Surprised},
       {"avaHungry", 200, 200, Mood::Hungry}, {"avaTired", 400, 200, Mood::Tired},  {"avaSleep", 600, 200, Mood::Asleep},
+      {"avaExpl", 800, 200, Mood::Explaining},
   };
   return faces;
 }

@@ -278,6 +278,24 @@ void mailboxes(Brush& b) {
     }
 }
 
+// The furniture catalogue on its stand: a thick book open at a page of
+// sofas and beds, the shop's way into a home.
+void furnitureCatalogue(Brush& b) {
+  b.shadow(32, 183, 20, 4);
+  b.rect(29, 150, 6, 34, kDarkWood);
+  b.rect(20, 180, 24, 4, kDarkWood);
+  b.polygon({{10, 138}, {54, 138}, {50, 152}, {14, 152}}, kWood);
+  b.polygon({{12, 120}, {31, 124}, {31, 146}, {14, 142}}, kWhite);
+  b.polygon({{33, 124}, {52, 120}, {50, 142}, {33, 146}}, kWhite);
+  b.vline(32, 124, 22, shade(kWood, 0.7));
+  b.rect(16, 128, 12, 5, rgb(0xb06a7a));  // a sofa on the left page
+  b.rect(17, 134, 2, 3, kDarkWood);
+  b.rect(25, 134, 2, 3, kDarkWood);
+  b.rect(36, 127, 12, 4, rgb(0x4c84c4));  // a bed on the right
+  b.rect(36, 126, 4, 3, kWhite);
+  for (int k = 0; k < 3; ++k) b.hline(36, 135 + k * 3, 11, shade(kWhite, 0.7));
+}
+
 void radiator(Brush& b) {
   b.shadow(34, 183, 26, 4);
   const Color iron = rgb(0xd8d4c8);
@@ -531,8 +549,10 @@ void paintInteriorHomes(Sheet& sheet, int number) {
     radiator(heater);
     movingBoxes(boxes);
     coatStand(coats);
-  } else if (number == 2) {  // ids 1077-1081
-    Brush queue = cell(68), flag = cell(69), wash = cell(70), upLeft = cell(71), upRight = cell(72);
+  } else if (number == 2) {  // ids 1077-1081 and 1087
+    Brush queue = cell(68), flag = cell(69), wash = cell(70), upLeft = cell(71), upRight = cell(72),
+          catalogue = cell(78);
+    furnitureCatalogue(catalogue);
     queueMachine(queue);
     flagStand(flag);
     washer(wash);

@@ -4,6 +4,7 @@
 
 #include "artgen/ProgressSheets.h"
 #include "artgen/Sheets.h"
+#include "artgen/VisionArt.h"
 
 namespace items {
 
@@ -255,6 +256,7 @@ sv::Picture drawItemSheet() {
 void addItemSheets(SheetTable& table) {
   table["Item"] = items::drawItemSheet;
   table["ProgressBD"] = items::drawProgressBD;
+  table["Vision0BD"] = items::drawVision0BD;
   table["LoadingBD"] = items::drawLoadingBD;
   table["BackgroundBD"] = items::drawBackgroundBD;
   table["BackgroundDarkBD"] = items::drawBackgroundDarkBD;

@@ -6,6 +6,7 @@
 
 #include "artgen/Colour.h"
 #include "artgen/Draw.h"
+#include "artgen/JournalArt.h"
 
 namespace menuart {
 namespace {
@@ -166,6 +167,7 @@ sv::Picture drawAdBD() {
   sv::Picture logo(kLogoW, kLogoH, true, 0);
   drawLogo(logo);
   pic.copyPixels(logo, sv::Rect{0, 0, kLogoW, kLogoH}, sv::Point{0, 0});
+  journalart::drawAdverts(pic);
   return pic;
 }
 

@@ -14,3 +14,5 @@ void addPeopleSheets(SheetTable& table);    // the people sheets and the player'
 void addItemSheets(SheetTable& table);      // item icons, progress sheet, loading picture, backdrop
 void addInterfaceSheets(SheetTable& table);  // the interface sheet, character faces, player expressions
 void addAtlasSheets(SheetTable& table);     // the area-map atlases, the tile sheets drawn small
+void addHomeSheets(SheetTable& table);      // the furniture shop's pictures and the wardrobe's outfits
+void addJournalSheets(SheetTable& table);   // the document pages and the help pictures

@@ -87,6 +87,8 @@ const std::map<std::string, std::function<sv::Picture()>>& sheets() {
     addItemSheets(table);
     addInterfaceSheets(table);
     addAtlasSheets(table);
+    addJournalSheets(table);
+    addHomeSheets(table);
     return table;
   }();
   return all;

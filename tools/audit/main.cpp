@@ -8,6 +8,7 @@
 #include <string>
 
 #include "audit/Audit.h"
+#include "audit/DialogCheck.h"
 #include "engine/AreaNames.h"
 #include "engine/SVGainwright.h"
 #include "platform/core/Log.h"
@@ -69,6 +70,8 @@ int main(int argc, char** argv) {
   // lines would only repeat it.
   sv::log::setQuiet(true);
   audit::Report report = audit::check(audit::scanTree(src), assets, areaTable());
+  // The conversations' files against the rules the conversation screen relies on.
+  for (std::string& problem : audit::checkDialogs(assets)) report.problems.push_back(std::move(problem));
   if (!pending.empty()) audit::applyPending(report, audit::readPending(pending));
   std::fputs(audit::format(report).c_str(), stdout);
   return report.failed() ? 1 : 0;

@@ -9,6 +9,7 @@
 
 #include "artgen/ItemSheets.h"
 #include "artgen/ProgressSheets.h"
+#include "artgen/VisionArt.h"
 
 namespace {
 
@@ -85,6 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Sheets, DrawnBitmap,
                          testing::Values(SheetCase{"Item", items::drawItemSheet, 1008, 1008, true},
                                          SheetCase{"ProgressBD", items::drawProgressBD, 960, 140, true},
                                          SheetCase{"LoadingBD", items::drawLoadingBD, 1280, 720, false},
+                                         SheetCase{"Vision0BD", items::drawVision0BD, 840, 480, true},
                                          SheetCase{"BackgroundBD", items::drawBackgroundBD, 1408, 896, false},
                                          SheetCase{"BackgroundDarkBD", items::drawBackgroundDarkBD, 1408, 896, false},
                                          SheetCase{"BackgroundInBD", items::drawBackgroundInBD, 1408, 896, false},
@@ -99,6 +101,15 @@ TEST(LoadingPicture, ShowsThePaperPanelOverTheScene) {
   EXPECT_NEAR(sv::redOf(mid), 0xf4, 12);
   EXPECT_NEAR(sv::blueOf(mid), 0xe4, 16);
   EXPECT_LT(lightness(p.getPixel(2, 2)), lightness(mid) - 60);
+}
+
+// The flashback is a picture in its middle and fades out towards its edges.
+TEST(FlashbackPicture, FadesFromItsMiddleToClearCorners) {
+  const sv::Picture p = items::drawVision0BD();
+  EXPECT_EQ(alphaOf(p.getPixel(420, 240)), 255);
+  for (const auto [x, y] : {std::pair{0, 0}, std::pair{839, 0}, std::pair{0, 479}, std::pair{839, 479}})
+    EXPECT_LT(alphaOf(p.getPixel(x, y)), 40) << x << "," << y;
+  EXPECT_GT(alphaOf(p.getPixel(420, 60)), alphaOf(p.getPixel(420, 2)));
 }
 
 // ---- item icons ----

@@ -1,0 +1,527 @@
+// The map screen: the current area drawn small under it, the player's mark,
+// the exits and places named, and the ways on from there: a walk to a chosen
+// door or to one of the building's spots, out of the building, or the city map.
+#include <array>
+#include <memory>
+#include <string>
+
+#include "engine/AreaNames.h"
+#include "engine/SVGainwright.h"
+#include "navigation/Handlers.h"
+#include "navigation/NavigationTables.h"
+#include "platform/core/Log.h"
+#include "platform/display/Keys.h"
+#include "platform/text/TextField.h"
+#include "world/TileMap.h"
+
+namespace sv {
+
+namespace {
+
+constexpr int kTile = 16;  // pixels a tile of the drawn map
+constexpr int kMarkerW = 40, kMarkerH = 80;
+constexpr int kSlideMs = 200;
+constexpr double kParkedY = -200;
+constexpr double kLayerY = 90;
+
+constexpr char kKeyDown[] = "runKeyboardUI";
+constexpr char kShowBuilding[] = "showBuilding";
+constexpr char kGotoHotspot[] = "gotoHotspot";
+constexpr std::array<const char*, 4> kSpotButtons{"workButton", "payButton", "washButton", "trashButton"};
+constexpr std::array<const char*, 5> kRowButtons{"workButton", "payButton", "washButton", "trashButton", "exitButton"};
+constexpr std::array<unsigned, 5> kRowFlags{navigation::kWork, navigation::kPay, navigation::kWash, navigation::kTrash,
+                                            navigation::kExit};
+
+constexpr std::array<const char*, 9> kLegends{"legend1", "legend2", "legend3", "legend4", "legend5",
+                                              "legend6", "legend7", "legend8", "legend9"};
+constexpr std::array<const char*, 24> kMarkers{
+    "m1Casual", "m1Fitness", "m1Leather", "m1Office", "m2Casual", "m2Fitness", "m2Leather", "m2Office",
+    "m3Casual", "m3Fitness", "m3Leather", "m3Office", "f1Casual", "f1Fitness", "f1Leather", "f1Office",
+    "f2Casual", "f2Fitness", "f2Leather", "f2Office", "f3Casual", "f3Fitness", "f3Leather", "f3Office"};
+
+void setText(DisplayObject* parent, const char* child, const std::string& text) {
+  if (!parent) return;
+  if (auto* field = dynamic_cast<TextField*>(parent->findChild(child))) field->setText(text);
+}
+
+void setVisible(DisplayObject* parent, const char* child, bool visible) {
+  if (DisplayObject* o = parent ? parent->findChild(child) : nullptr) o->visible = visible;
+}
+
+bool outdoors(const Player& p) { return p.building < BBEACHRESORT; }
+
+// The clip of a row of the building list, inside its own district's layer.
+DisplayObject* buildingClip(DisplayObject* panel, const navigation::MapBuilding& row) {
+  const navigation::DistrictSetup* d = navigation::districtSetup(row.district);
+  DisplayObject* layer = panel && d ? panel->findChild(d->layer) : nullptr;
+  return layer ? layer->findChild(row.clip) : nullptr;
+}
+
+}  // namespace
+
+// --- Opening ---
+
+void SVGainwright::runMapPanel() {
+  if (!myPlayer || !tileMap) return;
+  const Player& p = *myPlayer;
+  TileMap& m = *tileMap;
+  // 1.
+  panel = MAPPANEL;
+  mapPanel = runtime.screens.createClip("MapPanel");
+  if (!mapPanel) {
+    log::line("map screen: no MapPanel layout, back to the dashboard");
+    panel = 0;
+    runDashboardPanel();
+    return;
+  }
+  mapPanel->name = "mapPanel";
+  mapPanel->x = mapPanel->y = 0;
+  runtime.stage->addChild(mapPanel);
+  // 2. The marker stands on the player's tile, its feet on the tile's bottom edge.
+  DisplayObject* avatar = mapPanel->findChild("avatar");
+  if (avatar) {
+    avatar->x = (m.creatureTileX[0] + 9) * kTile;
+    avatar->y = (m.creatureTileY[0] + 11) * kTile;
+  }
+  // 3.
+  createFrameSlot(1, kMarkerW, kMarkerH, avatar);
+  frameRect = {0, 0, kMarkerW, kMarkerH};
+  framePoint = {0, 0};
+  if (p.character >= 1 && p.character <= 6 && p.cloth >= 1 && p.cloth <= 4)
+    showFrame(1, kMarkers[static_cast<std::size_t>((p.character - 1) * 4 + p.cloth - 1)]);
+  // 4.
+  requestAreaMap();
+  // 5.
+  initCurrentBuilding();
+  // 6.
+  applyLocationRow();
+  // 7.
+  setVisible(mapPanel.get(), "cityMapButton", outdoors(p));
+  setVisible(mapPanel.get(), "walkButton", false);
+  // 8. Every clip of the nine layers, and the buttons.
+  for (const navigation::MapBuilding& row : navigation::mapBuildingList())
+    if (DisplayObject* clip = buildingClip(mapPanel.get(), row))
+      clip->addPointerListener(PointerEventType::Down, kShowBuilding,
+                               navigation::call(*this, &SVGainwright::showBuilding));
+  for (const char* name : kSpotButtons)
+    if (DisplayObject* b = mapPanel->findChild(name))
+      b->addPointerListener(PointerEventType::Down, kGotoHotspot, navigation::call(*this, &SVGainwright::gotoHotspot));
+  if (DisplayObject* b = mapPanel->findChild("exitButton"))
+    b->addPointerListener(PointerEventType::Down, "exitBuilding", navigation::call(*this, &SVGainwright::exitBuilding));
+  if (DisplayObject* b = mapPanel->findChild("walkButton"))
+    b->addPointerListener(PointerEventType::Down, "walkOutside", navigation::call(*this, &SVGainwright::walkOutside));
+  if (DisplayObject* b = mapPanel->findChild("cityMapButton"))
+    b->addPointerListener(PointerEventType::Down, "gotoCityMap", navigation::call(*this, &SVGainwright::gotoCityMap));
+  if (DisplayObject* b = mapPanel->findChild("closeButton"))
+    b->addPointerListener(PointerEventType::Down, "closeMap", navigation::call(*this, &SVGainwright::closeMap));
+  runtime.stage->addKeyListener(KeyEventType::Down, kKeyDown, navigation::call(*this, &SVGainwright::runKeyboardUI));
+  // 9.
+  runtime.stage->setFocus(mapPanel.get());
+}
+
+void SVGainwright::requestAreaMap() {
+  if (!myPlayer || !tileMap || !mapPanel) return;
+  const Player& p = *myPlayer;
+  const bool day = p.hour >= 7 && p.hour <= 18;
+  std::string sheet;
+  if (p.building >= BBEACHRESORT)
+    sheet = p.building != UMUSEUM && day ? "MapInDay" : "MapInDark";
+  else
+    sheet = day ? "MapOutDay" : "MapOutDark";
+  // The load belongs to this opening of the screen: once it has closed (or
+  // another opened) the atlas is dropped, so it never paints over the world.
+  const std::weak_ptr<DisplayObject> opening = mapPanel;
+  const std::weak_ptr<DisplayObject> weakSelf = weak_from_this();
+  SVGainwright* raw = this;
+  const bool shared = !weakSelf.expired();
+  runtime.loader.loadPicture(
+      "png/" + sheet + ".png",
+      [raw, weakSelf, shared, opening](std::shared_ptr<Picture> image) {
+        if (shared && weakSelf.expired()) return;
+        const auto screen = opening.lock();
+        if (!screen || screen != raw->mapPanel || raw->panel != MAPPANEL || !raw->tileMap || !image) return;
+        raw->tileMap->mapBD = std::move(image);
+        raw->tileMap->renderMap();
+      },
+      [sheet](const std::string&) { log::line("map screen: the area map " + sheet + " could not be loaded"); }, {},
+      opening);
+}
+
+void SVGainwright::initCurrentBuilding() {
+  if (!myPlayer || !mapPanel) return;
+  const Player& p = *myPlayer;
+  DisplayObject* screen = mapPanel.get();
+  // 1.
+  DisplayObject* popup = screen->findChild("buildingPopup");
+  if (popup) popup->y = kParkedY;
+  for (const navigation::DistrictSetup& d : navigation::districtSetups())
+    if (DisplayObject* layer = screen->findChild(d.layer)) layer->y = kParkedY;
+  setVisible(screen, "blue", false);
+  setVisible(screen, "walkButton", false);
+  // 2.
+  const navigation::DistrictSetup* district = navigation::districtSetup(p.building);
+  const navigation::MapBuilding* first = district ? navigation::mapBuildingAt(p.building, 1) : nullptr;
+  targetBuilding = first ? first->building : p.building;
+  // 3.
+  writeBuildingDayHour();
+  writeDetails();
+  // 4.
+  if (district) {
+    if (popup) runtime.tweens.to(popup->shared_from_this(), TweenProperty::Y, 0, kSlideMs, Ease::ExpoIn);
+    if (DisplayObject* layer = screen->findChild(district->layer))
+      runtime.tweens.to(layer->shared_from_this(), TweenProperty::Y, kLayerY, kSlideMs, Ease::ExpoIn);
+    queryJob(district->titleID);
+    setText(screen, "locationText", tempString1);
+    highlightItem = 1;
+    setHighMap();
+    // 5.
+    findBlueCoordinate();
+    if (DisplayObject* blue = screen->findChild("blue")) {
+      blue->x = (sourceX + 10) * kTile;
+      blue->y = (sourceY + 14) * kTile;
+      blue->visible = true;
+    }
+  } else {
+    setText(screen, "locationText", "");
+  }
+}
+
+void SVGainwright::applyLocationRow() {
+  if (!myPlayer || !mapPanel) return;
+  const navigation::LocationRow& row = navigation::locationRow(myPlayer->building);
+  DisplayObject* screen = mapPanel.get();
+  for (std::size_t n = 0; n < kRowButtons.size(); ++n)
+    setVisible(screen, kRowButtons[n], (row.buttons & kRowFlags[n]) != 0);
+  DisplayObject* labels = screen->findChild("map");
+  for (int slot = 1; slot <= 9; ++slot) {
+    DisplayObject* field = labels ? labels->findChild(kLegends[static_cast<std::size_t>(slot - 1)]) : nullptr;
+    if (!field) continue;
+    std::string text;
+    for (const navigation::Label& label : row.labels) {
+      if (label.slot != slot) continue;
+      field->x = label.x;
+      field->y = label.y;
+      text = navigation::labelText(label, *myPlayer);
+    }
+    if (auto* t = dynamic_cast<TextField*>(field)) t->setText(text);
+  }
+  if (row.washMoved)
+    if (DisplayObject* wash = screen->findChild("washButton")) {
+      wash->x = 1010;
+      wash->y = 100;
+    }
+}
+
+// --- Closing ---
+
+void SVGainwright::closeMap(const PointerEvent&) { closeMapNow(); }
+
+void SVGainwright::closeMapNow() {
+  if (panel != MAPPANEL || !mapPanel) return;
+  removeMapPanel();
+  runDashboardPanel();
+}
+
+void SVGainwright::removeMapPanel() {
+  // 1. 2.
+  color.redOffset = color.greenOffset = color.blueOffset = 0;
+  keyPress = 0;
+  // 3.
+  removeFrameSlot(1);
+  frameRect = Rect{};
+  framePoint = Point{};
+  Stage& stage = *runtime.stage;
+  if (mapPanel) {
+    // 4.
+    for (const navigation::MapBuilding& row : navigation::mapBuildingList())
+      if (DisplayObject* clip = buildingClip(mapPanel.get(), row))
+        clip->removePointerListener(PointerEventType::Down, kShowBuilding);
+    for (const char* name : kSpotButtons)
+      if (DisplayObject* b = mapPanel->findChild(name)) b->removePointerListener(PointerEventType::Down, kGotoHotspot);
+    const std::array<std::pair<const char*, const char*>, 4> others{{{"exitButton", "exitBuilding"},
+                                                                     {"walkButton", "walkOutside"},
+                                                                     {"cityMapButton", "gotoCityMap"},
+                                                                     {"closeButton", "closeMap"}}};
+    for (const auto& [name, id] : others)
+      if (DisplayObject* b = mapPanel->findChild(name)) b->removePointerListener(PointerEventType::Down, id);
+  }
+  // 5.
+  stage.removeKeyListener(KeyEventType::Down, kKeyDown);
+  // 6.
+  if (mapPanel) {
+    if (stage.focus() && mapPanel->contains(stage.focus())) stage.setFocus(nullptr);
+    if (DisplayObject* popup = mapPanel->findChild("buildingPopup")) runtime.tweens.kill(*popup);
+    for (const navigation::DistrictSetup& d : navigation::districtSetups())
+      if (DisplayObject* layer = mapPanel->findChild(d.layer)) runtime.tweens.kill(*layer);
+    mapPanel->removeFromParent();
+  }
+  mapPanel.reset();
+  panel = 0;
+  // The small map was drawn into the world's canvas: the world comes back at once.
+  if (tileMap && myPlayer && !tileMap->lightCycle)
+    tileMap->updateScreen(myPlayer->gender, myProfile.highPerformance, true);
+}
+
+// --- Picking a building ---
+
+void SVGainwright::setHighMap() {
+  if (!myPlayer || !mapPanel) return;
+  const navigation::MapBuilding* row = navigation::mapBuildingAt(myPlayer->building, highlightItem);
+  if (!row) return;
+  color.redOffset = color.greenOffset = color.blueOffset = 50;
+  if (DisplayObject* clip = buildingClip(mapPanel.get(), *row)) clip->setColorTransform(color);
+}
+
+void SVGainwright::removeHighMap() {
+  if (!myPlayer || !mapPanel) return;
+  const navigation::MapBuilding* row = navigation::mapBuildingAt(myPlayer->building, highlightItem);
+  if (!row) return;
+  color.redOffset = color.greenOffset = color.blueOffset = 0;
+  if (DisplayObject* clip = buildingClip(mapPanel.get(), *row)) clip->setColorTransform(color);
+}
+
+void SVGainwright::showBuilding(const PointerEvent& event) {
+  if (panel != MAPPANEL || !mapPanel || !myPlayer || !event.currentTarget) return;
+  // Names repeat between districts, and the other layers are only parked out
+  // of view: a clip answers only from the current district's own layer.
+  const int district = myPlayer->building;
+  const navigation::DistrictSetup* setup = navigation::districtSetup(district);
+  if (!setup) return;
+  DisplayObject* pressed = event.currentTarget;
+  for (const navigation::DistrictSetup& d : navigation::districtSetups()) {
+    DisplayObject* layer = mapPanel->findChild(d.layer);
+    if (d.district != district && layer && layer->contains(pressed)) return;
+  }
+  // 1. - 3.
+  removeHighMap();
+  if (const navigation::MapBuilding* row = navigation::mapBuildingNamed(district, pressed->name)) {
+    highlightItem = row->position;
+    targetBuilding = row->building;
+  }
+  setHighMap();
+  showBuildingNow();
+}
+
+void SVGainwright::showBuildingNow() {
+  if (!mapPanel) return;
+  // 1. - 3.
+  setVisible(mapPanel.get(), "walkButton", true);
+  writeBuildingDayHour();
+  findBlueCoordinate();
+  // 4.
+  if (DisplayObject* blue = mapPanel->findChild("blue")) {
+    blue->x = (sourceX + 10) * kTile;
+    blue->y = (sourceY + 14) * kTile;
+    blue->visible = true;
+  }
+  // 5.
+  playSound("TypeSound");
+}
+
+void SVGainwright::findBlueCoordinate() {
+  const std::string name = areaConstantName(targetBuilding);
+  if (name.empty()) return;
+  // Every record, so a later duplicate wins; a missing coordinate reads as 0.
+  for (int n = 0; n < totalBuilding; ++n) {
+    const pugi::xml_node record = dataRecord(buildingXML, n);
+    if (name != record.child("ID").child_value()) continue;
+    sourceX = record.child("sectorX").text().as_int(0);
+    sourceY = record.child("sectorY").text().as_int(0);
+  }
+}
+
+// --- Walking there ---
+
+void SVGainwright::walkOutside(const PointerEvent&) { walkOutsideNow(); }
+
+void SVGainwright::walkOutsideNow() {
+  if (panel != MAPPANEL || !mapPanel || !myPlayer || !tileMap) return;
+  // Only to a door of the district the player stands in: inside a building,
+  // or with a selection of another area, there is no door of this map to go to.
+  if (!outdoors(*myPlayer) || !navigation::districtSetup(myPlayer->building)) return;
+  bool ofThisArea = false;
+  for (const navigation::MapBuilding& row : navigation::mapBuildingList())
+    ofThisArea = ofThisArea || (row.district == myPlayer->building && row.building == targetBuilding);
+  if (!ofThisArea) return;
+  // A vehicle caught mid-step is still ridden: walking the driver off would
+  // leave it driving on its own, so the walk is refused.
+  if (myPlayer->vehicleUsed != 0) {
+    sayNo();
+    return;
+  }
+  TileMap& m = *tileMap;
+  // 1. 2.
+  targetTileY = sourceY;
+  targetTileX = sourceX;
+  pathPossible = m.findPath(m.creatureTileY[0], m.creatureTileX[0], targetTileY, targetTileX);
+  if (!pathPossible) return;  // 4.
+  // 3. A path of no step keeps the player standing, facing as before.
+  if (m.pathWayDir[0] >= 0) {
+    m.action[0] = ANIMWALK;
+    m.direction[0] = m.pathWayDir[0];
+    m.myCurrentFrame[0] = 0;
+  }
+  m.currentPath = 0;
+  pathPossible = false;
+  pleaseStopWalk = false;
+  removeMapPanel();
+  runDashboardPanel();
+}
+
+void SVGainwright::gotoHotspot(const PointerEvent& event) {
+  if (!event.currentTarget) return;
+  gotoHotspotNow(event.currentTarget->name);
+}
+
+void SVGainwright::gotoHotspotNow(const std::string& button) {
+  if (panel != MAPPANEL || !mapPanel || !myPlayer || !tileMap) return;
+  TileMap& m = *tileMap;
+  // 1. 2.
+  const navigation::Tile tile = navigation::hotspotTile(button, myPlayer->building, *myPlayer, m.creatureTileY[0]);
+  if (!tile.found()) {
+    pathPossible = false;
+    return;
+  }
+  targetTileY = tile.y;
+  targetTileX = tile.x;
+  if (myPlayer->vehicleUsed != 0) {
+    pathPossible = false;
+    sayNo();
+    return;
+  }
+  // 3.
+  pathPossible = m.findPath(m.creatureTileY[0], m.creatureTileX[0], targetTileY, targetTileX);
+  if (!pathPossible) return;  // 5.
+  // 4. A path of no step sets no facing: the player keeps theirs.
+  if (m.pathWayDir[0] >= 0) {
+    m.action[0] = ANIMWALK;
+    m.direction[0] = m.pathWayDir[0];
+    m.myCurrentFrame[0] = 0;
+  }
+  m.currentPath = 0;
+  pathPossible = false;
+  pleaseStopWalk = false;
+  removeMapPanel();
+  runDashboardPanel();
+}
+
+// --- Leaving the building, the city map ---
+
+void SVGainwright::exitBuilding(const PointerEvent&) { exitBuildingNow(); }
+
+void SVGainwright::exitBuildingNow() {
+  if (panel != MAPPANEL || !myPlayer || !tileMap) return;
+  Player& p = *myPlayer;
+  // 1.
+  const int district = navigation::exitDistrict(p.building);
+  if (district == 0) return;
+  // 2. - 6.
+  removeMapPanel();
+  currentTarget = district;
+  napCounter = 0;
+  hungryCounter = 0;
+  tileMap->flushTileMap();
+  p.previousBuilding = p.building;
+  p.building = currentTarget;
+  currentTarget = 0;
+  moveToNewSector = true;
+  // 7.
+  loadTMXFile();
+}
+
+void SVGainwright::gotoCityMap(const PointerEvent&) { gotoCityMapNow(); }
+
+void SVGainwright::gotoCityMapNow() {
+  if (panel != MAPPANEL) return;
+  removeMapPanel();
+  runCityMapPanel();
+}
+
+void SVGainwright::runCityMapPanel() {
+  // 1. 2.
+  panel = CITYMAPPANEL;
+  cityMapPanel = runtime.screens.createClip("CityMapPanel");
+  if (!cityMapPanel) {
+    log::line("city map: no CityMapPanel layout, back to the dashboard");
+    panel = 0;
+    runDashboardPanel();
+    return;
+  }
+  cityMapPanel->name = "cityMapPanel";
+  runtime.stage->addChild(cityMapPanel);
+  // 3.
+  queryJob("SVMap");
+  setText(cityMapPanel.get(), "titleText", tempString1);
+  for (const navigation::DistrictSetup& d : navigation::districtSetups()) {
+    queryJob(d.titleID);
+    setText(cityMapPanel->findChild(d.layer), "districtTitle", tempString1);
+  }
+  // 4.
+  if (DisplayObject* b = cityMapPanel->findChild("closeButton"))
+    b->addPointerListener(PointerEventType::Down, "closeCityMap", navigation::call(*this, &SVGainwright::closeCityMap));
+  runtime.stage->addKeyListener(KeyEventType::Down, kKeyDown, navigation::call(*this, &SVGainwright::runKeyboardUI));
+  runtime.stage->setFocus(cityMapPanel.get());
+}
+
+void SVGainwright::closeCityMap(const PointerEvent&) { closeCityMapNow(); }
+
+void SVGainwright::closeCityMapNow() {
+  if (panel != CITYMAPPANEL) return;
+  Stage& stage = *runtime.stage;
+  // 1. 2.
+  if (cityMapPanel) {
+    if (DisplayObject* b = cityMapPanel->findChild("closeButton"))
+      b->removePointerListener(PointerEventType::Down, "closeCityMap");
+    if (stage.focus() && cityMapPanel->contains(stage.focus())) stage.setFocus(nullptr);
+    cityMapPanel->removeFromParent();
+  }
+  stage.removeKeyListener(KeyEventType::Down, kKeyDown);
+  cityMapPanel.reset();
+  panel = 0;
+  keyPress = 0;
+  // 3.
+  runDashboardPanel();
+}
+
+// --- Keys ---
+
+void SVGainwright::runMapPanelKey(int code) {
+  if (!mapPanel || !myPlayer) return;
+  const int district = myPlayer->building;
+  switch (code) {
+    case key::Right: {
+      // Only a district with more than one building to step through.
+      if (!navigation::districtSetup(district) || navigation::mapBuildingCount(district) < 2) return;
+      removeHighMap();
+      const int next =
+          highlightItem >= navigation::mapBuildingCount(district) || highlightItem < 1 ? 1 : highlightItem + 1;
+      highlightItem = next;
+      targetBuilding = navigation::mapBuildingAt(district, next)->building;
+      setHighMap();
+      showBuildingNow();
+      break;
+    }
+    case key::Enter:
+      walkOutsideNow();
+      break;
+    case key::End:
+      gotoCityMapNow();
+      break;
+    case key::Backspace: {
+      DisplayObject* walk = mapPanel->findChild("walkButton");
+      if (!walk || !walk->visible) exitBuildingNow();
+      break;
+    }
+    case key::Space:
+      closeMapNow();
+      break;
+    default:
+      break;
+  }
+}
+
+void SVGainwright::runCityMapKey(int code) {
+  if (code == key::Space) closeCityMapNow();
+}
+
+}  // namespace sv

@@ -1,0 +1,133 @@
+// The checklist's five lines for a table of player states.
+#include <functional>
+#include <string>
+
+#include "JournalFixture.h"
+
+namespace sv::journal_test {
+namespace {
+
+struct Case {
+  const char* name;
+  std::function<void(Player&)> state;
+  const char* child;
+  std::function<std::string(JournalTest&)> expected;
+};
+
+class CheckListLines : public JournalTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(CheckListLines, ShowsTheFirstRowThatHolds) {
+  const Case& c = GetParam();
+  c.state(player());
+  openJournal();
+  EXPECT_EQ(shown(c.child), c.expected(*this));
+}
+
+auto id(const char* text) {
+  return [text](JournalTest& t) { return t.journalText(text); };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CheckListLines,
+    ::testing::Values(Case{"OpeningCallComesFirst",
+                           [](Player& p) {
+                             p.dialogHook = 997;
+                             p.documentID[0] = 0;
+                           },
+                           "NPCText", id("talkMadJ")},
+                      Case{"NoTrendReport", [](Player& p) { p.documentID[0] = 0; }, "NPCText", id("getTrend")},
+                      Case{"FirstMilestone", [](Player&) {}, "NPCText", id("p100K")},
+                      Case{"LastMilestoneReached", [](Player& p) { p.wealthStatus = 3; }, "NPCText",
+                           id("gainwrightOK")},
+                      Case{"UnemployedTycoon",
+                           [](Player& p) {
+                             p.job = 0;
+                             p.genetic = 2;
+                           },
+                           "fullJobText", id("aBigTree")},
+                      Case{"UnemployedAnalytic",
+                           [](Player& p) {
+                             p.job = 0;
+                             p.genetic = 4;
+                           },
+                           "fullJobText", id("aYinYang")},
+                      Case{"LawyerOnSaturday",
+                           [](Player& p) {
+                             p.job = JOBLAWLAWYER;
+                             p.day = 6;
+                           },
+                           "fullJobText", id("cLaw")},
+                      Case{"ModelOnSunday",
+                           [](Player& p) {
+                             p.job = JOBMODEL;
+                             p.day = 7;
+                           },
+                           "fullJobText", id("cModel")},
+                      Case{"NeverMetRadizidevIsBlank", [](Player& p) { p.noticeBoard = NOTICEGOLD; }, "noticeText",
+                           [](JournalTest&) { return std::string(" "); }},
+                      Case{"ErrandForMadamZue",
+                           [](Player& p) {
+                             p.NPCPerception[NPCRADIZIDEV - 1] = 5;
+                             p.dialogHook = 202;
+                           },
+                           "noticeText", id("madamZue")},
+                      Case{"NoticeTaken",
+                           [](Player& p) {
+                             p.NPCPerception[NPCRADIZIDEV - 1] = 5;
+                             p.noticeBoard = NOTICECAT;
+                           },
+                           "noticeText", id("notice19")},
+                      Case{"NoticeDone",
+                           [](Player& p) {
+                             p.NPCPerception[NPCRADIZIDEV - 1] = 5;
+                             p.noticeBoard = 100;
+                           },
+                           "noticeText", id("notice100")},
+                      Case{"NoShiftReadToday", [](Player&) {}, "partJobText", id("ptSearch")},
+                      Case{"ShiftAtNineteenDuringHourNineteen",
+                           [](Player& p) {
+                             p.partTimeReveal = 1;
+                             p.partTimeBuilding = BSUSHI;
+                             p.partTimeBegin = 19;
+                             p.hour = 19;
+                           },
+                           "partJobText", id("ptReveal6")},
+                      Case{"ShiftMissed",
+                           [](Player& p) {
+                             p.partTimeReveal = 1;
+                             p.partTimeBuilding = BSUSHI;
+                             p.partTimeBegin = 19;
+                             p.hour = 20;
+                           },
+                           "partJobText", id("ptGone")},
+                      Case{"ShiftWorked",
+                           [](Player& p) {
+                             p.partTimeReveal = 1;
+                             p.partTimeBuilding = 0;
+                           },
+                           "partJobText", id("ptDone")},
+                      Case{"Homeless", [](Player& p) { p.home = 0; }, "home1Text", id("rentHome")},
+                      Case{"RentOfExactlyOneHundredIsNotDue",
+                           [](Player& p) {
+                             p.home = BAPARTMENT;
+                             p.dueRent = 10000;
+                             p.dueBill = 0;
+                           },
+                           "home1Text", id("customHome")},
+                      Case{"RentOneCentOverComesBeforeBills",
+                           [](Player& p) {
+                             p.home = BAPARTMENT;
+                             p.dueRent = 10001;
+                             p.dueBill = 9000;
+                           },
+                           "home1Text", id("payRent")},
+                      Case{"BillsDue",
+                           [](Player& p) {
+                             p.home = BAPARTMENT;
+                             p.dueBill = 5001;
+                           },
+                           "home1Text", id("payBill")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace sv::journal_test

@@ -1,0 +1,185 @@
+// The taxi screen: its slide, its destinations and fares, the keys, a ride
+// that charges and arrives, and declining.
+#include "NavigationFixture.h"
+#include "platform/display/Keys.h"
+
+namespace sv::navigation_test {
+namespace {
+
+class TaxiPanel : public NavigationTest {
+ protected:
+  // The taxi halts beside the player on the dashboard and hands over.
+  void hail() {
+    game_->removeDashboardPanel();
+    game_->showTaxiPanel();
+    ASSERT_EQ(game_->panel, TAXIPANEL);
+    ASSERT_NE(game_->taxiPanel, nullptr);
+  }
+  DisplayObject& taxi() { return *game_->taxiPanel; }
+  std::string label(const navigation::TaxiDestination& d) {
+    return taxi().child(d.button).child<TextField>(d.label).text();
+  }
+  bool litRow(int row) {
+    const auto& d = navigation::taxiDestinations()[static_cast<std::size_t>(row - 1)];
+    return taxi().child(d.button).colorTransform().redOffset == 50;
+  }
+};
+
+TEST_F(TaxiPanel, SlidesInThenNamesEveryDestinationAtItsFareAndLightsTheFirst) {
+  arrive(SVMETRO);
+  const double canvasY = map().canvasBitmap->y;
+  hail();
+  EXPECT_EQ(taxi().x, -1280);
+  EXPECT_EQ(map().canvasBitmap->y, canvasY - 80);
+  EXPECT_EQ(game_->frameBitmap[1] ? game_->frameBitmap[1]->parent() : nullptr, taxi().findChild("driver"));
+  // Keys during the slide choose nothing.
+  const std::int64_t cash = player().moneyValue[0];
+  key(key::Enter);
+  key(key::Right);
+  EXPECT_EQ(game_->panel, TAXIPANEL);
+  EXPECT_EQ(player().moneyValue[0], cash);
+  runMs(700);
+  EXPECT_EQ(taxi().x, 0);
+  EXPECT_TRUE(game_->taxiPanelReady);
+  EXPECT_EQ(game_->highlightItem, 1);
+  EXPECT_TRUE(litRow(1));
+  EXPECT_EQ(taxi().child<TextField>("greetText").text(), jobText("taxiMPC"));
+  EXPECT_EQ(taxi().child("noButton").child<TextField>("noText").text(), jobText("nopeID"));
+  for (const auto& d : navigation::taxiDestinations())
+    EXPECT_EQ(label(d), buildingName(d.building) + " $3") << d.button;
+  EXPECT_EQ(label(navigation::taxiDestinations()[5]), buildingName(BCARSHOP) + " $3");
+}
+
+TEST_F(TaxiPanel, RightStepsThroughTheSixteenAndWrapsTheOtherArrowsDoNothing) {
+  arrive(SVMETRO);
+  hail();
+  runMs(700);
+  for (int press = 1; press <= 16; ++press) {
+    key(key::Right);
+    const int row = press % 16 + 1;
+    EXPECT_EQ(game_->highlightItem, row);
+    EXPECT_TRUE(litRow(row));
+    EXPECT_FALSE(litRow((row + 14) % 16 + 1));
+  }
+  for (int code : {key::Left, key::Up, key::Down}) key(code);
+  EXPECT_EQ(game_->highlightItem, 1);
+  EXPECT_EQ(game_->panel, TAXIPANEL);
+}
+
+TEST_F(TaxiPanel, EnterOnTheSixthRowRidesToTheCarShopForTheLastThreeDollars) {
+  useArea(SVOLD);
+  arrive(SVMETRO);
+  player().moneyValue[0] = 300;
+  hail();
+  runMs(700);
+  for (int n = 0; n < 5; ++n) key(key::Right);
+  const double canvasY = map().canvasBitmap->y;
+  const int money = sound().count("MoneySound");
+  key(key::Enter);
+  EXPECT_EQ(game_->taxiPanel, nullptr);
+  EXPECT_EQ(map().canvasBitmap->y, canvasY + 80);
+  EXPECT_EQ(player().moneyValue[0], 0);
+  EXPECT_EQ(sound().count("MoneySound"), money + 1);
+  settle();
+  EXPECT_EQ(player().building, SVOLD);
+  EXPECT_EQ(player().previousBuilding, BCARSHOP);
+  EXPECT_EQ(game_->panel, DASHBOARDPANEL);
+  EXPECT_TRUE(game_->dashboardWired);
+  game_->targetBuilding = BCARSHOP;
+  game_->findBlueCoordinate();
+  EXPECT_EQ(py(), game_->sourceY);
+  EXPECT_EQ(px(), game_->sourceX);
+}
+
+TEST_F(TaxiPanel, APressOnADestinationRidesThereAndSpaceDeclinesToTheRoadside) {
+  useArea(SVSTAR);
+  arrive(SVMETRO);
+  hail();
+  runMs(700);
+  press(taxi().findChild("cinemaButton"));
+  settle();
+  EXPECT_EQ(player().building, SVSTAR);
+  EXPECT_EQ(player().previousBuilding, BCINEMA);
+  EXPECT_EQ(player().moneyValue[0], 50000 - 300);
+  // Declining in Metro: the same row, column 48, standing.
+  arrive(SVMETRO);
+  placePlayer(14, 44, SOUTH);
+  hail();
+  runMs(700);
+  key(key::Space);
+  EXPECT_EQ(game_->taxiPanel, nullptr);
+  EXPECT_EQ(game_->panel, DASHBOARDPANEL);
+  EXPECT_EQ(py(), 14);
+  EXPECT_EQ(px(), 48);
+  EXPECT_EQ(map().tileMapLayer4[14][48], TileMap::PLAYERCREATURE);
+  EXPECT_EQ(map().tileMapLayer4[14][44], 0);
+  EXPECT_EQ(map().action[0], 0);
+  EXPECT_EQ(player().moneyValue[0], 50000 - 300) << "declining costs no fare";
+  EXPECT_FALSE(runtime_->stage->hasKeyListener(KeyEventType::Down, "runKeyboardUI"))
+      << "the taxi's key handler goes with it; the dashboard's comes back when its fade ends";
+}
+
+TEST_F(TaxiPanel, TheNightGreetingShowsYetAWaryRiderIsDrivenAndPaysAsUsual) {
+  useArea(SVOLD);
+  arrive(SVMETRO);
+  Player& p = player();
+  p.gender = 2;
+  p.character = 4;
+  p.cloth = 2;
+  p.hour = 5;
+  p.minute = 59;
+  p.attitude = 90;  // above 80: the event cannot happen
+  p.randomEvent = 0;
+  hail();
+  runMs(700);
+  EXPECT_EQ(taxi().child<TextField>("greetText").text(), jobText("taxiRape"));
+  press(taxi().findChild("flatButton"));
+  EXPECT_EQ(p.moneyValue[0], 50000 - 300);
+  EXPECT_EQ(p.randomEvent, 0);
+  settle();
+  EXPECT_EQ(p.building, SVOLD);
+  EXPECT_EQ(p.previousBuilding, BFLATOLDA);
+  // At six the ordinary greeting.
+  arrive(SVMETRO);
+  p.hour = 6;
+  hail();
+  runMs(700);
+  EXPECT_EQ(taxi().child<TextField>("greetText").text(), jobText("taxiFPC"));
+}
+
+TEST_F(TaxiPanel, TheNightEventTakesNoFareAndNoDashboardWiresItselfUnderTheConversation) {
+  useArea(SVOLD);
+  arrive(SVMETRO);
+  Player& p = player();
+  p.gender = 2;
+  p.character = 4;
+  p.cloth = 2;
+  p.hour = 3;
+  p.attitude = 0;  // the likeliest band: three rides in five
+  bool happened = false;
+  for (int ride = 0; ride < 20 && !happened; ++ride) {
+    p.randomEvent = 0;
+    p.building = SVMETRO;
+    const std::int64_t cash = p.moneyValue[0];
+    hail();
+    runMs(700);
+    press(taxi().findChild("dinerButton"));
+    if (p.randomEvent == 1) {
+      happened = true;
+      EXPECT_EQ(p.moneyValue[0], cash);
+      EXPECT_EQ(p.dialogHook, 666);
+      EXPECT_EQ(game_->NPCIDDialog, NPCRANDOM);
+      EXPECT_FALSE(game_->dashboardPanel->visible);
+      runMs(700);
+      EXPECT_FALSE(game_->dashboardWired) << "the dashboard wired itself under the conversation";
+    } else {
+      EXPECT_EQ(p.moneyValue[0], cash - 300);
+      settle();
+      arrive(SVMETRO);
+    }
+  }
+  EXPECT_TRUE(happened);
+}
+
+}  // namespace
+}  // namespace sv::navigation_test

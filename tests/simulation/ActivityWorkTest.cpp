@@ -1,0 +1,339 @@
+// The earning families: the part-time shift, the day's task, the pay desk,
+// the hiring and visa desks, the promotion request and quitting.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "ActivityFixture.h"
+#include "engine/CodeSets.h"
+#include "jobs/CareerTables.h"
+
+namespace sv::testing_support {
+namespace {
+
+class ActivityWorkTest : public ActivityFixture {
+ protected:
+  void SetUp() override {
+    ActivityFixture::SetUp();
+    game_->loadItemXMLData(readAsset("xml/Item.xml"));
+  }
+  std::int64_t& cash() { return player().moneyValue[0]; }
+};
+
+TEST_F(ActivityWorkTest, APartTimeShiftIsPaidByItsPlace) {
+  struct Case {
+    const char* name;
+    int building;
+    int genetic;
+    std::int64_t pay;
+    int endY, endX;
+  };
+  const std::vector<Case> cases = {
+      {"fast food, a talented server", BFASTFOODSTAR, 2, 1600, 2, 2},
+      {"the bistro", BBISTRO, 1, 1600, 2, 42},
+      {"the diner", BDINER, 3, 1600, 2, 32},
+      {"the sushi bar", BSUSHI, 1, 1600, 2, 22},
+      {"the park stall pays double and keeps the cook in place", SVPARK, 1, 3200, 6, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    closeFace();
+    Player& p = player();
+    p.genetic = c.genetic;
+    p.serviceSP = 0;
+    p.hour = 10;
+    p.minute = 0;
+    p.energy = 1000;
+    p.hunger = 2000;
+    p.noticeBoard = NOTICESTALL;
+    p.social = 3;
+    p.partTimeBuilding = c.building;
+    p.partTimeBegin = 10;
+    cash() = 500;
+    at(c.building, 6, 10, NORTH);
+    start(ACTPARTTIME, 16);
+    EXPECT_EQ(runUntilEnd(), 17);
+    EXPECT_EQ(game_->activity, 0);
+    EXPECT_EQ(minutes(), 14 * 60);
+    EXPECT_EQ(cash(), 500 + c.pay);
+    EXPECT_EQ(p.serviceSP, 16 * (c.genetic == 2 ? 500 : 250));
+    EXPECT_EQ(status(), ui("pTimePaid") + std::to_string(c.pay / 100) + "!");
+    EXPECT_EQ(face(), "happy");
+    EXPECT_EQ(p.partTimeBuilding, 0);
+    EXPECT_EQ(p.partTimeBegin, 0);
+    EXPECT_EQ(py(), c.endY);
+    EXPECT_EQ(px(), c.endX);
+    EXPECT_FALSE(stopButton().visible);
+    const bool stall = c.building == SVPARK;
+    EXPECT_EQ(p.noticeBoard, stall ? 100 : NOTICESTALL);
+    EXPECT_EQ(p.social, stall ? 4 : 3);
+  }
+}
+
+TEST_F(ActivityWorkTest, ServiceSkillStopsAtItsCapAndAnEmptyTankFaintsUnpaid) {
+  Player& p = player();
+  p.genetic = 2;
+  p.serviceSP = 999800;
+  p.partTimeBuilding = BDINER;
+  p.partTimeBegin = 9;
+  at(BDINER, 6, 35, NORTH);
+  start(ACTPARTTIME, 16);
+  slices(1);
+  EXPECT_EQ(p.serviceSP, 1000000);
+  EXPECT_EQ(status(), ui("pTimeAct") + "500)");
+
+  // Energy gone with slices left: the fainting takes the shift, and the day's shift is spent.
+  p.energy = 0;
+  cash() = 700;
+  slices(1);
+  EXPECT_EQ(game_->activity, ACTFAINTED);
+  EXPECT_EQ(status(), "Urgh...");
+  EXPECT_EQ(face(), "sleep");
+  EXPECT_EQ(cash(), 700);
+  EXPECT_EQ(p.partTimeBuilding, 0);
+  EXPECT_EQ(p.partTimeBegin, 0);
+}
+
+TEST_F(ActivityWorkTest, TheDaysTaskEndsDoneOrInABreak) {
+  struct Case {
+    const char* name;
+    int act;
+    int jobTime;
+    int energy, hunger;
+    const char* wantText;
+    const char* wantFace;  // empty: the face is left to the screen's slide-out
+    bool done;
+    int wantY, wantX;
+  };
+  const std::vector<Case> cases = {
+      {"the last quarter of the filing", ACTINVOICE, 465, 1000, 2000, "workDone", "", true, 21, 20},
+      {"tired filing steps south as when done", ACTINVOICE, 60, 99, 2000, "tiredWork", "tired", false, 21, 20},
+      {"hungry in a meeting steps west", ACTCLIENTMEETING, 60, 1000, 199, "hungryWork", "hungry", false, 20, 19},
+      {"a visit to the psychiatrist ends one row up", ACTPSYCHIATRISTSESSION, 105, 1000, 2000, "workDone", "", true,
+       19, 20},
+      {"the runway show leaves the model where she stands", ACTRUNAWAYSHOW, 30, 99, 2000, "tiredWork", "tired", false,
+       20, 20},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    closeFace();
+    Player& p = player();
+    p.job = JOBADCLERK;
+    p.day = 1;
+    p.hour = 10;
+    p.minute = 0;
+    p.energy = c.energy;
+    p.hunger = c.hunger;
+    p.jobTime = c.jobTime;
+    p.duePay = 0;
+    game_->maxJobTime = c.act == ACTPSYCHIATRISTSESSION ? 120 : c.act == ACTINVOICE ? 480 : 240;
+    game_->workBreak = false;
+    game_->currentTarget = 7;
+    at(BADAGENCY, 20, 20, NORTH);
+    start(ACTINVOICE == c.act ? ACTINVOICE : c.act);
+    const int before = minutes();
+    // A task done on its last slice ends on the tick after it.
+    const int n = runUntilEnd(5);
+    EXPECT_EQ(game_->activity, 0);
+    EXPECT_EQ(game_->activityFrame, -1);
+    EXPECT_EQ(status(), job(c.wantText));
+    if (*c.wantFace) EXPECT_EQ(face(), c.wantFace);
+    EXPECT_EQ(py(), c.wantY);
+    EXPECT_EQ(px(), c.wantX);
+    EXPECT_FALSE(stopButton().visible);
+    if (c.done) {
+      EXPECT_EQ(n, 2);
+      EXPECT_EQ(game_->currentTarget, c.act);
+      EXPECT_FALSE(game_->workBreak);
+      EXPECT_EQ(minutes(), before + 15);
+      EXPECT_EQ(p.duePay, career::slicePay(JOBADCLERK, c.act));
+    } else {
+      EXPECT_EQ(n, 1);
+      EXPECT_EQ(game_->currentTarget, 7);  // a break keeps the last finished task
+      EXPECT_TRUE(game_->workBreak);
+      EXPECT_EQ(p.jobTime, c.jobTime);  // resumable the same day
+      EXPECT_EQ(minutes(), before);
+      EXPECT_EQ(p.duePay, 0);
+    }
+  }
+}
+
+TEST_F(ActivityWorkTest, TheSliceThatCrossesMidnightBelongsToTheDayWorked) {
+  Player& p = player();
+  p.job = JOBADCLERK;
+  p.day = 2;
+  p.hour = 23;
+  p.minute = 45;
+  p.jobTime = 300;
+  p.duePay = 0;
+  p.jobPerformance = {};
+  game_->maxJobTime = 480;
+  at(BADAGENCY, 20, 20, NORTH);
+  start(ACTINVOICE);
+  slices(1);
+  // Tuesday's quarter hour is paid and counted in Tuesday's score, not the next day's.
+  EXPECT_EQ(p.day, 3);
+  EXPECT_EQ(p.hour, 0);
+  EXPECT_EQ(p.duePay, career::slicePay(JOBADCLERK, ACTINVOICE));
+  EXPECT_EQ(p.jobPerformance[1], 4);
+  EXPECT_EQ(p.jobTime, 0);  // nothing of it leaks into Wednesday
+  EXPECT_EQ(game_->activity, 0);  // the office closed at midnight and put the player out
+
+  // A task found running at hour 0 breaks off instead of standing still for ever.
+  closeFace();
+  p.hour = 0;
+  p.minute = 15;
+  at(BADAGENCY, 20, 20, NORTH);
+  start(ACTINVOICE);
+  slices(1);
+  EXPECT_EQ(game_->activity, 0);
+  EXPECT_EQ(status(), job("leaveOffice"));
+  EXPECT_TRUE(game_->workBreak);
+  EXPECT_EQ(p.jobTime, 0);
+  EXPECT_EQ(p.duePay, career::slicePay(JOBADCLERK, ACTINVOICE));
+  EXPECT_EQ(minutes(), 15);
+}
+
+TEST_F(ActivityWorkTest, CollectingPayEmptiesTheDueIntoCashAndSaturates) {
+  Player& p = player();
+  p.duePay = 3200;
+  cash() = 100;
+  start(ACTCOLLECTPAY);
+  slices(1);
+  EXPECT_EQ(game_->activity, 0);
+  EXPECT_EQ(cash(), 3300);
+  EXPECT_EQ(p.duePay, 0);
+  EXPECT_EQ(status(), job("cPayAct"));
+  EXPECT_EQ(face(), "happy");
+  EXPECT_EQ(minutes(), 9 * 60 + 15);
+
+  p.duePay = 5;
+  cash() = std::numeric_limits<std::int64_t>::max() - 2;
+  start(ACTCOLLECTPAY);
+  slices(1);
+  EXPECT_EQ(cash(), std::numeric_limits<std::int64_t>::max());
+}
+
+TEST_F(ActivityWorkTest, OfficeDesksRefuseByTheTable) {
+  struct Case {
+    const char* name;
+    int act;
+    int job;
+    int day, hour;
+    int energy, hunger;
+    const char* marker;
+    bool jobText;
+    const char* wantText;
+    const char* wantSuffix;
+    const char* wantFace;
+  };
+  const std::vector<Case> cases = {
+      {"job on a Saturday", ACTAPPLYJOB, 0, 6, 10, 1000, 2000, "", true, "officeWeek", "", "disappointed"},
+      {"visa on a Sunday", ACTAPPLYWORKVISA, 0, 7, 10, 1000, 2000, "", false, "visaW", "", "disappointed"},
+      {"job before opening", ACTAPPLYJOB, 0, 1, 7, 1000, 2000, "", true, "officeClosed1", " 8:00 am.",
+       "disappointed"},
+      {"job after closing", ACTAPPLYJOB, 0, 1, 19, 1000, 2000, "", true, "officeClosed2", " 6:00 pm.",
+       "disappointed"},
+      {"job closed while asking", ACTAPPLYJOB, 0, 1, 18, 1000, 2000, "applyJob", true, "officeClosing", "",
+       "disappointed"},
+      {"visa closed while asking", ACTAPPLYWORKVISA, 0, 2, 18, 1000, 2000, "applyWorkVisa", true, "officeClosing",
+       "", "disappointed"},
+      {"promotion at personnel after hours", ACTASKPROMOTION, JOBADCLERK, 2, 18, 1000, 2000, "askPromotion", true,
+       "HRClosing2", " 6:00 pm.", "disappointed"},
+      {"promotion with nobody left", ACTASKPROMOTION, JOBADCLERK, 2, 18, 1000, 2000, "", false, "nobody", "",
+       "disappointed"},
+      {"tired at the visa desk", ACTAPPLYWORKVISA, 0, 3, 10, 99, 2000, "", false, "tired", "", "tired"},
+      {"hungry asking the boss", ACTASKPROMOTION, JOBADDIRECTOR, 3, 10, 1000, 199, "", false, "hungry", "",
+       "hungry"},
+      {"quitting on a Saturday", ACTQUITJOB, JOBADCLERK, 6, 10, 1000, 2000, "", true, "officeWeek", "",
+       "disappointed"},
+      {"quitting before opening", ACTQUITJOB, JOBADCLERK, 1, 7, 1000, 2000, "", true, "officeClosed1", " 8:00 am.",
+       "disappointed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    closeFace();
+    Player& p = player();
+    p.job = c.job;
+    p.duePay = 900;
+    p.day = c.day;
+    p.hour = c.hour;
+    p.minute = 0;
+    p.energy = c.energy;
+    p.hunger = c.hunger;
+    game_->buildingCloseHour = 18;
+    game_->tempString4 = c.marker;
+    cash() = 50000;
+    start(c.act, c.act == ACTQUITJOB ? 0 : 4);
+    slices(1);
+    EXPECT_EQ(game_->activity, 0);
+    EXPECT_EQ(status(), (c.jobText ? job(c.wantText) : ui(c.wantText)) + c.wantSuffix);
+    EXPECT_EQ(face(), c.wantFace);
+    EXPECT_EQ(minutes(), c.hour * 60);
+    EXPECT_EQ(p.job, c.job);
+    EXPECT_EQ(p.duePay, 900);
+    EXPECT_EQ(cash(), 50000);
+  }
+}
+
+TEST_F(ActivityWorkTest, TheVisaFeeIsTakenOnlyWhenItCanBePaid) {
+  for (const std::int64_t money : {std::int64_t{20000}, std::int64_t{19999}}) {
+    SCOPED_TRACE(money);
+    closeFace();
+    Player& p = player();
+    p.day = 2;
+    p.hour = 10;
+    p.minute = 0;
+    p.workVisaPending = 0;
+    cash() = money;
+    start(ACTAPPLYWORKVISA, 4);
+    EXPECT_EQ(runUntilEnd(), 4);
+    EXPECT_EQ(minutes(), 11 * 60);  // the hour is spent either way
+    const bool paid = money >= 20000;
+    EXPECT_EQ(status(), ui(paid ? "wVisaOK" : "poorVisa"));
+    EXPECT_EQ(face(), paid ? "happy" : "disappointed");
+    EXPECT_EQ(cash(), paid ? 0 : money);
+    EXPECT_EQ(p.workVisaPending, paid ? 7 : 0);
+    EXPECT_TRUE(game_->tempString4.empty());
+  }
+}
+
+TEST_F(ActivityWorkTest, ASeniorAsksTheBossAfterPersonnelHasClosed) {
+  Player& p = player();
+  p.job = JOBADDIRECTOR;
+  p.day = 2;
+  p.hour = 20;
+  game_->buildingCloseHour = 18;
+  start(ACTASKPROMOTION, 4);
+  slices(1);
+  EXPECT_EQ(game_->activity, ACTASKPROMOTION);
+  EXPECT_EQ(status(), job("askPromoCEO"));
+  EXPECT_EQ(game_->tempString4, "askPromotion");
+  EXPECT_EQ(runUntilEnd(), 3);
+  EXPECT_FALSE(stopButton().visible);
+}
+
+TEST_F(ActivityWorkTest, QuittingLosesThePayNotCollected) {
+  Player& p = player();
+  p.job = JOBADCLERK;
+  p.jobExperience = 40;
+  p.duePay = 6400;
+  p.day = 3;
+  p.hour = 10;
+  p.jobSchedule[0] = WORKINVOICE;
+  start(ACTQUITJOB);
+  slices(1);
+  EXPECT_EQ(game_->activity, 0);
+  EXPECT_EQ(p.job, 0);
+  EXPECT_EQ(p.jobExperience, 0);
+  EXPECT_EQ(p.duePay, 0);
+  EXPECT_EQ(p.jobSchedule[0], WORKINVOICE);
+  EXPECT_EQ(status(), job("qJobAct"));
+  EXPECT_EQ(minutes(), 10 * 60 + 15);
+}
+
+}  // namespace
+}  // namespace sv::testing_support
