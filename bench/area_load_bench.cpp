@@ -104,6 +104,7 @@ void BM_DashboardFrameWhileWalking(benchmark::State& state) {
   game.myPlayer->cloth = 1;
   game.tileMap->loadAvatarBitmap();
   game.nextIntro5();  // the new game itself, in the port
+  game.myPlayer->dialogHook = 997;  // the partner's first call counts as made: straight to the dashboard
   for (int n = 0; n < 600 && !(game.panel == DASHBOARDPANEL && game.dashboardWired); ++n) session.runner->step(1);
   if (game.panel != DASHBOARDPANEL) state.SkipWithError("no dashboard");
   TileMap& map = *game.tileMap;

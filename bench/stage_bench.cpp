@@ -34,6 +34,7 @@ struct GameStage : BenchRuntime {
     game->myPlayer->cloth = 1;
     game->tileMap->loadAvatarBitmap();
     game->nextIntro5();
+    game->myPlayer->dialogHook = 997;  // the partner's first call counts as made: straight to the dashboard
     for (int n = 0; n < 900 && !(game->panel == DASHBOARDPANEL && game->dashboardWired); ++n) runner->step(1);
     runner->step(60);
     return game->panel == DASHBOARDPANEL && game->tileMap && !game->tileMap->lightCycle;

@@ -39,9 +39,8 @@ constexpr std::array<Ride, 4> kRides{{
      &Player::smallCarY, &Player::smallCarX, &Player::smallCarDirection, "rSmaCarRFuel", "sSmaCarAct"},
     {TRANSSEDANCAR, ITEMSEDANCAR, ACTJERRYSEDAN, &Player::sedanCarFuel, SEDANCARMAXFUEL, &Player::sedanCarSector,
      &Player::sedanCarY, &Player::sedanCarX, &Player::sedanCarDirection, "rSedCarRFuel", "sSedAct"},
-    {TRANSLUXURYCAR, ITEMLUXURYCAR, ACTJERRYLUXURY, &Player::luxuryCarFuel, LUXURYCARMAXFUEL,
-     &Player::luxuryCarSector, &Player::luxuryCarY, &Player::luxuryCarX, &Player::luxuryCarDirection, "rLuxCarRFuel",
-     "sLuxAct"},
+    {TRANSLUXURYCAR, ITEMLUXURYCAR, ACTJERRYLUXURY, &Player::luxuryCarFuel, LUXURYCARMAXFUEL, &Player::luxuryCarSector,
+     &Player::luxuryCarY, &Player::luxuryCarX, &Player::luxuryCarDirection, "rLuxCarRFuel", "sLuxAct"},
 }};
 
 const Ride* rideOf(int trans) {
@@ -274,6 +273,10 @@ void SVGainwright::runLotterySlice() {
     activityEnd(ActivityEndSpec().text("poorLottery").face("disappointed"));
     return;
   }
+  if (dialogPanel) {  // a talk already open: no ticket is sold
+    activityEnd(ActivityEndSpec());
+    return;
+  }
   const int r = static_cast<int>(runtime.random.next() * 100) + 1;
   const LotteryRow* row = &kLottery.back();
   for (const LotteryRow& l : kLottery)
@@ -283,7 +286,7 @@ void SVGainwright::runLotterySlice() {
     }
   p.moneyValue[0] = addSaturating(p.moneyValue[0], row->change);
   runLotteryTalk(row->dollarsBack);
-  if (activity == ACTLOTTERY) activityEnd(ActivityEndSpec());  // a talk already open: the ticket stands
+  if (activity == ACTLOTTERY) activityEnd(ActivityEndSpec());
 }
 
 void SVGainwright::runSellTransportSlice() {

@@ -24,9 +24,9 @@ constexpr int kClassMinutes = 180;
 
 // Teachers and students of the schools, cleared when a class ends so the next
 // period can be seated.
-constexpr int kClassPeople[] = {NPCCEOAD,   NPCCEOLAW,    NPCCEOMODEL,  NPCCEOFASHION, NPCMALEOFF4,
-                                NPCRECEPTIONIST3, NPCMALEOFF1, NPCRYUKU, NPCSTUDENT1, NPCSTUDENT2,
-                                NPCSTUDENT3, NPCSTUDENT4, NPCSTUDENT5, NPCSTUDENT6};
+constexpr int kClassPeople[] = {NPCCEOAD,         NPCCEOLAW,   NPCCEOMODEL, NPCCEOFASHION, NPCMALEOFF4,
+                                NPCRECEPTIONIST3, NPCMALEOFF1, NPCRYUKU,    NPCSTUDENT1,   NPCSTUDENT2,
+                                NPCSTUDENT3,      NPCSTUDENT4, NPCSTUDENT5, NPCSTUDENT6};
 
 struct Venue {
   int building;
@@ -42,8 +42,8 @@ struct Venue {
 };
 
 const Venue kVenues[] = {
-    {BDANCECLUB, RATEDANCEDAILY, &Player::promoDance, PROMODANCE, 4000, "dancePayV", "dancePayC", "getVouDance", 20,
-     1, &Player::danceDailyOK},
+    {BDANCECLUB, RATEDANCEDAILY, &Player::promoDance, PROMODANCE, 4000, "dancePayV", "dancePayC", "getVouDance", 20, 1,
+     &Player::danceDailyOK},
     {BSPA, RATESPADAILY, &Player::promoSpa, PROMOSPA, 6000, "spaPayV", "spaPayC", "getVouSpa", 20, 31,
      &Player::spaDailyOK},
     {BYOGACLUB, RATEYOGADAILY, nullptr, 0, 0, "", "yogaPayCash", "", 25, 9, &Player::yogaDailyOK},
@@ -222,8 +222,7 @@ void SVGainwright::runDailyAccessSlice() {
 void SVGainwright::runClubSessionSlice() {
   Player& p = *myPlayer;
   const int act = activity;
-  if (buildingOpenHour <= p.hour && p.hour < buildingCloseHour && entryRight(p) && p.energy >= 100 &&
-      p.hunger >= 200) {
+  if (buildingOpenHour <= p.hour && p.hour < buildingCloseHour && entryRight(p) && p.energy >= 100 && p.hunger >= 200) {
     advanceTime(TIMESLICE);
     if (activity == act && act != ACTEXERCISEGYM) increaseMorale();
     deductEnergy();
@@ -231,10 +230,10 @@ void SVGainwright::runClubSessionSlice() {
     deductHygiene();
     // The closing hour or a faint took the session over.
     if (activity != act) return;
-    showActivityStatus(act == ACTDANCE           ? "danceAct"
-                       : act == ACTMASSAGE       ? "massageAct"
-                       : act == ACTYOGASESSION   ? "exerYogaAct"
-                                                 : "gymAct");
+    showActivityStatus(act == ACTDANCE         ? "danceAct"
+                       : act == ACTMASSAGE     ? "massageAct"
+                       : act == ACTYOGASESSION ? "exerYogaAct"
+                                               : "gymAct");
     if (!myProfile.soundOn) return;
     if (act == ACTEXERCISEGYM) {
       const int gid = tileMap ? TileMap::cellAt(tileMap->tileMapLayer3, targetTileY, targetTileX) : 0;
@@ -270,8 +269,12 @@ void SVGainwright::runClubSessionSlice() {
     const bool tired = p.energy < 100;
     const bool hungry = !tired && p.hunger < 200;
     activityEnd(ActivityEndSpec()
-                    .text(tired ? "tired" : hungry ? "hungry" : "noDayPass")
-                    .face(tired ? "tired" : hungry ? "hungry" : "disappointed")
+                    .text(tired    ? "tired"
+                          : hungry ? "hungry"
+                                   : "noDayPass")
+                    .face(tired    ? "tired"
+                          : hungry ? "hungry"
+                                   : "disappointed")
                     .loop(LoopEnd::Off));
   }
 }

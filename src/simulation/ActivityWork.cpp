@@ -27,16 +27,16 @@ struct Dish {
 };
 
 // The dishes a part-time hand can pick up, by the draw 61-99.
-constexpr Dish kFastFood[] = {{61, ITEMFRIEDCHICKEN}, {70, ITEMCHICKENBURGER}, {80, ITEMBEEFBURGER},
-                              {90, ITEMFRENCHFRIES}};
-constexpr Dish kBistro[] = {{61, ITEMSANDWICHBREAD}, {64, ITEMBURGERBUN}, {68, ITEMPANCAKE},
+constexpr Dish kFastFood[] = {
+    {61, ITEMFRIEDCHICKEN}, {70, ITEMCHICKENBURGER}, {80, ITEMBEEFBURGER}, {90, ITEMFRENCHFRIES}};
+constexpr Dish kBistro[] = {{61, ITEMSANDWICHBREAD}, {64, ITEMBURGERBUN},       {68, ITEMPANCAKE},
                             {76, ITEMWAFFLE},        {84, ITEMSARDINESANDWICH}, {92, ITEMEGGSANDWICH}};
-constexpr Dish kDiner[] = {{61, ITEMBONELESSCHICKEN}, {70, ITEMSPAGHETTIBOLOG},    {75, ITEMSPAGHETTICARBO},
-                           {80, ITEMMACARONICHEESE},  {85, ITEMEGGFRIEDRICE},      {90, ITEMCHICKENFRIEDRICE},
+constexpr Dish kDiner[] = {{61, ITEMBONELESSCHICKEN}, {70, ITEMSPAGHETTIBOLOG}, {75, ITEMSPAGHETTICARBO},
+                           {80, ITEMMACARONICHEESE},  {85, ITEMEGGFRIEDRICE},   {90, ITEMCHICKENFRIEDRICE},
                            {95, ITEMBEEFFRIEDRICE}};
-constexpr Dish kSushi[] = {{61, ITEMSUSHIRICE},     {64, ITEMSALMONFILLET},  {68, ITEMSARDINEFILLET},
-                           {72, ITEMMACKERELFILLET}, {76, ITEMEELFILLET},     {80, ITEMSALMONSASHIMI},
-                           {83, ITEMSALMONMAKI},     {86, ITEMSALMONNIGIRI},  {89, ITEMSARDINENIGIRI},
+constexpr Dish kSushi[] = {{61, ITEMSUSHIRICE},      {64, ITEMSALMONFILLET}, {68, ITEMSARDINEFILLET},
+                           {72, ITEMMACKERELFILLET}, {76, ITEMEELFILLET},    {80, ITEMSALMONSASHIMI},
+                           {83, ITEMSALMONMAKI},     {86, ITEMSALMONNIGIRI}, {89, ITEMSARDINENIGIRI},
                            {92, ITEMMACKERELMAKI},   {95, ITEMEELNIGIRI}};
 constexpr Dish kStall[] = {{61, ITEMBONELESSCHICKEN}, {70, ITEMCHICKENKEBAB},   {76, ITEMBEEFKEBAB},
                            {82, ITEMBEEFSTEAK},       {88, ITEMCHICKENBURGER2}, {94, ITEMBEEFBURGER2}};
@@ -117,8 +117,8 @@ void jobStatus(SVGainwright& g, const std::string& id, const std::string& suffix
 }
 
 bool seniorRung(int job) {
-  return isOneOf(job, {JOBACCOUNTMANAGER, JOBADDIRECTOR, JOBLAWLAWYER, JOBLAWPARTNER, JOBLAWDIRECTOR,
-                       JOBFASHIONDESIGN, JOBFASHIONDIRECTOR, JOBSUPERMODEL, JOBMODELDIRECTOR});
+  return isOneOf(job, {JOBACCOUNTMANAGER, JOBADDIRECTOR, JOBLAWLAWYER, JOBLAWPARTNER, JOBLAWDIRECTOR, JOBFASHIONDESIGN,
+                       JOBFASHIONDIRECTOR, JOBSUPERMODEL, JOBMODELDIRECTOR});
 }
 
 int ceoOf(int job) {
@@ -308,9 +308,7 @@ bool SVGainwright::refuseOfficeSlice(int act) {
   const bool visa = act == ACTAPPLYWORKVISA;
   const int endHour = promo && seniorRung(p.job) ? 24 : buildingCloseHour;
   const std::string marker = visa ? "applyWorkVisa" : promo ? "askPromotion" : "applyJob";
-  auto end = [&]() {
-    activityEnd(ActivityEndSpec());
-  };
+  auto end = [&]() { activityEnd(ActivityEndSpec()); };
   if (!promo && !weekday) {
     end();
     if (visa)
@@ -359,8 +357,8 @@ void SVGainwright::runOfficeSlice() {
   if (act == ACTASKPROMOTION)
     go = go && p.hour < (senior ? 24 : buildingCloseHour);
   else
-    go = go && weekday && buildingOpenHour <= p.hour && p.hour < buildingCloseHour &&
-         (act != ACTAPPLYJOB || p.job == 0);
+    go =
+        go && weekday && buildingOpenHour <= p.hour && p.hour < buildingCloseHour && (act != ACTAPPLYJOB || p.job == 0);
   if (!go) {
     if (!refuseOfficeSlice(act)) {
       // Hired meanwhile: there is nothing left to apply for.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "DashboardFixture.h"
+#include "platform/display/Keys.h"
 #include "dialog/Dialog.h"
 
 namespace sv::dashboard_test {
@@ -60,6 +61,15 @@ TEST_F(DashboardTest, StoryHooksWaitOnlyForAPendingCallOrMessage) {
       EXPECT_EQ(game_->panel, DIALOGPANEL);
       EXPECT_FALSE(dash().visible);
       game_->exitDialog();
+      if (std::string(c.cue) == "callMad") {
+        // Taken in the port, the call ends on the help, and the call stays owed.
+        runMs(700);
+        EXPECT_EQ(game_->panel, HELPPANEL);
+        EXPECT_EQ(p.dialogHook, 997);
+        runtime_->stage->keyDown(key::Space);
+        runtime_->stage->keyUp(key::Space);
+        runMs(700);
+      }
     }
     // Call or not, the dashboard comes back aimed at the tile in front.
     EXPECT_EQ(text("tileYText"), "Y:18");

@@ -142,3 +142,34 @@ TEST_F(JournalTest, HelpSheetsArrivingAfterTheScreenClosedAreDropped) {
 
 }  // namespace
 }  // namespace sv::journal_test
+
+namespace sv::journal_test {
+namespace {
+
+TEST_F(JournalTest, ThePartnersFirstCallEndsOnTheHelpOnlyInThePort) {
+  for (const int area : {SVPORT, SVSTAR}) {
+    SCOPED_TRACE(area);
+    openAndWire();
+    player().building = area;
+    player().dialogHook = 997;
+    game_->NPCIDDialog = NPCINVESTIGATE;
+    game_->panel = DIALOGPANEL;
+    const double canvasY = map().canvasBitmap->y;
+    game_->exitDialog();
+    runMs(700);
+    if (area == SVPORT) {
+      EXPECT_EQ(game_->panel, HELPPANEL);
+      EXPECT_EQ(game_->helpCounter, 1);
+      EXPECT_EQ(map().canvasBitmap->y, canvasY + 80 - 80) << "down for the talk's end, up for the help";
+      EXPECT_EQ(player().dialogHook, 997) << "the call stays owed";
+      key(key::Space);
+      EXPECT_EQ(game_->panel, DASHBOARDPANEL);
+    } else {
+      EXPECT_EQ(game_->panel, DASHBOARDPANEL);
+      EXPECT_EQ(game_->helpPanel, nullptr);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace sv::journal_test

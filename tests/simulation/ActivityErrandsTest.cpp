@@ -274,8 +274,8 @@ TEST_F(ActivityErrandsTest, TheLotteryPaysBeforeTheSceneTellsIt) {
     const char* cue;
   };
   const std::vector<Case> cases = {
-      {1, -500, "sLott0"},  {24, -500, "sLott0"}, {25, -400, "sLott1"},     {74, -400, "sLott1"},
-      {75, 0, "sLott5"},    {94, 0, "sLott5"},    {95, 4500, "sLott50"},    {98, 4500, "sLott50"},
+      {1, -500, "sLott0"},     {24, -500, "sLott0"},     {25, -400, "sLott1"},  {74, -400, "sLott1"},
+      {75, 0, "sLott5"},       {94, 0, "sLott5"},        {95, 4500, "sLott50"}, {98, 4500, "sLott50"},
       {99, 19500, "sLott200"}, {100, 19500, "sLott200"},
   };
   for (const Case& c : cases) {
@@ -299,6 +299,17 @@ TEST_F(ActivityErrandsTest, TheLotteryPaysBeforeTheSceneTellsIt) {
   start(ACTLOTTERY);
   game_->runActivityTimeSlice();
   EXPECT_EQ(player().moneyValue[0], std::numeric_limits<std::int64_t>::max());
+  closeTalk();
+
+  // While a talk is open no ticket is sold.
+  at(SVSTAR, 20, 20, SOUTH);
+  game_->runNoticeBoardTalk();
+  ASSERT_TRUE(game_->dialogPanel);
+  player().moneyValue[0] = 1000;
+  start(ACTLOTTERY);
+  EXPECT_EQ(runUntilEnd(), 1);
+  EXPECT_EQ(player().moneyValue[0], 1000);
+  EXPECT_EQ(game_->dialogPanel->myString, "sStar");
   closeTalk();
 
   // Short of a ticket: refused, no time.
@@ -356,6 +367,28 @@ TEST_F(ActivityErrandsTest, SellingTheRiddenVehicleSellsThatOneOnly) {
   EXPECT_FALSE(stopButton().visible);
   EXPECT_EQ(sound().count("MoneySound"), money + 1);
   EXPECT_EQ(minutes(), 9 * 60 + 15);
+}
+
+TEST_F(ActivityErrandsTest, AnErrandDoneOnTheLastOfTheEnergyStandsAndTheFaintToo) {
+  Player& p = player();
+  p.energy = 5;
+  p.moneyValue[0] = 1000;
+  start(ACTREFUEL);
+  game_->runActivityTimeSlice();
+  EXPECT_EQ(p.moneyValue[0], 500);
+  EXPECT_EQ(game_->myItem->consumeType[0], ITEMGASOLINE);
+  EXPECT_EQ(game_->activity, ACTFAINTED);
+  EXPECT_NE(status(), ui("gasBought"));
+
+  p.energy = 5;
+  p.promotion = PROMOCINEMA;
+  p.promoCinema = 0;
+  start(ACTCLAIMVOUCHER);
+  game_->runActivityTimeSlice();
+  EXPECT_EQ(p.promoCinema, 2000);
+  EXPECT_EQ(p.promotion, 0);
+  EXPECT_EQ(game_->activity, ACTFAINTED);
+  EXPECT_NE(status(), ui("getVouCin"));
 }
 
 }  // namespace

@@ -236,7 +236,7 @@ TEST_F(ActivityForageTest, WhatBitesByDistrictAndDraw) {
   struct Case {
     const char* name;
     int district;
-    int draw;  // 0-99
+    int draw;    // 0-99
     int caught;  // 0 for nothing
   };
   const std::vector<Case> cases = {
@@ -368,6 +368,19 @@ TEST_F(ActivityForageTest, FishingRefusals) {
     EXPECT_EQ(minutes(), before);
     EXPECT_FALSE(stopButton().visible);
   }
+}
+
+TEST_F(ActivityForageTest, AFindOnTheLastOfTheEnergyIsKeptAndTheFaintStands) {
+  Player& p = player();
+  p.energy = 5;
+  item().trashBuilding[0] = BFLATOLDA;
+  item().trashType[0] = ITEMNEWSPAPER;
+  start(ACTRUMMAGETRASH);
+  game_->runActivityTimeSlice();
+  EXPECT_EQ(p.scrapType[0], ITEMNEWSPAPER);
+  EXPECT_EQ(item().trashType[0], 0);
+  EXPECT_EQ(game_->activity, ACTFAINTED);
+  EXPECT_NE(status(), ui("findNews") + "500)");
 }
 
 }  // namespace

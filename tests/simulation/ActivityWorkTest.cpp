@@ -2,11 +2,15 @@
 // the hiring and visa desks, the promotion request and quitting.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "../interaction/AreaFixture.h"
 #include "ActivityFixture.h"
 #include "engine/CodeSets.h"
 #include "jobs/CareerTables.h"
@@ -97,6 +101,49 @@ TEST_F(ActivityWorkTest, ServiceSkillStopsAtItsCapAndAnEmptyTankFaintsUnpaid) {
   EXPECT_EQ(p.partTimeBegin, 0);
 }
 
+TEST_F(ActivityWorkTest, AShiftTeachesOnlyItsOwnDishesAndOnlyNearTheQuarterHour) {
+  struct Place {
+    int building;
+    std::vector<int> menu;
+  };
+  const std::vector<Place> places = {
+      {BSUSHI,
+       {ITEMSUSHIRICE, ITEMSALMONFILLET, ITEMSARDINEFILLET, ITEMMACKERELFILLET, ITEMEELFILLET, ITEMSALMONSASHIMI,
+        ITEMSALMONMAKI, ITEMSALMONNIGIRI, ITEMSARDINENIGIRI, ITEMMACKERELMAKI, ITEMEELNIGIRI}},
+      {SVPARK,
+       {ITEMBONELESSCHICKEN, ITEMCHICKENKEBAB, ITEMBEEFKEBAB, ITEMBEEFSTEAK, ITEMCHICKENBURGER2, ITEMBEEFBURGER2}},
+  };
+  int learned = 0;
+  for (const Place& place : places) {
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+      SCOPED_TRACE(place.building);
+      runtime_->random.reseed(seed);
+      Player& p = player();
+      p.recipeKnown = {};
+      p.hour = 10;
+      p.minute = static_cast<int>(seed % 15);
+      p.energy = 1000;
+      p.hunger = 2000;
+      at(place.building, 6, 10, NORTH);
+      start(ACTPARTTIME, 16);
+      for (int n = 0; n < 16; ++n) {
+        const auto before = p.recipeKnown;
+        slices(1);
+        if (p.recipeKnown == before) continue;
+        ++learned;
+        EXPECT_LE(p.minute, 15);
+        bool onMenu = false;
+        for (const int r : p.recipeKnown)
+          if (r != 0 && std::find(before.begin(), before.end(), r) == before.end())
+            onMenu = std::find(place.menu.begin(), place.menu.end(), r) != place.menu.end();
+        EXPECT_TRUE(onMenu);
+      }
+      game_->activity = 0;
+    }
+  }
+  EXPECT_GT(learned, 0);
+}
+
 TEST_F(ActivityWorkTest, TheDaysTaskEndsDoneOrInABreak) {
   struct Case {
     const char* name;
@@ -112,8 +159,8 @@ TEST_F(ActivityWorkTest, TheDaysTaskEndsDoneOrInABreak) {
       {"the last quarter of the filing", ACTINVOICE, 465, 1000, 2000, "workDone", "", true, 21, 20},
       {"tired filing steps south as when done", ACTINVOICE, 60, 99, 2000, "tiredWork", "tired", false, 21, 20},
       {"hungry in a meeting steps west", ACTCLIENTMEETING, 60, 1000, 199, "hungryWork", "hungry", false, 20, 19},
-      {"a visit to the psychiatrist ends one row up", ACTPSYCHIATRISTSESSION, 105, 1000, 2000, "workDone", "", true,
-       19, 20},
+      {"a visit to the psychiatrist ends one row up", ACTPSYCHIATRISTSESSION, 105, 1000, 2000, "workDone", "", true, 19,
+       20},
       {"the runway show leaves the model where she stands", ACTRUNAWAYSHOW, 30, 99, 2000, "tiredWork", "tired", false,
        20, 20},
   };
@@ -133,7 +180,7 @@ TEST_F(ActivityWorkTest, TheDaysTaskEndsDoneOrInABreak) {
     game_->workBreak = false;
     game_->currentTarget = 7;
     at(BADAGENCY, 20, 20, NORTH);
-    start(ACTINVOICE == c.act ? ACTINVOICE : c.act);
+    start(c.act);
     const int before = minutes();
     // A task done on its last slice ends on the tick after it.
     const int n = runUntilEnd(5);
@@ -179,7 +226,7 @@ TEST_F(ActivityWorkTest, TheSliceThatCrossesMidnightBelongsToTheDayWorked) {
   EXPECT_EQ(p.hour, 0);
   EXPECT_EQ(p.duePay, career::slicePay(JOBADCLERK, ACTINVOICE));
   EXPECT_EQ(p.jobPerformance[1], 4);
-  EXPECT_EQ(p.jobTime, 0);  // nothing of it leaks into Wednesday
+  EXPECT_EQ(p.jobTime, 0);        // nothing of it leaks into Wednesday
   EXPECT_EQ(game_->activity, 0);  // the office closed at midnight and put the player out
 
   // A task found running at hour 0 breaks off instead of standing still for ever.
@@ -233,23 +280,19 @@ TEST_F(ActivityWorkTest, OfficeDesksRefuseByTheTable) {
   const std::vector<Case> cases = {
       {"job on a Saturday", ACTAPPLYJOB, 0, 6, 10, 1000, 2000, "", true, "officeWeek", "", "disappointed"},
       {"visa on a Sunday", ACTAPPLYWORKVISA, 0, 7, 10, 1000, 2000, "", false, "visaW", "", "disappointed"},
-      {"job before opening", ACTAPPLYJOB, 0, 1, 7, 1000, 2000, "", true, "officeClosed1", " 8:00 am.",
-       "disappointed"},
-      {"job after closing", ACTAPPLYJOB, 0, 1, 19, 1000, 2000, "", true, "officeClosed2", " 6:00 pm.",
-       "disappointed"},
+      {"job before opening", ACTAPPLYJOB, 0, 1, 7, 1000, 2000, "", true, "officeClosed1", " 8:00 am.", "disappointed"},
+      {"job after closing", ACTAPPLYJOB, 0, 1, 19, 1000, 2000, "", true, "officeClosed2", " 6:00 pm.", "disappointed"},
       {"job closed while asking", ACTAPPLYJOB, 0, 1, 18, 1000, 2000, "applyJob", true, "officeClosing", "",
        "disappointed"},
-      {"visa closed while asking", ACTAPPLYWORKVISA, 0, 2, 18, 1000, 2000, "applyWorkVisa", true, "officeClosing",
-       "", "disappointed"},
+      {"visa closed while asking", ACTAPPLYWORKVISA, 0, 2, 18, 1000, 2000, "applyWorkVisa", true, "officeClosing", "",
+       "disappointed"},
       {"promotion at personnel after hours", ACTASKPROMOTION, JOBADCLERK, 2, 18, 1000, 2000, "askPromotion", true,
        "HRClosing2", " 6:00 pm.", "disappointed"},
       {"promotion with nobody left", ACTASKPROMOTION, JOBADCLERK, 2, 18, 1000, 2000, "", false, "nobody", "",
        "disappointed"},
       {"tired at the visa desk", ACTAPPLYWORKVISA, 0, 3, 10, 99, 2000, "", false, "tired", "", "tired"},
-      {"hungry asking the boss", ACTASKPROMOTION, JOBADDIRECTOR, 3, 10, 1000, 199, "", false, "hungry", "",
-       "hungry"},
-      {"quitting on a Saturday", ACTQUITJOB, JOBADCLERK, 6, 10, 1000, 2000, "", true, "officeWeek", "",
-       "disappointed"},
+      {"hungry asking the boss", ACTASKPROMOTION, JOBADDIRECTOR, 3, 10, 1000, 199, "", false, "hungry", "", "hungry"},
+      {"quitting on a Saturday", ACTQUITJOB, JOBADCLERK, 6, 10, 1000, 2000, "", true, "officeWeek", "", "disappointed"},
       {"quitting before opening", ACTQUITJOB, JOBADCLERK, 1, 7, 1000, 2000, "", true, "officeClosed1", " 8:00 am.",
        "disappointed"},
   };
@@ -301,6 +344,45 @@ TEST_F(ActivityWorkTest, TheVisaFeeIsTakenOnlyWhenItCanBePaid) {
   }
 }
 
+TEST_F(ActivityWorkTest, AnApplicationEndsInTheHiringVerdict) {
+  for (const int visa : {2, 0}) {
+    SCOPED_TRACE(visa);
+    closeFace();
+    Player& p = player();
+    p.job = 0;
+    p.jobTime = 90;
+    p.jobSchedule = {};
+    p.day = 1;
+    p.hour = 9;
+    p.minute = 0;
+    p.genetic = 2;
+    p.intelligence = 60;
+    p.workVisa = visa;
+    at(BADAGENCY, 20, 20, NORTH);
+    start(ACTAPPLYJOB, 4);
+    slices(1);
+    EXPECT_EQ(status(), job("aJobAct"));
+    EXPECT_EQ(game_->tempString4, "applyJob");
+    EXPECT_EQ(runUntilEnd(), 3);
+    EXPECT_EQ(minutes(), 10 * 60);
+    // The verdict's own words, whichever way it went.
+    game_->checkJobRequirement();
+    const std::string verdict = game_->tempString1;
+    EXPECT_EQ(status(), verdict);
+    if (visa == 2) {
+      EXPECT_EQ(p.job, JOBADCLERK);
+      EXPECT_EQ(p.jobSchedule[0], WORKINVOICE);
+      EXPECT_EQ(p.jobTime, 0);
+      EXPECT_EQ(face(), "happy");
+    } else {
+      EXPECT_EQ(p.job, 0);
+      EXPECT_EQ(p.jobTime, 90);
+      EXPECT_EQ(face(), "disappointed");
+    }
+    EXPECT_TRUE(game_->tempString4.empty());
+  }
+}
+
 TEST_F(ActivityWorkTest, ASeniorAsksTheBossAfterPersonnelHasClosed) {
   Player& p = player();
   p.job = JOBADDIRECTOR;
@@ -314,6 +396,37 @@ TEST_F(ActivityWorkTest, ASeniorAsksTheBossAfterPersonnelHasClosed) {
   EXPECT_EQ(game_->tempString4, "askPromotion");
   EXPECT_EQ(runUntilEnd(), 3);
   EXPECT_FALSE(stopButton().visible);
+}
+
+TEST_F(ActivityWorkTest, BecomingTheBossTakesTheOldBossOffTheMap) {
+  if (!game_->myAchievement) game_->myAchievement = std::make_shared<Achievement>();
+  for (const bool before : {false, true}) {
+    SCOPED_TRACE(before);
+    closeFace();
+    Player& p = player();
+    game_->myAchievement->aCEO = before;
+    p.job = JOBADDIRECTOR;
+    p.marketingSP = 1000000;
+    p.workVisa = 3;
+    p.jobExperience = 100000;
+    p.day = 2;
+    p.hour = 10;
+    p.minute = 0;
+    at(BADAGENCY, 20, 20, NORTH);
+    map().creatureID[3] = NPCCEOAD;
+    map().creatureTileY[3] = 5;
+    map().creatureTileX[3] = 7;
+    map().tileMapLayer4[5][7] = NPCCEOAD;
+    start(ACTASKPROMOTION, 4);
+    EXPECT_EQ(runUntilEnd(), 4);
+    EXPECT_EQ(p.job, JOBADCEO);
+    EXPECT_TRUE(game_->jobPromotionOK);
+    EXPECT_TRUE(game_->myAchievement->aCEO);
+    EXPECT_EQ(map().creatureID[3], 0);
+    EXPECT_EQ(map().tileMapLayer4[5][7], 0);
+    EXPECT_EQ(p.jobPerformance, (std::array<std::int32_t, 5>{}));
+    if (game_->panel != DASHBOARDPANEL) game_->panel = DASHBOARDPANEL;
+  }
 }
 
 TEST_F(ActivityWorkTest, QuittingLosesThePayNotCollected) {
@@ -337,3 +450,95 @@ TEST_F(ActivityWorkTest, QuittingLosesThePayNotCollected) {
 
 }  // namespace
 }  // namespace sv::testing_support
+
+// A whole shift through the real game loop: the schedule's Monday button, the
+// ticker working the task to its end, the screen gone, and the pay collected.
+
+namespace sv::areas_test {
+namespace {
+
+class WorkShiftPlay : public AreaTest {
+ protected:
+  void SetUp() override {
+    AreaTest::SetUp();
+    const fs::path shipped(SOLVANE_ASSETS);
+    fs::create_directories(dir_ / "assets" / "png");
+    fs::copy_file(shipped / "png" / "ProgressBD.png", dir_ / "assets" / "png" / "ProgressBD.png",
+                  fs::copy_options::overwrite_existing);
+    game_->progressBD = runtime_->screens.bitmap("ProgressBD");
+    for (const int hour : {12, 0}) {
+      const std::string file = SVGainwright::mapFile(BBUSINESSSCHOOL, hour);
+      fs::copy_file(shipped / file, dir_ / "assets" / file, fs::copy_options::overwrite_existing);
+    }
+  }
+  std::string status() { return game_->dashboardPanel->child<TextField>("statusText").text(); }
+  std::string jobText(const std::string& id) {
+    game_->tempString1.clear();
+    game_->queryJob(id);
+    return game_->tempString1;
+  }
+};
+
+TEST_F(WorkShiftPlay, AFilingDayIsWorkedThroughAndItsPayCollected) {
+  Player& p = player();
+  p.day = 1;
+  p.hour = 9;
+  p.minute = 0;
+  p.genetic = 2;
+  p.intelligence = 60;
+  p.workVisa = 2;
+  p.energy = 1000;
+  p.hunger = 2000;
+  p.moneyValue[0] = 1000;
+  enter(BBUSINESSSCHOOL);
+  // Hired at the agency (the offices have no map of their own yet, so the
+  // day is worked on the school's).
+  p.building = BADAGENCY;
+  game_->checkJobRequirement();
+  ASSERT_TRUE(game_->jobApplyOK);
+  game_->assignWorkSchedule();
+  p.jobTime = 0;
+  game_->buildingOpenHour = 9;
+  game_->buildingCloseHour = 24;
+  placePlayer(12, 20, NORTH);
+  game_->targetTileY = 11;
+  game_->targetTileX = 20;
+  game_->askForWork();
+  ASSERT_EQ(game_->panel, WORKPANEL);
+  runner_->step(60);
+  std::istringstream script("click workSchedule.day.monWorkButton\nwait 2\n");
+  std::string error;
+  ASSERT_TRUE(runner_->runScript(script, &error)) << error;
+  ASSERT_EQ(game_->activity, ACTINVOICE);
+
+  // The ticker works the eight hours: one slice a second of game frames.
+  int frames = 0;
+  while (game_->activity == ACTINVOICE && frames < 40 * 60) {
+    runner_->step(1);
+    ++frames;
+    if (frames == 20 * 30)
+      if (const char* dir = std::getenv("SV_SHOTS")) runner_->screenshot(std::string(dir) + "/shift-running.png");
+  }
+  ASSERT_EQ(game_->activity, 0);
+  EXPECT_EQ(p.jobTime, 480);
+  EXPECT_EQ(p.hour, 17);
+  EXPECT_EQ(p.duePay, 3200);  // 32 quarter hours of the clerk's pay
+  EXPECT_EQ(p.jobPerformance[0], 5);
+  EXPECT_EQ(game_->currentTarget, ACTINVOICE);
+  EXPECT_EQ(status(), jobText("workDone"));
+  runner_->step(40);
+  EXPECT_EQ(game_->workSchedule, nullptr);
+  if (game_->panel == EXPRESSIONPANEL) game_->closeExpressionNow();
+
+  // The pay desk.
+  game_->activity = ACTCOLLECTPAY;
+  game_->activityFrame = 0;
+  runner_->step(game_->gameFPS + 1);
+  EXPECT_EQ(game_->activity, 0);
+  EXPECT_EQ(p.duePay, 0);
+  EXPECT_EQ(p.moneyValue[0], 1000 + 3200);
+  EXPECT_EQ(status(), jobText("cPayAct"));
+}
+
+}  // namespace
+}  // namespace sv::areas_test
