@@ -91,7 +91,16 @@ void SVGainwright::writeBuildingDayHour() {
   }
   if (found && header) {
     setText(header, "dayText", tempString2);
-    setText(header, "hourText", tempString3 + tempString4);
+    // A place that never closes says so rather than "from 12:00 am to 12:00 am".
+    if (buildingOpenHour == 0 && buildingCloseHour == 24) {
+      const std::string days = tempString2;
+      tempString1.clear();
+      queryUIText("openDayNight");
+      setText(header, "hourText", tempString1);
+      tempString2 = days;
+    } else {
+      setText(header, "hourText", tempString3 + tempString4);
+    }
   }
 }
 

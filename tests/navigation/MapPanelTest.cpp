@@ -37,6 +37,13 @@ TEST_P(DistrictOpening, SelectsLightsAndMarksTheDefaultBuildingWithTheDistrictsT
   EXPECT_EQ(mapText("buildingPopup.buildingText").rfind(buildingName(first.building), 0), 0u)
       << mapText("buildingPopup.buildingText");
   EXPECT_FALSE(mapText("buildingPopup.hourText").empty());
+  if (game_->buildingOpenHour == 0 && game_->buildingCloseHour == 24) {
+    // The port's hospital: a place that never closes says so.
+    game_->tempString1.clear();
+    game_->queryUIText("openDayNight");
+    EXPECT_FALSE(game_->tempString1.empty());
+    EXPECT_EQ(mapText("buildingPopup.hourText"), game_->tempString1);
+  }
   EXPECT_TRUE(shown("cityMapButton"));
   for (const char* b : {"workButton", "payButton", "washButton", "trashButton", "exitButton", "walkButton"})
     EXPECT_FALSE(shown(b)) << b;
