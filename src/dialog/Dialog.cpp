@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "dialog/OpeningRules.h"
 #include "platform/core/Log.h"
 #include "platform/display/Keys.h"
 #include "platform/display/Stage.h"
@@ -402,22 +403,9 @@ void Dialog::reverseQueryTopic(const std::string& myQuery2) {
 }
 
 void Dialog::runOpeningRules() {
-  const dialog::Speaker* speaker = dialog::speakerById(NPCID);
-  if (!speaker) return;
-  if (NPCID >= 199) {
-    // The three voices without a person open by their cue alone.
-    if (myNPC == "Random Event")
-      for (const char* id : {"sSlap", "sRespond", "sTake", "sOwner", "sBikini", "sNude", "sTrainStrength",
-                             "sTrainEndurance", "sTrainNo", "sScream", "sKickGroin"})
-        *myDialogSubject.flag(id) = false;
-    sequenceNum = dialog::cueSequence(myNPC, myString);
-    return;
-  }
-  // A stranger always starts with the first meeting. The story characters'
-  // own scenes (cues, stages, the casual draws) come with their story rules;
-  // until then a known face opens with the day's greeting.
-  const std::size_t slot = static_cast<std::size_t>(NPCID - 1);
-  sequenceNum = myPlayer.NPCPerception[slot] == 0 ? 2 : 1;
+  if (!dialog::speakerById(NPCID)) return;
+  sequenceNum = dialog::openingRecord(NPCID, myNPC, myString, myPlayer, myItem, myDialogSubject,
+                                      [this] { return runtime.random.next(); });
 }
 
 }  // namespace sv

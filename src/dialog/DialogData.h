@@ -463,8 +463,10 @@ constexpr int cueSequence(std::string_view speaker, std::string_view cue) {
 // or a casual draw leads to.
 struct Openings {
   const char* speaker;
-  std::array<int, 24> seqs;  // 0 ends the list
+  std::array<int, 32> seqs;  // 0 ends the list
 };
+// Alli's reply when the crimson tea brought is short of her order.
+inline constexpr int kAlliShortTeaRecord = 205;
 inline constexpr std::array<Openings, 24> kOpenings{{
     {"Sarah", {1, 2, 20, 25, 32, 62, 67, 71, 11, 39, 47, 75, 111, 79, 86, 93, 97, 101, 107, 110}},
     {"Madam Luz", {1, 2, 10, 71, 80, 94, 36, 42, 48, 52, 57, 63, 69}},
@@ -479,7 +481,8 @@ inline constexpr std::array<Openings, 24> kOpenings{{
     {"Bum", {1, 2, 39, 45, 50, 56, 60, 65, 70, 76}},
     {"Madam Zue", {1, 2, 14, 21, 26, 61, 69, 34, 39, 45, 50, 55, 60}},
     {"Alli",
-     {1, 2, 65, 66, 73, 82, 92, 103, 112, 121, 130, 142, 34, 41, 52, 153, 161, 166, 172, 179, 184, 188, 192, 198}},
+     {1,   2,   65,  66,  73,  82,  92,  103, 112, 121, 130, 142, 34,
+      41,  52,  153, 161, 166, 172, 179, 184, 188, 192, 198, kAlliShortTeaRecord}},
     {"Jeremy", {1, 2, 42, 53, 60, 66, 72, 82, 89, 97, 22, 27, 32, 36, 41}},
     {"Darius", {1, 2, 41, 12, 22, 27, 33}},
     {"Ryuku", {1, 2, 20, 27, 49, 56, 61, 66, 71, 74}},

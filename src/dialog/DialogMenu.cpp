@@ -2,8 +2,10 @@
 // conversation's flags, the highlight by pointer and Right arrow, and the
 // choice by press or Enter.
 #include <string>
+#include <string_view>
 
 #include "dialog/Dialog.h"
+#include "dialog/SubjectEffects.h"
 #include "platform/core/Log.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
@@ -127,8 +129,17 @@ void Dialog::chooseTitle(int title) {
 }
 
 void Dialog::chooseSubjectNow() {
-  // What each subject does to money, goods and the story comes with the
-  // story rules; Goodbye and the subjects without a rule go straight on.
+  const dialog::SubjectResult result = dialog::applySubject(tempString1, sequenceNum, myPlayer, myItem,
+                                                            myDialogSubject, [this] { return runtime.random.next(); });
+  if (result.refused) {
+    // Turned down for want of cash: say so and leave the menu up.
+    if (uiTextList && uiTextList->document_element())
+      for (const pugi::xml_node r : uiTextList->document_element().children())
+        if (std::string_view(r.child("ID").child_value()) == "coachNoFee")
+          statusText->setText(r.child("text").child_value());
+    return;
+  }
+  sequenceNum = result.seq;
   runDialog();
   if (weExitNow) return;
   runtime.stage->setFocus(dialogSequencePanel);

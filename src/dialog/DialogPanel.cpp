@@ -221,19 +221,4 @@ void SVGainwright::exitDialog() {
   checkAmbience();
 }
 
-void SVGainwright::applyDialogOutcome() {
-  if (!myPlayer || myPlayer->dialogHook == 0) return;
-  // The partner's first call, taken in the port, ends on the help; the call stays owed.
-  if (NPCIDDialog == NPCINVESTIGATE && myPlayer->dialogHook == 997 && myPlayer->building == SVPORT) {
-    removeDashboardPanel();
-    shiftCanvas(*this, -kCanvasShift);
-    runHelpPanel();
-    return;
-  }
-  // What each speaker's code does at the close (the bakes, the gifts, the
-  // shops, the milestones) comes with the story rules; the code waits.
-  log::line("dialog: outcome " + std::to_string(myPlayer->dialogHook) + " of speaker " + std::to_string(NPCIDDialog) +
-            " comes with the story rules");
-}
-
 }  // namespace sv

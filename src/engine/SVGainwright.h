@@ -1061,7 +1061,13 @@ class SVGainwright : public DisplayObject {
   int errandHookHeld = 0;  // 201-203 held aside for this talk, 0 none; never saved
   void exitDialog();
   void changeIndoorLight();
-  void applyDialogOutcome();  // the outcome of the talk that just closed, by speaker and code
+  void applyDialogOutcome();  // the outcome of the talk that just closed, by speaker and code (dialog/DialogOutcomes.cpp)
+  void showMilestonePanel(const std::string& titleID, const std::string& descriptionID, const std::string& hintID);
+
+  // --- Placement edits after a talk (dialog/PlacementEdits.cpp): no redraw ---
+  void addNPC(int id, int row, int column, int facing);   // into the first empty slot 1-24
+  void moveNPC(int id, int row, int column, int facing);  // the lowest slot holding id
+  void removeNPC(int id);                                 // the lowest slot holding id
 
   // --- Tile world (world/TileMap.h): the current area, its sheets and its light ---
   std::shared_ptr<TileMap> tileMap;

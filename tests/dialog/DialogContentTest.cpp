@@ -47,8 +47,15 @@ TEST_F(DialogTest, EveryStoryCharacterCanBeMetAndLeft) {
     ASSERT_TRUE(menu());
     EXPECT_EQ(p.NPCPerception[static_cast<std::size_t>(id - 1)], 1) << "met now";
     EXPECT_EQ(d().NPCPerceptionText->text(), "Acquaintance (1)");
-    EXPECT_EQ(title(1), "Goodbye");
-    press(key::Enter);
+    // Goodbye is always offered; some speakers list a standing subject first.
+    const auto chooseGoodbye = [&] {
+      int goodbye = 1;
+      while (goodbye < 8 && title(goodbye) != "Goodbye") ++goodbye;
+      ASSERT_EQ(title(goodbye), "Goodbye");
+      pointTitle(goodbye, PointerEventType::Over);
+      pointTitle(goodbye, PointerEventType::Down);
+    };
+    chooseGoodbye();
     EXPECT_FALSE(line().empty());
     press(key::Space);
     EXPECT_FALSE(open());
@@ -57,6 +64,9 @@ TEST_F(DialogTest, EveryStoryCharacterCanBeMetAndLeft) {
     talk(id);
     ASSERT_TRUE(open());
     EXPECT_EQ(d().sequenceNum, 1);
+    for (int n = 0; n < 20 && !menu(); ++n) press(key::Space);
+    ASSERT_TRUE(menu());
+    chooseGoodbye();
     ASSERT_TRUE(talkToTheEnd(*this));
   }
 }
@@ -67,6 +77,7 @@ TEST_F(DialogTest, EveryCueOfTheVoicesWithoutAPersonOpensItsSceneAndCloses) {
     const int id = dialog::speakerByKey(c.speaker)->id;
     player().strength = 50;
     player().endurance = 50;
+    player().moneyValue[0] = 100000;  // the coach is paid up front
     talk(id, c.cue);
     ASSERT_TRUE(open());
     EXPECT_EQ(d().sequenceNum, c.seq);

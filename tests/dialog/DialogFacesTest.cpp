@@ -54,6 +54,7 @@ TEST_F(DialogTest, EachLineShowsTheFaceItsCharacterAndWordName) {
                    rec(5, "Naomi", "sGreet", "E", "angry", 6) + rec(6, "Tourist", "sGreet", "F", "explaining", 7) +
                    rec(7, "Avatar", "sGreet", "G", "scared", 999999)));
   player().NPCPerception[NPCNAOMI - 1] = 5;
+  player().NPCTalk[NPCNAOMI - 1] = 1;  // a later talk today opens at the greeting
   player().character = 2;
   player().cloth = 1;
   talk(NPCNAOMI);

@@ -110,7 +110,7 @@ TEST_F(DialogTest, AnErrandsCodeOutlivesTheTalksInBetween) {
       {"a bake at Sarah's does not lose the errand", 202, NPCSARAH, 111, 0, 202},
       {"a bout won at the club does not lose it either", 201, NPCALLI, 0, 888, 201},
       {"a talk that sets nothing leaves it", 203, NPCNED, 0, 0, 203},
-      {"Madam Zue's own talk acts on it and nothing comes back", 202, NPCMADAMZUE, 0, 0, 202},
+      {"Madam Zue's own talk acts on it and nothing comes back", 202, NPCMADAMZUE, 0, 0, 0},
       {"no errand, nothing held", 0, NPCSARAH, 114, 0, 114},
   };
   for (const Case& c : cases) {
@@ -285,11 +285,11 @@ TEST_F(DialogTest, PlayWalkToRudolfoAskAboutKnivesAndSayGoodbye) {
   pointTitle(2, PointerEventType::Over);
   pointTitle(2, PointerEventType::Down);
   EXPECT_EQ(line(), "Next time, then. Bye, Rudolfo.");
+  EXPECT_EQ(p.dialogHook, 888) << "asking for knives leaves his shelf to open";
   clickBox();
   EXPECT_FALSE(open());
   runner_->step(30);
-  EXPECT_EQ(game_->panel, DASHBOARDPANEL);
-  EXPECT_TRUE(game_->dashboardPanel->visible);
+  EXPECT_EQ(game_->panel, STOREPANEL);
   EXPECT_EQ(map().action[0], 0);
   EXPECT_EQ(p.NPCTalk[NPCRUDOLFO - 1], 1);
 }
