@@ -277,20 +277,7 @@ void SVGainwright::showSellerDescNow(int slot) {
   if (!sellPanel || slot < 0 || slot >= kSlots) return;
   DisplayObject* screen = sellPanel.get();
   const Family f = familyOf(*this);
-  const int item = f.type ? f.type[slot] : 0;
-  if (item != 0) {
-    currentTarget = slot;
-    showItemFrame(21, item);
-    trade::setShown(screen, "putCartButton", true);
-    trade::setShown(screen, "putStoreButton", false);
-    queryItemDesc(item);
-    trade::setText(screen, "descriptionText", tempString1);
-  } else {
-    showItemFrame(21, 0);
-    trade::setShown(screen, "putCartButton", false);
-    trade::setShown(screen, "putStoreButton", false);
-    trade::setText(screen, "descriptionText", "");
-  }
+  trade::showPickedSlot(*this, screen, slot, f.type ? f.type[slot] : 0, true, true);
   removeHighItemSell();
   highlightItem = slot + 1;
   setHighItemSell();
@@ -305,20 +292,7 @@ void SVGainwright::showBuyerDesc(const PointerEvent& event) {
 void SVGainwright::showBuyerDescNow(int slot) {
   if (!sellPanel || slot < 0 || slot >= kSlots) return;
   DisplayObject* screen = sellPanel.get();
-  const int item = myItem->cartType[slot];
-  if (item == 0) {
-    showItemFrame(21, 0);
-    trade::setShown(screen, "putCartButton", false);
-    trade::setShown(screen, "putStoreButton", false);
-    trade::setText(screen, "descriptionText", "");
-  } else {
-    currentTarget = slot;
-    showItemFrame(21, item);
-    trade::setShown(screen, "putCartButton", false);
-    trade::setShown(screen, "putStoreButton", true);
-    queryItemDesc(item);
-    trade::setText(screen, "descriptionText", tempString1);
-  }
+  trade::showPickedSlot(*this, screen, slot, myItem->cartType[slot], false, true);
   removeHighItemSell();
   highlightItem = slot + 11;
   setHighItemSell();

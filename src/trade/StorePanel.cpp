@@ -227,24 +227,8 @@ void SVGainwright::showStoreDescNow(int slot) {
   if (!storePanel || slot < 0 || slot >= kSlots) return;
   DisplayObject* screen = storePanel.get();
   const int item = myItem->storeType[slot];
-  if (item != 0) {
-    currentTarget = slot;
-    showItemFrame(21, item);
-    trade::setShown(screen, "putCartButton", true);
-    trade::setShown(screen, "putStoreButton", false);
-    // The dealers talk about their cars themselves.
-    if (isOneOf(myPlayer->building, {BCARSHOP, BMOTORSHOP})) {
-      trade::setText(screen, "descriptionText", "");
-    } else {
-      queryItemDesc(item);
-      trade::setText(screen, "descriptionText", tempString1);
-    }
-  } else {
-    showItemFrame(21, 0);
-    trade::setShown(screen, "putCartButton", false);
-    trade::setShown(screen, "putStoreButton", false);
-    trade::setText(screen, "descriptionText", "");
-  }
+  // The dealers talk about their cars themselves.
+  trade::showPickedSlot(*this, screen, slot, item, true, !isOneOf(myPlayer->building, {BCARSHOP, BMOTORSHOP}));
   removeHighItemStore();
   highlightItem = slot + 1;
   setHighItemStore();
@@ -259,24 +243,8 @@ void SVGainwright::showCartDesc(const PointerEvent& event) {
 void SVGainwright::showCartDescNow(int slot) {
   if (!storePanel || slot < 0 || slot >= kSlots) return;
   DisplayObject* screen = storePanel.get();
-  const int item = myItem->cartType[slot];
-  if (item == 0 || item == kMarkerItem) {
-    showItemFrame(21, 0);
-    trade::setShown(screen, "putCartButton", false);
-    trade::setShown(screen, "putStoreButton", false);
-    trade::setText(screen, "descriptionText", "");
-  } else {
-    currentTarget = slot;
-    showItemFrame(21, item);
-    trade::setShown(screen, "putCartButton", false);
-    trade::setShown(screen, "putStoreButton", true);
-    if (isOneOf(myPlayer->building, {BCARSHOP, BMOTORSHOP})) {
-      trade::setText(screen, "descriptionText", "");
-    } else {
-      queryItemDesc(item);
-      trade::setText(screen, "descriptionText", tempString1);
-    }
-  }
+  const int item = myItem->cartType[slot] == kMarkerItem ? 0 : myItem->cartType[slot];
+  trade::showPickedSlot(*this, screen, slot, item, false, !isOneOf(myPlayer->building, {BCARSHOP, BMOTORSHOP}));
   removeHighItemStore();
   highlightItem = slot + 11;
   setHighItemStore();

@@ -84,6 +84,19 @@ void lightHighlight(DisplayObject* screen, int highlightItem, ColorTransform& co
     light(screen, "item" + std::to_string(highlightItem - 10), color);
 }
 
+void showPickedSlot(SVGainwright& game, DisplayObject* screen, int slot, int item, bool fromShelf, bool describe) {
+  if (item != 0) game.currentTarget = slot;
+  game.showItemFrame(21, item);
+  setShown(screen, "putCartButton", item != 0 && fromShelf);
+  setShown(screen, "putStoreButton", item != 0 && !fromShelf);
+  std::string text;
+  if (item != 0 && describe) {
+    game.queryItemDesc(item);
+    text = game.tempString1;
+  }
+  setText(screen, "descriptionText", text);
+}
+
 void slideIn(SVGainwright& game, const std::shared_ptr<DisplayObject>& screen, int panelCode, ScreenStep ready) {
   screen->x = -1280;
   game.runtime.stage->addChild(screen);

@@ -30,6 +30,10 @@ void light(DisplayObject* screen, const std::string& name, const ColorTransform&
 // The highlight of the two shelves both trade screens share: 1-10 the shelf ("store1"...),
 // 11-20 the cart ("item1"...); lit with the colour's offsets set to `offset`.
 void lightHighlight(DisplayObject* screen, int highlightItem, ColorTransform& color, int offset);
+// A picked slot of a trade screen: its picture in slot 21, the one move it
+// offers (into the cart from the shelf, back out of the cart) and its
+// description, or nothing for an empty slot. Sets currentTarget for a full one.
+void showPickedSlot(SVGainwright& game, DisplayObject* screen, int slot, int item, bool fromShelf, bool describe);
 
 using ScreenStep = void (*)(SVGainwright&);
 using PointerMethod = void (SVGainwright::*)(const PointerEvent&);
