@@ -1,6 +1,7 @@
 #include "audit/DialogCheck.h"
 
 #include <cctype>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <pugixml.hpp>
@@ -9,6 +10,7 @@
 
 #include "dialog/DialogData.h"
 #include "dialog/DialogFile.h"
+#include "dialog/DialogScenes.h"
 
 namespace audit {
 namespace {
@@ -121,11 +123,7 @@ std::vector<std::string> checkDialogText(std::string_view fileWord, std::string_
   }
 
   // Rule 5: the entry records of the speaker's subjects, and where their effects lead.
-  auto entryOf = [&](std::string_view subject) {
-    for (const Record& r : recs)
-      if (r.character == "Avatar" && r.topic == subject) return r.seq;
-    return 0;
-  };
+  auto entryOf = [&](std::string_view subject) { return sv::dialog::subjectEntry(recs, subject); };
   if (const sv::dialog::SubjectRow* row = sv::dialog::subjectRowOf(speaker->key)) {
     for (const char* subject : row->slots) {
       if (std::string_view(subject) == "0") continue;
@@ -165,6 +163,14 @@ std::vector<std::string> checkDialogText(std::string_view fileWord, std::string_
   for (int s : openings)
     if (!has(s) && reported.insert(s).second)
       out.push_back(head + "anchor: no record " + std::to_string(s) + " for an opening");
+
+  // Every record belongs to a scene the game can open.
+  if (size > 0 && out.empty()) {
+    const std::vector<bool> reached = sv::dialog::reachableRecords(*speaker, recs);
+    for (int n = 1; n <= size; ++n)
+      if (!reached[static_cast<std::size_t>(n)])
+        out.push_back(head + "record " + std::to_string(n) + ": no opening, cue or subject reaches it");
+  }
 
   // Rule 6: a random event's menu offers only what its scene turned on.
   if (std::string_view(speaker->key) == "Random Event") {
@@ -264,6 +270,35 @@ std::vector<std::string> checkDialogs(const std::filesystem::path& assets) {
     if (!std::filesystem::exists(assets / "sounds" / (std::string(k.soundClass) + ".wav")))
       out.push_back("dialog sounds: no sounds/" + std::string(k.soundClass) + ".wav");
   return out;
+}
+
+std::string dialogStats(const std::filesystem::path& assets) {
+  std::ostringstream out;
+  out << "  dialog files    records  scenes   words\n";
+  int records = 0, scenes = 0, words = 0;
+  for (const sv::dialog::Speaker& s : sv::dialog::kSpeakers) {
+    bool ok = false;
+    const std::string text = readFile(assets / "xml" / (std::string(s.fileWord) + ".xml"), ok);
+    if (!ok) continue;
+    const sv::dialog::ParsedFile file = sv::dialog::parseDialogText(text);
+    int w = 0;
+    for (const Record& r : file.records) {
+      std::istringstream in(r.text);
+      for (std::string word; in >> word;) ++w;
+    }
+    const int n = static_cast<int>(file.records.size());
+    const int sc = static_cast<int>(sv::dialog::sceneStarts(s, file.records).size());
+    char line[96];
+    std::snprintf(line, sizeof line, "  %-16s %7d %7d %7d\n", (std::string(s.fileWord) + ".xml").c_str(), n, sc, w);
+    out << line;
+    records += n;
+    scenes += sc;
+    words += w;
+  }
+  char line[96];
+  std::snprintf(line, sizeof line, "  %-16s %7d %7d %7d\n", "all", records, scenes, words);
+  out << line;
+  return out.str();
 }
 
 }  // namespace audit

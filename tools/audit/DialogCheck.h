@@ -23,4 +23,8 @@ std::vector<std::string> checkTopicText(std::string_view text);
 // files, and the faces, sheets and sounds the conversation uses.
 std::vector<std::string> checkDialogs(const std::filesystem::path& assets);
 
+// Records, scenes and words of every speaker's file in a built assets
+// folder, a line each and their sum, for the audit's report.
+std::string dialogStats(const std::filesystem::path& assets);
+
 }  // namespace audit

@@ -74,5 +74,6 @@ int main(int argc, char** argv) {
   for (std::string& problem : audit::checkDialogs(assets)) report.problems.push_back(std::move(problem));
   if (!pending.empty()) audit::applyPending(report, audit::readPending(pending));
   std::fputs(audit::format(report).c_str(), stdout);
+  std::fputs(audit::dialogStats(assets).c_str(), stdout);
   return report.failed() ? 1 : 0;
 }

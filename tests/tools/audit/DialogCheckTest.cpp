@@ -26,8 +26,8 @@ std::string fileOf(const std::vector<Rec>& recs) {
   return s + "</dialogList>\n";
 }
 
-// Rudolfo: greeting, first meeting, the knives subject and Goodbye, with his
-// one other opening at 17.
+// Rudolfo: greeting, first meeting, the knives subject (a long look at the
+// blades) and Goodbye, with his one other opening at 17.
 std::vector<Rec> rudolfo() {
   std::vector<Rec> r;
   auto add = [&](std::string ch, std::string topic, std::string text, std::string expr, int next,
@@ -40,8 +40,11 @@ std::vector<Rec> rudolfo() {
   add("Rudolfo", "sGreet", "Forty years old.", "explaining", 0, "0", "Rudolfo+1");
   add("Avatar", "sGoodbye", "Bye, Rudolfo.", "happy", 999999);
   add("Avatar", "sWeapon", "Show me your knives.", "questioning", 7);
-  add("Rudolfo", "sWeapon", "Have a look.", "explaining", 999999);
-  while (r.size() < 16) add("Rudolfo", "sGreet", "Another thing.", "explaining", 0);
+  add("Rudolfo", "sWeapon", "Have a look.", "explaining", 8);
+  while (r.size() < 16) {
+    const int next = r.size() < 15 ? static_cast<int>(r.size()) + 2 : 999999;
+    add("Rudolfo", "sWeapon", "And another.", "explaining", next);
+  }
   add("Rudolfo", "sGreet", "Back again?", "questioning", 0);
   return r;
 }
@@ -91,6 +94,8 @@ TEST(DialogCheck, EachBrokenRuleIsNamed) {
       {"a trigger the speaker ignores", [](auto& r) { r[1].trigger = "sSlap"; }, "does nothing for Rudolfo"},
       {"a field with a blank at its end", [](auto& r) { r[1].topic = "sGreet "; }, "white space"},
       {"a number that is no number", [](auto& r) { r[1].nextSeq = "three"; }, "nextSeq is not a number"},
+      {"records no scene reaches", [](auto& r) { r[6].nextSeq = "999999"; },
+       "record 8: no opening, cue or subject reaches it"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
