@@ -79,6 +79,14 @@ class DialogTest : public areas_test::AreaTest {
   bool open() const { return game_->dialogPanel != nullptr; }
   std::string line() { return d().dialogText->text(); }
   bool menu() { return d().dialogSubjectPanel->visible; }
+  // A record of the open talk's file as the screen shows it, the player's name put in.
+  std::string shown(int seq) {
+    const dialog::Record* r = d().recordWithSeq(seq);
+    if (!r) return "(no record " + std::to_string(seq) + ")";
+    std::string s = r->text;
+    if (const std::size_t at = s.find("Avatar"); at != std::string::npos) s.replace(at, 6, player().playerName);
+    return s;
+  }
   std::string title(int n) {
     return d().dialogSubjectPanel->child("title" + std::to_string(n)).child<TextField>("titleText").text();
   }

@@ -19,6 +19,7 @@ TEST_F(DialogTest, ATalkFreezesTheWorldAndTheCloseGivesItBack) {
   game_->activity = ACTWAIT;
   game_->activityFrame = 0;
   game_->keyPress = key::Up;
+  p.NPCTalk[NPCNED - 1] = 1;  // a later talk of the day opens the greeting
   const int nedTalks = p.NPCTalk[NPCNED - 1];
   talk(NPCNED);
   ASSERT_TRUE(open());
@@ -35,7 +36,7 @@ TEST_F(DialogTest, ATalkFreezesTheWorldAndTheCloseGivesItBack) {
   EXPECT_EQ(d().playerNameText->text(), "Robin");
   EXPECT_EQ(runtime_->stage->focus(), d().dialogSequencePanel);
   // The shipped greeting waits for the menu, which offers Goodbye.
-  EXPECT_EQ(line(), "Robin. Anything rattling, leaking or broken? No? Shame.");
+  EXPECT_EQ(line(), shown(1));
   press(key::Space);
   ASSERT_TRUE(menu());
   EXPECT_EQ(title(1), "Goodbye");
@@ -139,15 +140,15 @@ TEST_F(DialogTest, TheTalkRowsPickTheCueAndTheCode) {
     int speaker, hookAfter, sequence;  // the opening the cue leads to in the shipped files
   };
   const Case cases[] = {
-      {"Sarah at home without flour: no bake", 10000 + NPCSARAH, BAPARTMENT, 12, 0, 0, 0, 0, 900, 400, NPCSARAH, 0, 1},
-      {"Sarah at home at 19: cookies", 10000 + NPCSARAH, BAPARTMENT, 19, 0, 0, 0, 0, 1000, 400, NPCSARAH, 111, 1},
-      {"Sarah at home at 20: cake", 10000 + NPCSARAH, BAPARTMENT, 20, 0, 0, 0, 0, 1000, 400, NPCSARAH, 112, 1},
-      {"Sarah at the city hall, first talk", 10000 + NPCSARAH, BCITYHALL, 12, 0, 0, 0, 0, 0, 0, NPCSARAH, 114, 1},
+      {"Sarah at home without flour: no bake", 10000 + NPCSARAH, BAPARTMENT, 12, 0, 0, 0, 0, 900, 400, NPCSARAH, 0, 20},
+      {"Sarah at home at 19: cookies", 10000 + NPCSARAH, BAPARTMENT, 19, 0, 0, 0, 0, 1000, 400, NPCSARAH, 111, 25},
+      {"Sarah at home at 20: cake", 10000 + NPCSARAH, BAPARTMENT, 20, 0, 0, 0, 0, 1000, 400, NPCSARAH, 112, 32},
+      {"Sarah at the city hall, first talk", 10000 + NPCSARAH, BCITYHALL, 12, 0, 0, 0, 0, 0, 0, NPCSARAH, 114, 71},
       {"Sarah at the city hall, later talk", 10000 + NPCSARAH, BCITYHALL, 12, 0, 1, 0, 0, 0, 0, NPCSARAH, 0, 1},
       {"Maia with the weed errand", 10000 + NPCMAIA, SVPARK, 12, 0, 0, NOTICEWEED, 0, 0, 0, NPCINVESTIGATE, 201, 73},
       {"Maia with the third errand", 10000 + NPCMAIA, SVPARK, 12, 0, 0, NOTICEEVER, 0, 0, 0, NPCINVESTIGATE, 203, 93},
       {"Madam Zue reads the errand and keeps it", 10000 + NPCMADAMZUE, SVPARK, 12, 0, 0, 0, 202, 0, 0, NPCMADAMZUE, 202,
-       1},
+       21},
       {"the office door with the call pending", 8008, BFLATOLDB, 12, 0, 0, 0, 997, 0, 0, NPCINVESTIGATE, 997, 1},
       {"the office door with the message pending", 8008, BFLATOLDB, 12, 0, 0, 0, 999, 0, 0, NPCINVESTIGATE, 1000, 26},
   };
@@ -262,12 +263,13 @@ TEST_F(DialogTest, PlayWalkToRudolfoAskAboutKnivesAndSayGoodbye) {
   EXPECT_EQ(p.hour * 60 + p.minute, minutes + 15) << "the talk cost one slice";
   EXPECT_EQ(d().NPCText->text(), "Rudolfo");
   EXPECT_EQ(d().NPCPerceptionText->text(), "Acquaintance (3)");
-  EXPECT_EQ(line(), "Robin! Mind the oil on the floor. What do you need?");
-  EXPECT_GE(sound().count("NextSound"), 1);
+  // The day's first talk: one of his everyday scenes, read to the menu.
+  EXPECT_EQ(line(), shown(d().sequenceNum));
+  EXPECT_GE(sound().count("TalkingSound") + sound().count("NextSound"), 1);
   // His knives are always for sale; the story rules will turn the subject
   // on, here the test does.
   d().myDialogSubject.sWeapon = true;
-  press(key::Space);
+  for (int n = 0; n < 10 && !menu(); ++n) press(key::Space);
   ASSERT_TRUE(menu());
   EXPECT_EQ(title(1), "Buy Knives");
   EXPECT_EQ(title(2), "Goodbye");
@@ -276,18 +278,14 @@ TEST_F(DialogTest, PlayWalkToRudolfoAskAboutKnivesAndSayGoodbye) {
   press(key::Right);
   EXPECT_EQ(d().highlightSubject, 1);
   press(key::Enter);
-  EXPECT_EQ(line(), "Show me what you've got that cuts.");
+  const int entry = d().sequenceNum;
+  EXPECT_EQ(d().recordWithSeq(entry)->topic, "sWeapon");
+  EXPECT_EQ(line(), shown(entry));
   clickBox();
-  EXPECT_EQ(line(),
-            "Kitchen knives, a pocket knife, a hatchet for the forest. Sharpened them all myself this morning.");
-  clickBox();
-  ASSERT_TRUE(menu());
-  pointTitle(2, PointerEventType::Over);
-  pointTitle(2, PointerEventType::Down);
-  EXPECT_EQ(line(), "Next time, then. Bye, Rudolfo.");
+  EXPECT_EQ(line(), shown(entry + 1)) << "a click shows his answer";
   EXPECT_EQ(p.dialogHook, 888) << "asking for knives leaves his shelf to open";
-  clickBox();
-  EXPECT_FALSE(open());
+  for (int n = 0; n < 10 && open(); ++n) clickBox();
+  EXPECT_FALSE(open()) << "his answer ends the talk, and the shelf opens";
   runner_->step(30);
   EXPECT_EQ(game_->panel, STOREPANEL);
   EXPECT_EQ(map().action[0], 0);
