@@ -123,7 +123,9 @@ void door(SVGainwright& g, int y, int x) {
   const door_table::OutdoorDoor* d = door_table::outdoorDoorAt(wallAt(*g.tileMap, y, x), objectAt(*g.tileMap, y, x), x);
   if (!d) return obstacle(g);
   const Player& p = *g.myPlayer;
-  const bool theatreShut = d->building == BTHEATRE && !(p.year == 2004 || p.NPCQuest[NPCMARK - 1] >= 6);
+  // From the second year the theatre opens with Mark's takings (stage 5): an opera paid for late in
+  // the first year still pays out when its run ends.
+  const bool theatreShut = d->building == BTHEATRE && !(p.year == 2004 || p.NPCQuest[NPCMARK - 1] >= 5);
   const bool bakeryShut = d->building == BBAKERY && p.NPCQuest[NPCMADAMLUZ - 1] < 5;
   if (theatreShut) return refuseUI(g, "theatreNoUI");
   if (bakeryShut) return refuseUI(g, "bakeryNoUI");

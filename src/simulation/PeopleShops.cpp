@@ -58,13 +58,14 @@ Table bistro() {
 }
 
 Table theatre() {
-  // From the second year the theatre has its evening people only once Mark's story has reached 6.
+  // From the second year the theatre has its evening people only once Mark's story has reached 6;
+  // Mark himself is there from 5, with the takings of an opera paid for late in the first year.
   const Place mark{NPCMARK, 1, 43, S};
   const Place stageFigure{NPCCECILIA2, 1, 22, S};
   const std::vector<Place> house{{NPCCASHIER5, 21, 35, S}, {NPCCUSTOMER8, 23, 34, N}};
   return {
       row({year(2004), hours(18, 23)}, {mark}),
-      orElse({questAtLeast(NPCMARK, 6), hours(18, 23)}, {mark}),
+      orElse({questAtLeast(NPCMARK, 5), hours(18, 23)}, {mark}),
       row(with({year(2004), hours(18, 23)}, ceciliaOnStage()), {stageFigure}),
       orElse(with({questAtLeast(NPCMARK, 6), hours(18, 23)}, ceciliaOnStage()), {stageFigure}),
       row({year(2004), hours(20, 23)}, house),

@@ -62,8 +62,9 @@ TEST_F(TargetsTest, TheTheatreAndTheBakeryOpenWithTheStory) {
     bool open;
   };
   const Case cases[] = {
-      {SVSTAR, 538, BTHEATRE, 2004, 0, true},  {SVSTAR, 538, BTHEATRE, 2005, 5, false},
-      {SVSTAR, 538, BTHEATRE, 2005, 6, true},  {SVOLD, 584, BBAKERY, 2004, 4, false},
+      {SVSTAR, 538, BTHEATRE, 2004, 0, true},  {SVSTAR, 538, BTHEATRE, 2005, 4, false},
+      {SVSTAR, 538, BTHEATRE, 2005, 5, true},  {SVSTAR, 538, BTHEATRE, 2005, 6, true},
+      {SVOLD, 584, BBAKERY, 2004, 4, false},
       {SVOLD, 584, BBAKERY, 2004, 5, true},
   };
   for (const Case& c : cases) {

@@ -108,8 +108,10 @@ TEST_F(PopulationTest, TheTheatreFollowsTheYearAndMarksStory) {
     std::vector<int> expected;
   };
   const std::vector<Case> cases{
-      {2005, 5, 0, 21, {}},
-      {2005, 5, 0, 19, {}},
+      {2005, 4, 0, 21, {}},
+      // The takings of a run paid for late in the first year: Mark alone.
+      {2005, 5, 0, 21, {NPCMARK}},
+      {2005, 5, 0, 17, {}},
       {2005, 6, 0, 21, {NPCMARK, NPCCECILIA2, NPCCASHIER5, NPCCUSTOMER8}},
       {2005, 6, 10, 21, {NPCMARK, NPCCASHIER5, NPCCUSTOMER8}},
       {2004, 0, 0, 18, {NPCMARK, NPCCECILIA2}},
