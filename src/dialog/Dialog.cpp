@@ -406,6 +406,7 @@ void Dialog::runOpeningRules() {
   if (!dialog::speakerById(NPCID)) return;
   sequenceNum = dialog::openingRecord(NPCID, myNPC, myString, myPlayer, myItem, myDialogSubject,
                                       [this] { return runtime.random.next(); });
+  openedAt = sequenceNum;
 }
 
 }  // namespace sv

@@ -69,6 +69,7 @@ class Dialog : public std::enable_shared_from_this<Dialog> {
   // Working fields.
   std::string myNPC = "???";
   int sequenceNum = 1;
+  int openedAt = 0;  // the record the opening rules chose
   bool getPlayerChoice = false;
   bool weExitNow = false;
   int highlightSubject = 0;

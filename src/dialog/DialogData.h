@@ -465,6 +465,8 @@ struct Openings {
   const char* speaker;
   std::array<int, 32> seqs;  // 0 ends the list
 };
+// Britney's scene at stage 6, the talk in which the katana changes hands.
+inline constexpr int kBritneyKatanaScene = 62;
 // Alli's reply when the crimson tea brought is short of her order.
 inline constexpr int kAlliShortTeaRecord = 205;
 inline constexpr std::array<Openings, 24> kOpenings{{
@@ -472,7 +474,7 @@ inline constexpr std::array<Openings, 24> kOpenings{{
     {"Madam Luz", {1, 2, 10, 71, 80, 94, 36, 42, 48, 52, 57, 63, 69}},
     {"Cecilia", {1, 2, 15, 25, 33, 38, 162, 10, 76, 127, 134, 139, 146, 44, 50, 56, 64, 71}},
     {"Mark", {1, 2, 31, 44, 26, 49, 100, 111, 57, 63, 68, 72, 77, 84, 89, 94}},
-    {"Britney", {1, 2, 22, 35, 44, 67, 74, 81, 12, 49, 62, 89, 94, 99, 106, 111}},
+    {"Britney", {1, 2, 22, 35, 44, 67, 74, 81, 12, 49, kBritneyKatanaScene, 89, 94, 99, 106, 111}},
     {"Ned", {1, 2, 19, 33, 39, 44, 49, 55}},
     {"Patrick", {1, 2, 10, 20, 28, 37, 43, 49, 54, 59, 63, 74, 80, 87, 94, 99}},
     {"Prenny", {1, 2, 71, 32, 35, 38, 41, 48, 53, 58, 64}},

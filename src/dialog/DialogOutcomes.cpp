@@ -159,7 +159,8 @@ void SVGainwright::applyDialogOutcome() {
         redrawMorale(*this);
         action[who(NPCBRITNEY)] = 1;
         cost(*this, 2, 30);
-      } else if (stage[who(NPCBRITNEY)] == 6) {
+      } else if (stage[who(NPCBRITNEY)] == 6 && talkOpenedAt == dialog::kBritneyKatanaScene) {
+        // Only the talk in which she takes it: a greeting or a second meeting at stage 6 leaves it.
         stage[who(NPCBRITNEY)] = 7;
         for (std::size_t s = 0; s < it.equipType.size(); ++s)
           if (it.equipType[s] == ITEMKATANA) {

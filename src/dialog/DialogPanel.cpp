@@ -196,6 +196,7 @@ void SVGainwright::exitDialog() {
   // 2.
   shiftCanvas(*this, kCanvasShift);
   // 3. The screen is still running its teardown: it is kept until that returns.
+  talkOpenedAt = dialogPanel ? dialogPanel->openedAt : 0;
   if (dialogPanel) {
     dialogPanel->onExitDialog = nullptr;
     if (dialogPanel->clip) dialogPanel->clip->removeFromParent();

@@ -297,7 +297,7 @@ const std::map<std::string, Rules>& storyRules() {
             {When::First,
              [](const Talk& t) { return t.p.month == 4 && t.trendHeld() && (t.stage() == 0 || t.stage() == 9); }, 49,
              toStage(1)},
-            {When::First, stageIs(6), 62},
+            {When::First, stageIs(6), dialog::kBritneyKatanaScene},
         },
         {89, 94, 99, 106, 111}}},
       {"Ned",

@@ -92,7 +92,7 @@ class SVGainwright : public DisplayObject {
   void loadImmersionXMLData(const std::string& text);
   void loadJobXMLData(const std::string& text);
   void loadRecipeXMLData(const std::string& text);
-  void runMainMenuPanel();  // stands in for the main menu until it exists
+  void runMainMenuPanel();  // lifecycle/MainMenu.cpp
   // Once a frame from runMovie on: play time, the activity tick, the world and the frame meter.
   void gameLoop();
   void runGameSession();       // one second of play time
@@ -357,11 +357,11 @@ class SVGainwright : public DisplayObject {
   void gotoAsset(const PointerEvent& event);
   void gotoInfoMap(const PointerEvent& event);
   void gotoMainMenuNow();
-  void gotoCheckListNow();  // the journal, inventory and map screens come later; until then these log
+  void gotoCheckListNow();  // the journal, the inventory and the map screen, each over the world
   void gotoAssetNow();
   void gotoInfoMapNow();
   void switchLightCamp();  // lights the campfire at the target tile
-  // Stand-ins until their subsystems exist: each logs (and keeps the game playable).
+  // Screens and texts the dashboard's rules open, each in its subsystem's folder.
   void runDialogPanel(const std::string& cue);         // dialog/DialogPanel.cpp
   void runGameEndingPanel(const std::string& cause);   // lifecycle/GameEnding.cpp: the game is over
   void writeBuildingDescription();                     // navigation/BuildingDetails.cpp
@@ -1059,6 +1059,7 @@ class SVGainwright : public DisplayObject {
   // Madam Zue is held aside and comes back once this talk's code is spent.
   void setTalkOutcome(int outcomeCode);
   int errandHookHeld = 0;  // 201-203 held aside for this talk, 0 none; never saved
+  int talkOpenedAt = 0;    // the record the talk that just closed opened at; never saved
   void exitDialog();
   void changeIndoorLight();
   void applyDialogOutcome();  // the outcome of the talk that just closed, by speaker and code (dialog/DialogOutcomes.cpp)

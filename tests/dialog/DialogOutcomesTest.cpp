@@ -104,9 +104,10 @@ TEST_F(DialogOutcomesTest, EachSpeakersCodeMakesItsChanges) {
          EXPECT_EQ(p.NPCAction[who(NPCBRITNEY)], 1);
        },
        117},
-      {"Britney at stage 6 takes every katana", NPCBRITNEY, SVPARK, 117,
-       [](auto&, Player& p, Item& it) {
+      {"Britney at stage 6 takes every katana in the talk of her scene", NPCBRITNEY, SVPARK, 117,
+       [](DialogOutcomesTest& t, Player& p, Item& it) {
          p.NPCQuest[who(NPCBRITNEY)] = 6;
+         t.game().talkOpenedAt = dialog::kBritneyKatanaScene;
          it.equipType[1] = ITEMKATANA, it.equipWeight[1] = 3000;
          it.equipType[4] = ITEMKATANA, it.equipWeight[4] = 900;
        },
@@ -115,6 +116,18 @@ TEST_F(DialogOutcomesTest, EachSpeakersCodeMakesItsChanges) {
          EXPECT_EQ(it.equipType[1] + it.equipType[4] + it.equipWeight[1] + it.equipWeight[4], 0);
        },
        117},
+      {"Britney at stage 6 greeted again, or met a second time, leaves the katana", NPCBRITNEY, SVPARK, 0,
+       [](DialogOutcomesTest& t, Player& p, Item& it) {
+         p.NPCQuest[who(NPCBRITNEY)] = 6;
+         t.game().talkOpenedAt = 1;
+         it.equipType[1] = ITEMKATANA, it.equipWeight[1] = 3000;
+       },
+       [](auto&, Player& p, Item& it) {
+         EXPECT_EQ(p.NPCQuest[who(NPCBRITNEY)], 6);
+         EXPECT_EQ(it.equipType[1], ITEMKATANA);
+         EXPECT_EQ(it.equipWeight[1], 3000);
+       },
+       0},
       {"Britney at stage 8 gives the necklace at four times its price", NPCBRITNEY, SVPARK, 118,
        [](auto&, Player& p, Item&) { p.NPCQuest[who(NPCBRITNEY)] = 8; },
        [](DialogOutcomesTest& t, Player& p, Item&) {
@@ -177,6 +190,7 @@ TEST_F(DialogOutcomesTest, EachSpeakersCodeMakesItsChanges) {
     for (int n = 0; n < 24; ++n) player().NPCID[static_cast<std::size_t>(n)] = n + 1;
     player().hour = 10, player().energy = 900, player().hunger = 1500, player().hygiene = 900;
     item() = Item{};
+    game_->talkOpenedAt = 0;
     if (c.given) c.given(*this, player(), item());
     const int minutes = clockMinutes();
     close(c.speaker, c.place, c.code);

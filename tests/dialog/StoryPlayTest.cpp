@@ -7,61 +7,16 @@
 
 #include <string>
 
-#include "DialogFixture.h"
-#include "engine/SharedConstants.h"
+#include "StoryFixture.h"
 
 namespace sv::dialog_test {
 namespace {
 
-class SarahStory : public DialogTest {
+class SarahStory : public StoryTest {
  protected:
-  int stage() { return player().NPCQuest[NPCSARAH - 1]; }
-  int perception() { return player().NPCPerception[NPCSARAH - 1]; }
-  std::int64_t cash() { return player().moneyValue[0]; }
-
-  void newDay() {
-    player().day += 1;
-    game_->runNewDayRules();  // the eighth day is the first of the next month
-  }
-  void nextMonth() {
-    const int month = player().month;
-    while (player().month == month) newDay();
-  }
-
-  // A talk as the finder starts it at `place`, read to the menu. Returns the
-  // record the talk opened at.
-  int talkAt(int place, int hour) {
-    player().building = place;
-    player().hour = hour;
-    player().minute = 0;
-    game_->currentTarget = 10000 + NPCSARAH;
-    game_->runConversationOutcome();
-    settleTalk();
-    EXPECT_TRUE(open());
-    if (!open()) return 0;
-    const int opened = d().sequenceNum;
-    for (int n = 0; n < 60 && !menu(); ++n) {
-      EXPECT_FALSE(line().empty()) << "record " << d().sequenceNum;
-      press(key::Space);
-    }
-    EXPECT_TRUE(menu()) << "the scene at " << opened << " reached no menu";
-    return opened;
-  }
-  // Chooses a title of the menu, and reads its scene to the menu again.
-  void choose(const std::string& subject) {
-    int n = 1;
-    while (n < 8 && title(n) != subject) ++n;
-    ASSERT_EQ(title(n), subject);
-    pointTitle(n, PointerEventType::Over);
-    pointTitle(n, PointerEventType::Down);
-    for (int k = 0; k < 60 && open() && !menu(); ++k) press(key::Space);
-  }
-  void leave() {
-    ASSERT_TRUE(open());
-    choose("Goodbye");
-    ASSERT_FALSE(open()) << "Goodbye closes the talk";
-    runner_->step(70);
-  }
+  int stage() { return stageOf(NPCSARAH); }
+  int perception() { return perceptionOf(NPCSARAH); }
+  int talkAt(int place, int hour) { return talkToMenu(NPCSARAH, place, hour); }
 };
 
 TEST_F(SarahStory, FromTheFirstMeetingToTheBakeryOfHerOwn) {
@@ -104,7 +59,8 @@ TEST_F(SarahStory, FromTheFirstMeetingToTheBakeryOfHerOwn) {
   EXPECT_EQ(talkAt(BAPARTMENT, 19), 67);
   leave();
   EXPECT_EQ(stage(), 4);
-  for (int slot = 0; slot < 10; ++slot) EXPECT_NE(game_->myItem->foodType[slot], ITEMFLOUR) << "the flour went into the batch";
+  for (int slot = 0; slot < 10; ++slot)
+    EXPECT_NE(game_->myItem->foodType[slot], ITEMFLOUR) << "the flour went into the batch";
 
   // February: cookies from her stall at the City Hall fair.
   nextMonth();
