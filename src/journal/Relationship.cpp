@@ -78,7 +78,8 @@ std::vector<std::string> profileIDs(const Player& p, int code) {
       if (v >= 2) ids.push_back("cec2");
       break;
     case NPCMARK:
-      ids.push_back(markBack ? "mark1" : "markNo");
+      // He is back at the theatre from the takings on (stage 5), the show itself from 6.
+      ids.push_back(y == 2004 || mark >= 5 ? "mark1" : "markNo");
       break;
     case NPCBRITNEY:
       twoStep("brit1", "brit2");

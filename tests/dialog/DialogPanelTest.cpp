@@ -202,7 +202,7 @@ TEST_F(DialogTest, NoticeBoardsMuseumTilesAndTicketsOpenTheirScenes) {
       {"the port's board", SVPORT, 0, -1, NPCINFO, 16,
        "Port notice board. Ferry departures daily. Tickets one way only, no refunds. "},
       {"the museum's third tile", UMUSEUM, 3, -1, NPCINFO, 24,
-       "The third age. Rail and road reached the city, and the towers of the Star District went up in ten busy "
+       "The third age. Rail and road reached the city, and the towers of the South Metro went up in ten busy "
        "years. "},
       {"a ticket that won fifty", SVPARK, -1, 50, NPCRANDOM, 47,
        "You scratch the ticket. Five matching numbers: fifty dollars! "},
