@@ -7,11 +7,13 @@
 #include <memory>
 #include <string>
 
+#include "engine/SVGainwright.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/runtime/Headless.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/sound/Sound.h"
+#include "world/TileMap.h"
 
 namespace sv {
 
@@ -44,5 +46,17 @@ struct BenchRuntime {
   std::unique_ptr<Runtime> runtime;
   std::unique_ptr<HeadlessRunner> runner;
 };
+
+// Sends the player walking to a tile, as a click on it does; false when no
+// path leads there.
+inline bool walkTo(SVGainwright& game, TileMap& map, int y, int x) {
+  if (!map.findPath(map.creatureTileY[0], map.creatureTileX[0], y, x)) return false;
+  game.targetTileY = y;
+  game.targetTileX = x;
+  game.currentTarget = 0;
+  game.pathPossible = true;
+  game.interactNowYes();
+  return true;
+}
 
 }  // namespace sv

@@ -87,8 +87,12 @@ void BM_AreaEntryToDrawnView(benchmark::State& state) {
     if (game.panel != DASHBOARDPANEL) state.SkipWithError("the area never opened");
   }
 }
-BENCHMARK(BM_AreaEntryToDrawnView)->Arg(0)->Arg(BFASTFOODMETRO)->Arg(SVPORT)->Unit(benchmark::kMillisecond)->Iterations(10);
-
+BENCHMARK(BM_AreaEntryToDrawnView)
+    ->Arg(0)
+    ->Arg(BFASTFOODMETRO)
+    ->Arg(SVPORT)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 // One frame of play on the dashboard over the port while the player walks:
 // the game loop, the creature update and redraw, then the whole stage composited.
@@ -103,7 +107,7 @@ void BM_DashboardFrameWhileWalking(benchmark::State& state) {
   game.myPlayer->gender = 1;
   game.myPlayer->cloth = 1;
   game.tileMap->loadAvatarBitmap();
-  game.nextIntro5();  // the new game itself, in the port
+  game.nextIntro5();                // the new game itself, in the port
   game.myPlayer->dialogHook = 997;  // the partner's first call counts as made: straight to the dashboard
   for (int n = 0; n < 600 && !(game.panel == DASHBOARDPANEL && game.dashboardWired); ++n) session.runner->step(1);
   if (game.panel != DASHBOARDPANEL) state.SkipWithError("no dashboard");
@@ -114,13 +118,7 @@ void BM_DashboardFrameWhileWalking(benchmark::State& state) {
     if (map.action[0] != ANIMWALK) {
       // Back and forth along the quay, so the view scrolls every frame.
       const int y = homeY - (out ? 4 : 0), x = homeX + (out ? 6 : 0);
-      if (map.findPath(map.creatureTileY[0], map.creatureTileX[0], y, x)) {
-        game.targetTileY = y;
-        game.targetTileX = x;
-        game.currentTarget = 0;
-        game.pathPossible = true;
-        game.interactNowYes();
-      }
+      walkTo(game, map, y, x);
       out = !out;
     }
     session.runner->step(1);

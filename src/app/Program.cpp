@@ -3,7 +3,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <span>
+#include <string>
+#include <type_traits>
+#include <variant>
 
+#include "character/RecordFields.h"
 #include "engine/SVGainwright.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
@@ -11,12 +16,13 @@
 #include "platform/runtime/Headless.h"
 #include "platform/store/FolderLock.h"
 #include "platform/text/TextField.h"
+#include "world/TileMap.h"
 
 namespace sv {
 
 std::string programUsage() {
   return "usage: solvane [--headless] [--frames N] [--script FILE] [--screenshot FILE] [--seed S]\n"
-         "               [--data-dir DIR] [--assets DIR] [--stats] [--fullscreen]\n";
+         "               [--data-dir DIR] [--assets DIR] [--stats] [--checksum] [--fullscreen]\n";
 }
 
 bool parseProgramOptions(const std::vector<std::string>& args, ProgramOptions& out, std::string& error) {
@@ -61,6 +67,8 @@ bool parseProgramOptions(const std::vector<std::string>& args, ProgramOptions& o
       if (!value(out.assetsDir)) return false;
     } else if (a == "--stats") {
       out.stats = true;
+    } else if (a == "--checksum") {
+      out.checksum = true;
     } else if (a == "--fullscreen") {
       out.fullScreen = true;
     } else if (a == "--help" || a == "-h") {
@@ -170,6 +178,65 @@ void startGame(Runtime& runtime) {
   runtime.stage->addChildAt(game, 0);
 }
 
+namespace {
+
+// FNV-1a over the bytes of each value, in a fixed order.
+struct Digest {
+  std::uint64_t h = 14695981039346656037ull;
+  void bytes(const void* data, std::size_t n) {
+    const auto* b = static_cast<const unsigned char*>(data);
+    for (std::size_t k = 0; k < n; ++k) h = (h ^ b[k]) * 1099511628211ull;
+  }
+  void add(std::int64_t v) { bytes(&v, sizeof v); }
+  void add(const std::string& s) {
+    add(static_cast<std::int64_t>(s.size()));
+    bytes(s.data(), s.size());
+  }
+};
+
+template <class Record>
+void addRecord(Digest& d, std::span<const FieldInfo<Record>> fields, const Record& record) {
+  for (const FieldInfo<Record>& field : fields) {
+    d.add(std::string(field.name));
+    std::visit(
+        [&](const auto& ref) {
+          using T = std::decay_t<decltype(ref)>;
+          if constexpr (std::is_same_v<T, const std::string*>) {
+            d.add(*ref);
+          } else if constexpr (std::is_same_v<T, const std::vector<std::int32_t>*>) {
+            d.add(static_cast<std::int64_t>(ref->size()));
+            for (const std::int32_t v : *ref) d.add(v);
+          } else if constexpr (std::is_pointer_v<T>) {
+            d.add(static_cast<std::int64_t>(*ref));
+          } else {
+            for (const auto v : ref) d.add(static_cast<std::int64_t>(v));
+          }
+        },
+        field.cref(record));
+  }
+}
+
+}  // namespace
+
+std::uint64_t gameChecksum(Runtime& runtime) {
+  const SVGainwright* game = nullptr;
+  for (int n = 0; n < runtime.stage->numChildren() && !game; ++n)
+    game = dynamic_cast<const SVGainwright*>(runtime.stage->childAt(n));
+  if (!game || !game->myPlayer) return 0;
+  Digest d;
+  addRecord(d, playerFields(), *game->myPlayer);
+  if (game->myItem) addRecord(d, itemFields(), *game->myItem);
+  if (const TileMap* m = game->tileMap.get()) {
+    for (const TileMap::Layer* layer : {&m->tileMapLayer1, &m->tileMapLayer2, &m->tileMapLayer3, &m->tileMapLayer4})
+      for (const auto& row : *layer)
+        for (const std::int32_t v : row) d.add(v);
+    for (const TileMap::Slots* slots :
+         {&m->creatureID, &m->creatureTileY, &m->creatureTileX, &m->direction, &m->action})
+      for (const std::int32_t v : *slots) d.add(v);
+  }
+  return d.h;
+}
+
 int runHeadless(const ProgramOptions& options) {
   ManualClock clock;
   auto runtimeOptions = runtimeOptionsFor(options);
@@ -200,6 +267,7 @@ int runHeadless(const ProgramOptions& options) {
     std::printf("frames %zu  frame median %.3f ms  p99 %.3f ms  peak memory %ld KiB\n", s.frames, s.medianMs,
                 s.p99Ms, s.peakMemoryKiB);
   }
+  if (options.checksum) std::printf("checksum %016llx\n", static_cast<unsigned long long>(gameChecksum(runtime)));
   return code;
 }
 

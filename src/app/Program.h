@@ -18,6 +18,7 @@ struct ProgramOptions {
   std::string dataDir;
   std::string assetsDir;
   bool stats = false;
+  bool checksum = false;
   bool fullScreen = false;
   bool help = false;
 };
@@ -28,6 +29,11 @@ std::string programUsage();
 
 // The game's entry, shared by both backends: builds the first screen.
 void startGame(Runtime& runtime);
+
+// A digest of the game's state: every field of Player and Item, the four
+// layers of the tile grid and the creatures' slots. Two runs of the same
+// script with the same seed end with the same one. 0 before there is a game.
+std::uint64_t gameChecksum(Runtime& runtime);
 
 // Runs without a window; returns the process exit code.
 int runHeadless(const ProgramOptions& options);

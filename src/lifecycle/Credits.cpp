@@ -22,7 +22,8 @@ constexpr int kEerieRepeats = 9;  // ten plays in all
 constexpr char kKeyHandler[] = "runKeyboardUI";
 constexpr char kCloseHandler[] = "gotoMainMenuFromCredits";
 constexpr char kMakerHandler[] = "showEmberlight";
-constexpr char kMakerPage[] = "https://tallowmere.example/solvane";
+// The maker's page, set when the game is configured (SOLVANE_MAKER_PAGE).
+constexpr char kMakerPage[] = SOLVANE_MAKER_PAGE;
 
 }  // namespace
 

@@ -47,6 +47,9 @@ void SVGainwright::startVehicleStep(int d, bool successive) {
   Tail tails[TOTALCREATURE];
   int count = 0;
   bool bodyHeld = false;
+  // A body cell that cannot swing past the grid's edge keeps its tile, so the
+  // vehicle must not drive onto that tile: rider and body would share it.
+  bool bodyAhead = false;
   for (int s = 1; s < TOTALCREATURE; ++s) {
     const int id = m.creatureID[s];
     if (id != NPCMIRROR1 && !(car && id == NPCMIRROR2)) continue;
@@ -54,6 +57,7 @@ void SVGainwright::startVehicleStep(int d, bool successive) {
     behind(d, id == NPCMIRROR1 ? 1 : 2, by, bx);
     const bool onGrid = TileMap::onGrid(by, bx);
     if (onGrid && !markable(m, by, bx, Group{})) bodyHeld = true;
+    if (!onGrid && m.creatureTileY[s] == ty && m.creatureTileX[s] == tx) bodyAhead = true;
     tails[count++] = {s, by, bx, onGrid};
   }
   if (bodyHeld) {
@@ -68,7 +72,7 @@ void SVGainwright::startVehicleStep(int d, bool successive) {
   const int occupant = m.tileMapLayer4[ty][tx];
   const bool drivable = roadFloor(m.tileMapLayer1[ty][tx]) && m.tileMapLayer2[ty][tx] == 0 &&
                         m.tileMapLayer3[ty][tx] == 0 && (occupant == 0 || occupant == NPCMIRROR1) &&
-                        markable(m, ty, tx, Group{});
+                        markable(m, ty, tx, Group{}) && !bodyAhead;
 
   m.direction[0] = d;
   if (drivable) {

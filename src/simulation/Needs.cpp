@@ -111,7 +111,8 @@ void SVGainwright::deductHunger() {
   p.hunger = stored(p.hunger - 1500.0 / endurance);
   if (p.hunger < 0) {
     p.hunger = 0;
-    p.HP -= 10;
+    // Health stops at 0: the ending reads HP <= 0, and nothing below it means more.
+    p.HP = std::max(0, p.HP - 10);
     if (owner == DASHBOARDPANEL) drawNeedBar("HP", p.HP, endurance * 10, false);
     // Asleep or out cold the player starves without waking.
     if (activity != ACTSLEEP && activity != ACTNAP && activity != ACTFAINTED) {
@@ -141,7 +142,7 @@ void SVGainwright::deductHungerWalk() {
     p.hunger = 0;
     if (++hungryCounter >= 15) {
       hungryCounter = 0;
-      p.HP -= 10;
+      p.HP = std::max(0, p.HP - 10);
       drawNeedBar("HP", p.HP, endurance * 10, false);
       tempString1.clear();
       queryUIText("starve");
@@ -152,7 +153,7 @@ void SVGainwright::deductHungerWalk() {
   if (p.bleeding > 0) {
     p.bleeding -= 1;
     if (p.bleeding == 45 || p.bleeding == 30 || p.bleeding == 15) {
-      p.HP -= 50;
+      p.HP = std::max(0, p.HP - 50);
       drawNeedBar("HP", p.HP, endurance * 10, false);
       tempString1.clear();
       queryUIText("bleed");

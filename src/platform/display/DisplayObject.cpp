@@ -129,6 +129,7 @@ bool DisplayObject::contains(const DisplayObject* other) const {
 DisplayObject* DisplayObject::findChild(std::string_view childName) const {
   for (const auto& c : children_)
     if (c->name == childName) return c.get();
+  if (missingChildWatch) missingChildWatch(*this, childName);
   return nullptr;
 }
 

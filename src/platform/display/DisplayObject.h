@@ -79,6 +79,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   // screens, so lookups never search the whole stage).
   DisplayObject* findChild(std::string_view childName) const;
   DisplayObject& child(std::string_view childName) const;  // throws MissingChildError
+  // Told of every lookup that finds no such child, when set: the layout test
+  // watches which names a screen is asked for that its clip lacks.
+  static inline void (*missingChildWatch)(const DisplayObject& holder, std::string_view childName) = nullptr;
   template <class T>
   T& child(std::string_view childName) const {
     auto* p = dynamic_cast<T*>(&child(childName));
