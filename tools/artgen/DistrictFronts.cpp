@@ -99,7 +99,7 @@ struct DoorLook {
 };
 
 const DoorLook kDoors[] = {
-    {"door.fastfoodstar", "BURGER", rgb(0xe03c2c), rgb(0xf6c544), 0},
+    {"door.fastfoodstar", "SFC", rgb(0xe03c2c), rgb(0xf6c544), 0},
     {"door.boutique", "BOUTIQUE", rgb(0xd04a8a), rgb(0xf6e8f0), 0},
     {"door.shoeshop", "SHOES", rgb(0x2a8a7a), rgb(0xf4efe4), 0},
     {"door.clothshop", "CLOTHES", rgb(0x6a4ab0), rgb(0xf4efe4), 0},
@@ -110,7 +110,7 @@ const DoorLook kDoors[] = {
     {"door.theatre", "THEATRE", rgb(0x7a1e3a), rgb(0xd8b450), 2},
     {"door.hypermarket", "MARKET", rgb(0x1e6ab0), rgb(0xf6c544), 0},
     {"door.flatold", "FLATS", rgb(0x5a3a26), rgb(0xd8c8b0), 1},
-    {"door.fastfoodold", "BURGER", rgb(0xe03c2c), rgb(0xf6c544), 0},
+    {"door.fastfoodold", "SFC", rgb(0xe03c2c), rgb(0xf6c544), 0},
     {"door.cakeshop", "CAKES", rgb(0xf0a0b8), rgb(0xfff4e8), 0},
     {"door.diner", "DINER", rgb(0x2aa0b0), rgb(0xf4efe4), 5},
     {"door.24hourshop", "24H", rgb(0x2a9a4a), rgb(0xf4efe4), 5},
@@ -131,7 +131,7 @@ const DoorLook kDoors[] = {
     {"door.lawschool", "LAW SCHOOL", rgb(0x5a2a2a), rgb(0xf4efe4), 2},
     {"door.artschool", "ART SCHOOL", rgb(0xd05a2a), rgb(0xf4efe4), 2},
     {"door.techschool", "TECH", rgb(0x2a5a8a), rgb(0xf4efe4), 2},
-    {"door.fastfoodpark", "BURGER", rgb(0xe03c2c), rgb(0xf6c544), 0},
+    {"door.fastfoodpark", "SFC", rgb(0xe03c2c), rgb(0xf6c544), 0},
     {"door.bookshop", "BOOKS", rgb(0x3a5a2a), rgb(0xf0e4c8), 0},
     {"door.internetcafe", "NET CAFE", rgb(0x2a7ab0), rgb(0xe8f4fc), 5},
     {"door.computershop", "COMPUTERS", rgb(0x404a58), rgb(0x60c0f0), 4},
@@ -147,7 +147,7 @@ const DoorLook kDoors[] = {
     {"door.fashionfirm", "FASHION", rgb(0x1e1e2a), rgb(0xe8c0d8), 4},
     {"door.bank", "BANK", rgb(0x1e4a3a), rgb(0xd8b450), 2},
     {"door.mutualfirm", "FUNDS", rgb(0x1e3a5a), rgb(0xd8e4f0), 4},
-    {"door.fastfoodmetro", "BURGER", rgb(0xe03c2c), rgb(0xf6c544), 0},
+    {"door.fastfoodmetro", "SFC", rgb(0xe03c2c), rgb(0xf6c544), 0},
     {"door.sushi", "SUSHI", rgb(0x2a2a2a), rgb(0xe84a3a), 5},
     {"door.cityhall", "CITY HALL", rgb(0x5a5a5a), rgb(0xf0ece0), 2},
     // Places that cannot be entered still show a front a player recognises.
