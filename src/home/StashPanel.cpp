@@ -2,6 +2,7 @@
 // carries, whole slots moved either way, and a page of the recipe book.
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/SVGainwright.h"
 #include "home/HomeScreens.h"
@@ -87,6 +88,23 @@ void drawRecipePage(SVGainwright& g, DisplayObject* screen, int first) {
   }
   g.showItemFrame(first + 4, r.valid ? r.cookID : 0);
   setText(screen, "recipe5Text", r.valid ? std::to_string(r.cookG) + "g" : std::string());
+}
+
+// One slot of either column described: its picture and text, the one button
+// that moves it to the other column, and the highlight on it.
+void describeStashSlot(SVGainwright& g, int slot, int type, int highlight, std::string_view moveButton) {
+  DisplayObject* s = g.stashPanel.get();
+  const bool held = type != 0;
+  if (held) g.currentTarget = slot;
+  g.showItemFrame(kPreview, type);
+  show(s, "putInvButton", held && moveButton == "putInvButton");
+  show(s, "putStashButton", held && moveButton == "putStashButton");
+  if (held) g.queryItemDesc(type);
+  setText(s, "descriptionText", held ? g.tempString1 : std::string());
+  g.removeHighItemStash();
+  g.highlightItem = highlight;
+  g.setHighItemStash();
+  if (g.myProfile.soundOn) g.playSound("TypeSound");
 }
 
 }  // namespace
@@ -182,48 +200,12 @@ void SVGainwright::gotoHomeFromStash(const PointerEvent&) {
 
 void SVGainwright::showStashDescNow(int slot) {
   if (!stashReady || slot < 0 || slot > 9) return;
-  DisplayObject* s = stashPanel.get();
-  const int type = fridgeType(*this, slot);
-  if (type != 0) {
-    currentTarget = slot;
-    showItemFrame(kPreview, type);
-    show(s, "putInvButton", true);
-    show(s, "putStashButton", false);
-    queryItemDesc(type);
-    setText(s, "descriptionText", tempString1);
-  } else {
-    showItemFrame(kPreview, 0);
-    show(s, "putInvButton", false);
-    show(s, "putStashButton", false);
-    setText(s, "descriptionText", "");
-  }
-  removeHighItemStash();
-  highlightItem = slot + 11;
-  setHighItemStash();
-  if (myProfile.soundOn) playSound("TypeSound");
+  describeStashSlot(*this, slot, fridgeType(*this, slot), slot + 11, "putInvButton");
 }
 
 void SVGainwright::showInvDescNow(int slot) {
   if (!stashReady || slot < 0 || slot > 9) return;
-  DisplayObject* s = stashPanel.get();
-  const int type = myItem->foodType[static_cast<std::size_t>(slot)];
-  if (type != 0) {
-    currentTarget = slot;
-    showItemFrame(kPreview, type);
-    show(s, "putStashButton", true);
-    show(s, "putInvButton", false);
-    queryItemDesc(type);
-    setText(s, "descriptionText", tempString1);
-  } else {
-    showItemFrame(kPreview, 0);
-    show(s, "putInvButton", false);
-    show(s, "putStashButton", false);
-    setText(s, "descriptionText", "");
-  }
-  removeHighItemStash();
-  highlightItem = slot + 1;
-  setHighItemStash();
-  if (myProfile.soundOn) playSound("TypeSound");
+  describeStashSlot(*this, slot, myItem->foodType[static_cast<std::size_t>(slot)], slot + 1, "putStashButton");
 }
 
 void SVGainwright::showRecDesc1Now(int position) {
