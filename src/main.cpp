@@ -5,7 +5,7 @@
 
 #include "app/Program.h"
 #ifdef SOLVANE_HAVE_SDL
-#include "platform/sdl/SdlBackend.h"
+#include "sdl/SdlBackend.h"
 #endif
 
 namespace {

@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "platform/display/Keys.h"
-#include "platform/sdl/SdlBackend.h"
+#include "sdl/SdlBackend.h"
 
 namespace sv {
 namespace {

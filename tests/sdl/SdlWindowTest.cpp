@@ -10,8 +10,8 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/sdl/SdlBackend.h"
 #include "platform/sound/Sound.h"
+#include "sdl/SdlBackend.h"
 
 namespace sv {
 namespace {

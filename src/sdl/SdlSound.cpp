@@ -1,4 +1,4 @@
-#include "platform/sdl/SdlSound.h"
+#include "sdl/SdlSound.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

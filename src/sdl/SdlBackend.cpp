@@ -1,4 +1,4 @@
-#include "platform/sdl/SdlBackend.h"
+#include "sdl/SdlBackend.h"
 
 #include <SDL.h>
 
@@ -6,7 +6,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/display/Keys.h"
-#include "platform/sdl/SdlSound.h"
+#include "sdl/SdlSound.h"
 
 namespace sv {
 
