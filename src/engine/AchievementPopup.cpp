@@ -9,7 +9,7 @@
 #include "engine/SVGainwright.h"
 #include "lifecycle/Achievements.h"
 #include "platform/core/Log.h"
-#include "simulation/PanelParts.h"
+#include "platform/screens/PanelParts.h"
 
 namespace sv {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/screens/PanelParts.h"
 #include "platform/text/TextField.h"
 #include "platform/time/Tween.h"
-#include "simulation/PanelParts.h"
 
 namespace sv::job_screens {
 

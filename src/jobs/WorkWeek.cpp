@@ -3,7 +3,7 @@
 
 #include "engine/SVGainwright.h"
 #include "jobs/CareerTables.h"
-#include "simulation/PanelParts.h"
+#include "platform/screens/PanelParts.h"
 
 namespace sv {
 

@@ -3,8 +3,8 @@
 #include "platform/core/Log.h"
 #include "platform/display/Keys.h"
 #include "platform/display/Stage.h"
+#include "platform/screens/PanelParts.h"
 #include "platform/text/TextField.h"
-#include "simulation/PanelParts.h"
 #include "world/TileMap.h"
 
 namespace sv::journal {

@@ -10,7 +10,7 @@
 
 #include "engine/SVGainwright.h"
 #include "platform/core/Log.h"
-#include "simulation/PanelParts.h"
+#include "platform/screens/PanelParts.h"
 
 namespace sv {
 

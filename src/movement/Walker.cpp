@@ -6,7 +6,7 @@
 
 #include "engine/SVGainwright.h"
 #include "platform/core/Log.h"
-#include "simulation/PanelParts.h"
+#include "platform/screens/PanelParts.h"
 #include "world/TileMap.h"
 
 namespace sv {

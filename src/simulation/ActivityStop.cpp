@@ -10,7 +10,7 @@
 #include "jobs/JobScreens.h"
 #include "platform/core/Log.h"
 #include "platform/display/DisplayObject.h"
-#include "simulation/PanelParts.h"
+#include "platform/screens/PanelParts.h"
 #include "world/TileMap.h"
 
 namespace sv {

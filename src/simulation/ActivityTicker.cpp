@@ -7,8 +7,8 @@
 #include "engine/SVGainwright.h"
 #include "platform/core/Log.h"
 #include "platform/display/DisplayObject.h"
+#include "platform/screens/PanelParts.h"
 #include "platform/time/Tween.h"
-#include "simulation/PanelParts.h"
 #include "world/TileMap.h"
 
 namespace sv {

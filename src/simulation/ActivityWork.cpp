@@ -10,7 +10,7 @@
 #include "engine/Saturating.h"
 #include "jobs/JobScreens.h"
 #include "platform/core/Log.h"
-#include "simulation/PanelParts.h"
+#include "platform/screens/PanelParts.h"
 #include "world/TileMap.h"
 
 namespace sv {

@@ -9,8 +9,8 @@
 #include "engine/ItemRecords.h"
 #include "engine/SVGainwright.h"
 #include "platform/core/Log.h"
+#include "platform/screens/PanelParts.h"
 #include "platform/text/TextField.h"
-#include "simulation/PanelParts.h"
 
 namespace sv::trade {
 

@@ -6,7 +6,7 @@
 
 #include "../interaction/DashboardFixture.h"
 #include "platform/display/Keys.h"
-#include "simulation/PanelParts.h"
+#include "platform/screens/PanelParts.h"
 
 namespace sv::journal_test {
 
