@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/SVGainwright.h"
-#include "movement/VehicleCells.h"
 #include "platform/core/Log.h"
 #include "world/TileMap.h"
+#include "world/VehicleCells.h"
 
 namespace sv {
 

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "engine/SVGainwright.h"
-#include "movement/VehicleCells.h"
 #include "platform/core/Log.h"
 #include "platform/screens/PanelParts.h"
 #include "world/TileMap.h"
+#include "world/VehicleCells.h"
 
 namespace sv {
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/SVGainwright.h"
-#include "movement/VehicleCells.h"
 #include "platform/core/Log.h"
 #include "world/TileMap.h"
+#include "world/VehicleCells.h"
 
 namespace sv {
 

@@ -6,11 +6,11 @@
 #include <array>
 #include <string>
 
-#include "movement/VehicleCells.h"
 #include "platform/core/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "simulation/PeopleTables.h"
 #include "world/TileMap.h"
+#include "world/VehicleCells.h"
 
 namespace sv {
 

@@ -11,9 +11,9 @@
 #include "engine/SVGainwright.h"
 #include "platform/core/Log.h"
 #include "platform/text/TextField.h"
-#include "movement/VehicleCells.h"
 #include "world/TileMap.h"
 #include "world/TmxReader.h"
+#include "world/VehicleCells.h"
 
 namespace sv {
 
