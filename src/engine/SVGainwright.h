@@ -242,7 +242,7 @@ class SVGainwright : public DisplayObject {
   void testAchScrap(int weight);
   // Closes the wealth-milestone panel; registered on eventPanel's closeButton as "removeEvent".
   void removeEvent(const PointerEvent& event);
-  void showAchievementPopup(const std::string& key);  // engine/AchievementPopup.cpp
+  void showAchievementPopup(const std::string& key);  // lifecycle/AchievementPopup.cpp
   // Item facts from itemXML (engine/ItemLookups.cpp): the result goes to k, the
   // scan counter is q; a code the list lacks leaves k as it was.
   void queryItemPrice(int itemCode);  // cents, scaled by the item's price class and Player.economy
@@ -1017,7 +1017,7 @@ class SVGainwright : public DisplayObject {
   void gotoMainMenuFromEndingNow();  // the screen torn down, the music stopped, the main menu
 
   // --- Achievements, options and credits (lifecycle/Achievements.cpp, Options.cpp, Credits.cpp,
-  // engine/AchievementPopup.cpp); showAchievementNow, showOptionNow and showCreditsNow open them ---
+  // lifecycle/AchievementPopup.cpp); showAchievementNow, showOptionNow and showCreditsNow open them ---
   void showAchieveText();  // end of the slide-in: the title and page 1
   void showAchievePage();  // the eight lines and icons, and the page-turn sound
   void previousAchieve(const PointerEvent& event);
