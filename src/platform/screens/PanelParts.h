@@ -1,6 +1,7 @@
-// Finding the named parts of a screen the clock and the needs write into. A
-// screen that is not up, or lacks the part, is skipped quietly: the values
-// stay in the records and show when the screen is next built.
+// Finding the named parts of a built screen at any depth, for whoever writes
+// into a screen that may not be up (the clock, the needs). A screen that is
+// not up, or lacks the part, is skipped quietly: the values stay in the
+// game's records and show when the screen is next built.
 #pragma once
 #include <string>
 #include <string_view>
