@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/SVGainwright.h"
+#include "home/FoodPanels.h"
 #include "home/HomeScreens.h"
 #include "home/Recipes.h"
 #include "platform/core/Log.h"
@@ -48,21 +49,14 @@ std::int32_t& fridgeWeight(SVGainwright& g, int s) {
   return ((*g.myItem).*kWeights[static_cast<std::size_t>(s)])[static_cast<std::size_t>(g.stashRecord)];
 }
 
-// One slot's picture and two texts; an empty slot shows the empty icon and no text.
-void drawSlot(SVGainwright& g, int frame, const std::string& servings, const std::string& grams, int type, int weight) {
-  DisplayObject* s = g.stashPanel.get();
-  g.showItemFrame(frame, type);
-  setText(s, servings, type == 0 ? std::string() : g.servingsText(type, weight));
-  setText(s, grams, type == 0 ? std::string() : std::to_string(weight) + "g");
-}
 void drawFridgeSlot(SVGainwright& g, int s) {
-  drawSlot(g, kFridgeSlot + s, n("stash", s + 1) + "Text", n("stashW", s + 1) + "Text", fridgeType(g, s),
-           fridgeWeight(g, s));
+  food_panels::drawFood(g, g.stashPanel.get(), kFridgeSlot + s, n("stash", s + 1) + "Text", n("stashW", s + 1) + "Text",
+                        fridgeType(g, s), fridgeWeight(g, s));
 }
 void drawFoodSlot(SVGainwright& g, int s) {
   const auto i = static_cast<std::size_t>(s);
-  drawSlot(g, kFoodSlot + s, n("item", s + 1) + "Text", n("itemW", s + 1) + "Text", g.myItem->foodType[i],
-           g.myItem->foodWeight[i]);
+  food_panels::drawFood(g, g.stashPanel.get(), kFoodSlot + s, n("item", s + 1) + "Text", n("itemW", s + 1) + "Text",
+                        g.myItem->foodType[i], g.myItem->foodWeight[i]);
 }
 
 const char* highlightClip(int number, std::string& name) {
@@ -75,19 +69,6 @@ const char* highlightClip(int number, std::string& name) {
   else
     return nullptr;
   return name.c_str();
-}
-
-// The shared page step of both books, drawn into five frame slots from `first`.
-void drawRecipePage(SVGainwright& g, DisplayObject* screen, int first) {
-  const home::Recipe r = home::recipeAt(g, g.unlockPage - 1);
-  for (int p = 0; p < 4; ++p) {
-    const int id = r.valid ? r.id[static_cast<std::size_t>(p)] : 0;
-    g.showItemFrame(first + p, id);
-    setText(screen, n("recipe", p + 1) + "Text",
-            id == 0 ? std::string() : std::to_string(r.grams[static_cast<std::size_t>(p)]) + "g");
-  }
-  g.showItemFrame(first + 4, r.valid ? r.cookID : 0);
-  setText(screen, "recipe5Text", r.valid ? std::to_string(r.cookG) + "g" : std::string());
 }
 
 // One slot of either column described: its picture and text, the one button
@@ -210,17 +191,7 @@ void SVGainwright::showInvDescNow(int slot) {
 
 void SVGainwright::showRecDesc1Now(int position) {
   if (!stashReady || position < 1 || position > 5) return;
-  const home::Recipe r = home::recipeAt(*this, unlockPage - 1);
-  std::string text;
-  if (r.valid) {
-    const int id = position == 5 ? r.cookID : r.id[static_cast<std::size_t>(position - 1)];
-    if (position <= 2 || position == 5 || id != 0) {
-      tempString1.clear();
-      queryItemDesc(id);
-      text = tempString1;
-    }
-  }
-  setText(stashPanel.get(), "descriptionText", text);
+  setText(stashPanel.get(), "descriptionText", food_panels::recipeLineText(*this, position));
   removeHighItemStash();
   highlightItem = position + 20;
   setHighItemStash();
@@ -229,16 +200,12 @@ void SVGainwright::showRecDesc1Now(int position) {
 
 void SVGainwright::setHighItemStash() {
   std::string name;
-  if (!highlightClip(highlightItem, name)) return;
-  color.redOffset = color.greenOffset = color.blueOffset = 50;
-  home_screens::light(stashPanel.get(), name, color);
+  food_panels::highlight(*this, stashPanel.get(), highlightClip(highlightItem, name), true);
 }
 
 void SVGainwright::removeHighItemStash() {
   std::string name;
-  if (!highlightClip(highlightItem, name)) return;
-  color.redOffset = color.greenOffset = color.blueOffset = 0;
-  home_screens::light(stashPanel.get(), name, color);
+  food_panels::highlight(*this, stashPanel.get(), highlightClip(highlightItem, name), false);
 }
 
 void SVGainwright::putInvNow() {
@@ -249,11 +216,7 @@ void SVGainwright::putInvNow() {
   std::int32_t& weight = fridgeWeight(*this, from);
   Item& it = *myItem;
   if (type != 0) {
-    int to = -1;
-    for (std::size_t i = 0; i < Item::kListSlots && to < 0; ++i)
-      if (it.foodType[i] == type) to = static_cast<int>(i);
-    for (std::size_t i = 0; i < Item::kListSlots && to < 0; ++i)
-      if (it.foodType[i] == 0) to = static_cast<int>(i);
+    const int to = food_panels::carriedSlotFor(it, type);
     if (to < 0) {
       queryJournal("fullInv", 0);
       setText(s, "instructionText", tempString1);
@@ -282,11 +245,7 @@ void SVGainwright::putStashNow() {
   std::int32_t& type = it.foodType[static_cast<std::size_t>(from)];
   std::int32_t& weight = it.foodWeight[static_cast<std::size_t>(from)];
   if (type != 0) {
-    int to = -1;
-    for (int i = 0; i < 10 && to < 0; ++i)
-      if (fridgeType(*this, i) == type) to = i;
-    for (int i = 0; i < 10 && to < 0; ++i)
-      if (fridgeType(*this, i) == 0) to = i;
+    const int to = food_panels::slotFor(10, type, [this](int i) { return fridgeType(*this, i); });
     if (to < 0) {
       queryJournal("fullStash", 0);
       setText(s, "instructionText", tempString1);
@@ -309,7 +268,7 @@ void SVGainwright::putStashNow() {
 void SVGainwright::nextRecipe1Now() {
   if (!stashReady || !myPlayer) return;
   unlockPage = home::nextKnownPage(*this, *myPlayer, unlockPage);
-  drawRecipePage(*this, stashPanel.get(), kRecipeSlot);
+  food_panels::drawRecipePage(*this, stashPanel.get(), kRecipeSlot);
   if (myProfile.soundOn) playSound("PageTurnSound");
 }
 

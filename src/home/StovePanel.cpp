@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/SVGainwright.h"
+#include "home/FoodPanels.h"
 #include "home/HomeScreens.h"
 #include "home/Recipes.h"
 #include "platform/core/Log.h"
@@ -35,12 +36,9 @@ constexpr int kFoodSlot = 1, kStoveSlot = 11, kRecipeSlot = 16, kPotSlot = 21, k
 std::string n(const char* stem, int number) { return stem + std::to_string(number); }
 
 void drawFood(SVGainwright& g, int s) {
-  DisplayObject* screen = g.stovePanel.get();
   const auto i = static_cast<std::size_t>(s);
-  const int type = g.myItem->foodType[i], weight = g.myItem->foodWeight[i];
-  g.showItemFrame(kFoodSlot + s, type);
-  setText(screen, n("item", s + 1) + "Text", type == 0 ? std::string() : g.servingsText(type, weight));
-  setText(screen, n("itemW", s + 1) + "Text", type == 0 ? std::string() : std::to_string(weight) + "g");
+  food_panels::drawFood(g, g.stovePanel.get(), kFoodSlot + s, n("item", s + 1) + "Text", n("itemW", s + 1) + "Text",
+                        g.myItem->foodType[i], g.myItem->foodWeight[i]);
 }
 
 void drawStove(SVGainwright& g, int e) {
@@ -242,17 +240,7 @@ void SVGainwright::showStoveDescNow(int entry) {
 
 void SVGainwright::showRecDesc2Now(int position) {
   if (!stoveReady || position < 1 || position > 5) return;
-  const home::Recipe r = home::recipeAt(*this, unlockPage - 1);
-  std::string text;
-  if (r.valid) {
-    const int id = position == 5 ? r.cookID : r.id[static_cast<std::size_t>(position - 1)];
-    if (position <= 2 || position == 5 || id != 0) {
-      tempString1.clear();
-      queryItemDesc(id);
-      text = tempString1;
-    }
-  }
-  setText(stovePanel.get(), "descriptionText", text);
+  setText(stovePanel.get(), "descriptionText", food_panels::recipeLineText(*this, position));
   describe(*this, position + 15);
 }
 
@@ -266,16 +254,12 @@ void SVGainwright::showCookwareNow(int tool) {
 
 void SVGainwright::setHighItemStove() {
   std::string name;
-  if (!highlightClip(highlightItem, name)) return;
-  color.redOffset = color.greenOffset = color.blueOffset = 50;
-  home_screens::light(stovePanel.get(), name, color);
+  food_panels::highlight(*this, stovePanel.get(), highlightClip(highlightItem, name), true);
 }
 
 void SVGainwright::removeHighItemStove() {
   std::string name;
-  if (!highlightClip(highlightItem, name)) return;
-  color.redOffset = color.greenOffset = color.blueOffset = 0;
-  home_screens::light(stovePanel.get(), name, color);
+  food_panels::highlight(*this, stovePanel.get(), highlightClip(highlightItem, name), false);
 }
 
 void SVGainwright::checkCookable() {
@@ -374,11 +358,7 @@ void SVGainwright::putFoodNow() {
       clearEntry(*this, e);
       continue;
     }
-    int to = -1;
-    for (std::size_t i = 0; i < Item::kListSlots && to < 0; ++i)
-      if (it.foodType[i] == type) to = static_cast<int>(i);
-    for (std::size_t i = 0; i < Item::kListSlots && to < 0; ++i)
-      if (it.foodType[i] == 0) to = static_cast<int>(i);
+    const int to = food_panels::carriedSlotFor(it, type);
     if (to < 0) continue;  // no room: it stays on the stove
     const auto t = static_cast<std::size_t>(to);
     it.foodType[t] = type;
@@ -404,16 +384,7 @@ void SVGainwright::putFoodNow() {
 void SVGainwright::nextRecipe2Now() {
   if (!stoveReady || !myPlayer) return;
   unlockPage = home::nextKnownPage(*this, *myPlayer, unlockPage);
-  const home::Recipe r = home::recipeAt(*this, unlockPage - 1);
-  DisplayObject* s = stovePanel.get();
-  for (int p = 0; p < 4; ++p) {
-    const int id = r.valid ? r.id[static_cast<std::size_t>(p)] : 0;
-    showItemFrame(kRecipeSlot + p, id);
-    setText(s, n("recipe", p + 1) + "Text",
-            id == 0 ? std::string() : std::to_string(r.grams[static_cast<std::size_t>(p)]) + "g");
-  }
-  showItemFrame(kRecipeSlot + 4, r.valid ? r.cookID : 0);
-  setText(s, "recipe5Text", r.valid ? std::to_string(r.cookG) + "g" : std::string());
+  food_panels::drawRecipePage(*this, stovePanel.get(), kRecipeSlot);
   checkCookable();
   if (myProfile.soundOn) playSound("PageTurnSound");
 }
