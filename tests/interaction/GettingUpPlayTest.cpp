@@ -1,6 +1,7 @@
 // Getting up from a seat at a table on the shipped restaurant maps: a nap
 // stopped or slept out, a wait left by an arrow or by a press, and each time
 // the player stands on the floor beside the seat and walks out to the street.
+// And a walk that ends on a diagonal step aims the cursor at the tile ahead.
 #include "../navigation/NavigationFixture.h"
 #include "platform/display/Keys.h"
 
@@ -112,6 +113,25 @@ INSTANTIATE_TEST_SUITE_P(
         SeatCase{"aWaitLeftByAnArrow", BBISTRO, 15, 43, 14, 43, SOUTH, ACTWAIT, SeatCase::Arrow, 14, 43, 29, 50},
         SeatCase{"aWaitLeftByAPress", BBISTRO, 17, 43, 18, 43, NORTH, ACTWAIT, SeatCase::Press, 18, 43, 29, 50}),
     [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(GettingUpPlay, AWalkEndingOnADiagonalStepAimsTheCursorAtTheTileAhead) {
+  inside(BFASTFOODSTAR);
+  placePlayer(24, 3, NORTH);
+  game_->targetTileY = 25;
+  game_->targetTileX = 4;
+  game_->currentTarget = 0;
+  game_->pathPossible = map().findPath(24, 3, 25, 4);
+  ASSERT_TRUE(game_->pathPossible);
+  keyTap(key::Enter);
+  ASSERT_TRUE(walking());
+  ASSERT_TRUE(walkToEnd());
+  ASSERT_EQ(py(), 25);
+  ASSERT_EQ(px(), 4);
+  ASSERT_EQ(map().direction[0], SOUTHEAST) << "nothing beside the tile to turn toward";
+  EXPECT_EQ(game_->targetTileY, 26);
+  EXPECT_EQ(game_->targetTileX, 5);
+  EXPECT_EQ(status(), uiText("nothingPCUI"));
+}
 
 }  // namespace
 }  // namespace sv::navigation_test
