@@ -800,6 +800,8 @@ class SVGainwright : public DisplayObject {
   void activityEnd(const ActivityEndSpec& spec);
   void sliceCost();  // a quarter hour and the three need charges of the current activity
   void stepOff(StepOff variant);
+  // Up onto the side `side` when it is free floor, else the nearest free side; else in place.
+  void stepOffBeside(int side, int facing);
   void stepOffTo(int y, int x, int facing);  // a fixed tile; a blocked or off-grid one only stands up
   // Breaks off whatever runs: screens out, avatar up, a ridden vehicle parked, ticker stopped.
   void stopActivityNow();
@@ -909,7 +911,7 @@ class SVGainwright : public DisplayObject {
   void releaseCursor(const PointerEvent& event);  // any pointer-up ends a held step
   void setDefaultCursor();                   // the cursor clip to its rest place right of the world
   void pickTile(const PointerEvent& event);  // the tile under a press: target, walk test, cursor
-  void standUpFromSeat();                    // a seated player rises before a pick
+  void standUpFromSeat();                    // a seated player rises beside the seat, before a pick or a step
   // One frame of every creature: the idle animations and the player's walk
   // (movement/Walker.cpp). The two builds share the one body.
   void updateAgentDesktop();

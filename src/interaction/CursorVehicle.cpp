@@ -58,6 +58,23 @@ void cursor_parts::aimAhead(SVGainwright& game) {
     case WEST:
       dx = -1;
       break;
+    // A walk may end on a diagonal step; the tile ahead is then the corner.
+    case NORTHEAST:
+      dy = -1;
+      dx = 1;
+      break;
+    case SOUTHEAST:
+      dy = 1;
+      dx = 1;
+      break;
+    case SOUTHWEST:
+      dy = 1;
+      dx = -1;
+      break;
+    case NORTHWEST:
+      dy = -1;
+      dx = -1;
+      break;
     default:
       break;
   }

@@ -8,6 +8,7 @@
 #include "engine/SVGainwright.h"
 #include "platform/core/Log.h"
 #include "platform/screens/PanelParts.h"
+#include "world/GettingUp.h"
 #include "world/TileMap.h"
 
 namespace sv {
@@ -170,19 +171,15 @@ void SVGainwright::standUpFromSeat() {
               "), left seated");
     return;
   }
-  int row = y;
-  if (m.direction[0] == NORTH) row = y - 1;
-  if (m.direction[0] == SOUTH) row = y + 1;
-  // The row risen onto must be on the grid and free; else the player stands up in place.
-  if (row != y && (!TileMap::onGrid(row, x) ||
-                   (m.tileMapLayer4[row][x] != 0 && m.tileMapLayer4[row][x] != TileMap::PLAYERCREATURE)))
-    row = y;
-  if (m.tileMapLayer4[y][x] == TileMap::PLAYERCREATURE) m.tileMapLayer4[y][x] = 0;
-  m.creatureTileY[0] = row;
-  if (m.tileMapLayer4[row][x] == 0) m.tileMapLayer4[row][x] = TileMap::PLAYERCREATURE;
-  m.action[0] = 0;
-  m.myCurrentFrame[0] = 0;
-  m.alignAnchorTile("setup");
+  // Indoors the seat says which way it faces; outdoors the bench faces as its sitter does.
+  const int seat = TileMap::cellAt(m.tileMapLayer3, y, x);
+  const bool indoors = myPlayer->building >= BBEACHRESORT;
+  int side = m.direction[0];
+  if (indoors && isSeatObject(seat)) side = seatFacesSouth(seat) ? SOUTH : NORTH;
+  if (side == NORTH || side == SOUTH)
+    stepOffBeside(side, m.direction[0]);
+  else
+    stepOffTo(y, x, m.direction[0]);  // sideways there is no front to rise toward
   m.updateScreen(myPlayer->gender, levelOf(totalWalkFrame), true);
 }
 

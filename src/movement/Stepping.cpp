@@ -29,6 +29,18 @@ Neighbour neighbourOf(int dir) {
   }
 }
 
+// Whether the tile the player faces may be entered.
+bool facedOpen(const SVGainwright& game, bool outdoors) {
+  const TileMap& m = *game.tileMap;
+  const Neighbour n = neighbourOf(m.direction[0]);
+  const int y = m.creatureTileY[0] + n.dy, x = m.creatureTileX[0] + n.dx;
+  if ((n.dy == 0 && n.dx == 0) || !TileMap::onGrid(y, x)) return false;
+  const int floor = m.tileMapLayer1[y][x], wall = m.tileMapLayer2[y][x];
+  const int object = m.tileMapLayer3[y][x], occupant = m.tileMapLayer4[y][x];
+  return outdoors ? SVGainwright::outdoorWalkable(floor, wall, object, occupant)
+                  : SVGainwright::indoorWalkable(floor, wall, object, occupant);
+}
+
 // The step shared by the pad and the keys, toward `dir` (NORTH..WEST).
 void stepOnFoot(SVGainwright& game, int dir, bool outdoors) {
   if (!game.tileMap) return;
@@ -45,6 +57,11 @@ void stepOnFoot(SVGainwright& game, int dir, bool outdoors) {
   const bool open = outdoors ? SVGainwright::outdoorWalkable(floor, wall, object, occupant)
                              : SVGainwright::indoorWalkable(floor, wall, object, occupant);
   const bool seated = m.action[0] == ANIMWAIT;
+  if (seated && !facedOpen(game, outdoors)) {
+    // A table in front: any arrow gets the player up beside the seat.
+    game.standUpFromSeat();
+    return;
+  }
   if (!open) {
     // Seated, a blocked side is simply not taken.
     if (seated) return;

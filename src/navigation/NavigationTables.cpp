@@ -575,25 +575,6 @@ Tile hotspotTile(const std::string& button, int building, const Player& player, 
 
 const std::array<TaxiDestination, 16>& taxiDestinations() { return kTaxi; }
 
-int taxiDeclineColumn(int district) {
-  switch (district) {
-    case SVSTAR:
-      return 37;
-    case SVOLD:
-      return 3;
-    case SVSUBURB:
-      return 29;
-    case SVPARK:
-      return 55;
-    case SVDOWNTOWN:
-      return 54;
-    case SVMETRO:
-      return 48;
-    default:
-      return -1;
-  }
-}
-
 std::string money(std::int64_t cents) { return "$" + SVGainwright::dollarText(cents); }
 
 std::int64_t monthlyPay(const Player& player) {

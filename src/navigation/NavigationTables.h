@@ -85,8 +85,6 @@ struct TaxiDestination {
   int district;
 };
 const std::array<TaxiDestination, 16>& taxiDestinations();
-// Where declining steps the player aside in each district with a taxi route; -1 elsewhere.
-int taxiDeclineColumn(int district);
 
 // --- Money and the work lines of the details ---
 // "$" and the cents as the shortest plain decimal: 2345 "$23.45", 1050 "$10.5".

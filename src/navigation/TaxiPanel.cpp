@@ -1,6 +1,7 @@
 // The taxi screen: sixteen fixed destinations at a flat fare. A ride charges
 // the fare and carries the player to the destination's door through the
 // ordinary area change; declining steps the player aside so the taxi drives on.
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/display/Keys.h"
 #include "platform/text/TextField.h"
+#include "world/GettingUp.h"
 #include "world/TileMap.h"
 
 namespace sv {
@@ -182,24 +184,59 @@ void SVGainwright::closeTaxiPanelNow() {
   // 1.
   removeTaxiPanel();
   runDashboardPanel();
-  // 2. Aside, on the same row, so the taxi can pass.
+  // 2. Aside onto free ground beside where the player waited, so the taxi can drive on.
   if (tileMap) {
     TileMap& m = *tileMap;
-    const int column = navigation::taxiDeclineColumn(myPlayer->building);
-    const int y = m.creatureTileY[0];
-    if (column >= 0 && TileMap::onGrid(y, column)) {
-      const int occupant = m.tileMapLayer4[y][column];
-      // Nobody is pushed off their tile: someone there keeps the player where they are.
-      if (occupant == 0 || occupant == TileMap::PLAYERCREATURE) {
-        TileMap::setCell(m.tileMapLayer4, y, m.creatureTileX[0], 0);
-        m.creatureTileX[0] = column;
-        m.tileMapLayer4[y][column] = TileMap::PLAYERCREATURE;
+    const int y = m.creatureTileY[0], x = m.creatureTileX[0];
+    // Off the taxi's road, and off the pavement beside it ahead, where the taxi would halt again.
+    const TaxiPath* path = myTaxiPath.get();
+    const std::size_t entries =
+        path ? std::min({path->tileY.size(), path->tileX.size(), path->direction.size()}) : 0;
+    std::size_t ahead = 0;
+    for (int s = 1; s < TOTALCREATURE && ahead == 0; ++s)
+      if (m.creatureID[s] == NPCTAXI1)
+        for (std::size_t e = 0; e < entries && ahead == 0; ++e)
+          if (path->tileY[e] == m.creatureTileY[s] && path->tileX[e] == m.creatureTileX[s]) ahead = e;
+    const auto inTheWay = [&](int ty, int tx) {
+      for (std::size_t e = 0; e < entries; ++e) {
+        int sy = path->tileY[e], sx = path->tileX[e];
+        if (sy == ty && sx == tx) return true;
+        if (e < ahead) continue;
+        // The passenger's side of the taxi.
+        switch (path->direction[e]) {
+          case NORTH:
+            ++sx;
+            break;
+          case EAST:
+            ++sy;
+            break;
+          case SOUTH:
+            --sx;
+            break;
+          case WEST:
+            --sy;
+            break;
+          default:
+            break;
+        }
+        if (sy == ty && sx == tx) return true;
       }
-    }
-    m.action[0] = 0;
-    m.myCurrentFrame[0] = 0;
-    // 3.
-    m.alignAnchorTile("setup");
+      return false;
+    };
+    const int facing = m.direction[0];
+    const int side = facing >= NORTH && facing <= WEST ? facing : SOUTH;
+    GettingUpTile aside;
+    if (TileMap::onGrid(y, x))
+      aside = gettingUpTile(y, x, side, [&](int ty, int tx) {
+        return outdoorWalkable(m.tileMapLayer1[ty][tx], m.tileMapLayer2[ty][tx], m.tileMapLayer3[ty][tx],
+                               m.tileMapLayer4[ty][tx]) &&
+               !inTheWay(ty, tx);
+      });
+    if (!aside.found)
+      log::line("taxi: no free tile beside (" + std::to_string(y) + ", " + std::to_string(x) +
+                ") off the road; the player stays");
+    // 3. Standing, with the camera back on the player.
+    stepOffTo(aside.found ? aside.y : y, aside.found ? aside.x : x, facing);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/display/DisplayObject.h"
 #include "platform/screens/PanelParts.h"
 #include "platform/time/Tween.h"
+#include "world/GettingUp.h"
 #include "world/TileMap.h"
 
 namespace sv {
@@ -17,9 +18,6 @@ namespace {
 bool inRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 bool workTask(int act) { return inRange(act, ACTCLIENTMEETING, ACTSHOWMEETING); }
-
-// Seats whose sitter faces south, and is let off below.
-bool southSeat(int gid) { return isOneOf(gid, {929, 931, 933, 935, 937, 938, 941, 942, 945, 946}); }
 
 struct VoucherText {
   int promotion;
@@ -196,26 +194,25 @@ void SVGainwright::activityEnd(const ActivityEndSpec& spec) {
 void SVGainwright::stepOff(StepOff variant) {
   if (!tileMap || variant == StepOff::None) return;
   TileMap& m = *tileMap;
-  const int y = m.creatureTileY[0], x = m.creatureTileX[0];
   switch (variant) {
     case StepOff::West:
-      stepOffTo(y, x - 1, m.direction[0]);
+      stepOffBeside(WEST, m.direction[0]);
       break;
     case StepOff::East:
-      stepOffTo(y, x + 1, m.direction[0]);
+      stepOffBeside(EAST, m.direction[0]);
       break;
     case StepOff::South:
-      stepOffTo(y + 1, x, m.direction[0]);
+      stepOffBeside(SOUTH, m.direction[0]);
       break;
     case StepOff::North:
-      stepOffTo(y - 1, x, m.direction[0]);
+      stepOffBeside(NORTH, m.direction[0]);
       break;
-    case StepOff::Seat:
-      if (southSeat(TileMap::cellAt(m.tileMapLayer3, y, x)))
-        stepOffTo(y + 1, x, SOUTH);
-      else
-        stepOffTo(y - 1, x, NORTH);
+    case StepOff::Seat: {
+      const int side =
+          seatFacesSouth(TileMap::cellAt(m.tileMapLayer3, m.creatureTileY[0], m.creatureTileX[0])) ? SOUTH : NORTH;
+      stepOffBeside(side, side);
       break;
+    }
     case StepOff::PoseOnly:
       m.action[0] = 0;
       m.myCurrentFrame[0] = 0;
@@ -223,6 +220,26 @@ void SVGainwright::stepOff(StepOff variant) {
     case StepOff::None:
       break;
   }
+}
+
+void SVGainwright::stepOffBeside(int side, int facing) {
+  if (!tileMap) return;
+  TileMap& m = *tileMap;
+  const int y = m.creatureTileY[0], x = m.creatureTileX[0];
+  const bool outdoors = myPlayer && myPlayer->building < BBEACHRESORT;
+  // Free floor only: the table in front of a seat, a wall or somebody is passed over for the next side.
+  const GettingUpTile tile = gettingUpTile(y, x, side, [&](int ty, int tx) {
+    const int floor = m.tileMapLayer1[ty][tx], wall = m.tileMapLayer2[ty][tx];
+    const int object = m.tileMapLayer3[ty][tx], occupant = m.tileMapLayer4[ty][tx];
+    return outdoors ? outdoorWalkable(floor, wall, object, occupant) : indoorWalkable(floor, wall, object, occupant);
+  });
+  if (tile.found) {
+    stepOffTo(tile.y, tile.x, facing);
+    return;
+  }
+  log::line("activity: no free tile beside (" + std::to_string(y) + ", " + std::to_string(x) +
+            "); the player stands up in place");
+  stepOffTo(y, x, facing);
 }
 
 void SVGainwright::stepOffTo(int y, int x, int facing) {

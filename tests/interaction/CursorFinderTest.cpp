@@ -132,7 +132,11 @@ const std::vector<FrontCase> kFrontCases = {
     {"OffGridEastTargetsOwnTile", 15, 59, EAST, 0, 0, 15, 59, nullptr, "pObstacle"},
     {"OffGridSouthTargetsOwnTile", 29, 3, SOUTH, 0, 0, 29, 3, nullptr, "pObstacle"},
     {"OffGridWestTargetsOwnTile", 7, 0, WEST, 0, 0, 7, 0, nullptr, "pObstacle"},
-    {"DiagonalKeepsTheLastTarget", 10, 10, NORTHEAST, 0, 0, 25, 40, "nothingPCUI", "pObstacle"},
+    {"DiagonalNorthEastTargetsTheCorner", 10, 10, NORTHEAST, 0, 0, 9, 11, "nothingPCUI", "pObstacle"},
+    {"DiagonalSouthEastTargetsTheCorner", 10, 10, SOUTHEAST, 0, 0, 11, 11, "nothingPCUI", "pObstacle"},
+    {"DiagonalSouthWestTargetsTheCorner", 10, 10, SOUTHWEST, 3, 1100, 11, 9, "nothingPCUI", "pObstacle"},
+    {"DiagonalNorthWestTargetsTheCorner", 10, 10, NORTHWEST, 0, 0, 9, 9, "nothingPCUI", "pObstacle"},
+    {"OffGridDiagonalTargetsOwnTile", 0, 59, NORTHEAST, 0, 0, 0, 59, nullptr, "pObstacle"},
 };
 
 class InFront : public CursorTest, public ::testing::WithParamInterface<FrontCase> {};
@@ -145,7 +149,7 @@ TEST_P(InFront, TargetsAndDescribesTheTile) {
   if (c.layer == 2) map().tileMapLayer2[ty][tx] = c.value;
   if (c.layer == 3) map().tileMapLayer3[ty][tx] = c.value;
   if (c.layer == 4) map().tileMapLayer4[ty][tx] = c.value;
-  // A diagonal facing keeps this earlier target; the others replace it.
+  // An earlier target, which every facing replaces.
   game_->targetTileY = 25;
   game_->targetTileX = 40;
   game_->pathPossible = true;  // a path from an earlier pick must not turn into a walk hint

@@ -61,7 +61,12 @@ TEST_F(SleepPlayTest, ANightInTheHomeBedEndsRestedAtTheHourTheRulesGive) {
   EXPECT_EQ(p.day, day % 7 + 1);
   EXPECT_EQ(p.hunger, 2000 - 28 * 25);
   EXPECT_EQ(text(game_->dashboardPanel.get(), "statusText"), uiText("wakeUpF"));
-  EXPECT_EQ(m.creatureTileX[0], bedX - 1);  // off the bed to the west
+  // Off the bed: its west is the side table and the wall is north of it, so onto the floor south.
+  EXPECT_EQ(m.tileMapLayer3[bedY][bedX - 1], 953);
+  EXPECT_NE(m.tileMapLayer2[bedY - 1][bedX], 0);
+  EXPECT_EQ(m.creatureTileY[0], bedY + 1);
+  EXPECT_EQ(m.creatureTileX[0], bedX);
+  EXPECT_EQ(m.tileMapLayer3[bedY + 1][bedX], 0);
   EXPECT_EQ(m.action[0], 0);
   runMs(500);
   shoot("sleep-woken.png");

@@ -155,9 +155,12 @@ struct SeatCase {
   bool walks;
 };
 
-TEST_F(WalkTest, SeatedPlayerRisesOnlyTowardTheSideFaced) {
+// With the way ahead open only the side faced is taken; with it barred (a
+// table in front) any arrow gets the player up beside the seat.
+TEST_F(WalkTest, SeatedPlayerRisesTowardTheSideFacedOrBesideTheSeatWhenThatIsBarred) {
   const SeatCase cases[] = {{key::Up, false, true},     {key::Up, true, false},    {key::Left, false, false},
-                            {key::Right, false, false}, {key::Down, false, false}, {key::Down, true, false}};
+                            {key::Right, false, false}, {key::Down, false, false}, {key::Down, true, false},
+                            {key::Left, true, false}};
   for (const SeatCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << "key " << c.keyCode << (c.blocked ? " blocked" : " free"));
     map().tileMapLayer2 = {};
@@ -171,8 +174,12 @@ TEST_F(WalkTest, SeatedPlayerRisesOnlyTowardTheSideFaced) {
     game_->keyPress = c.keyCode;
     game_->runKeyOutdoor();
     EXPECT_EQ(walking(), c.walks);
-    EXPECT_EQ(map().action[0], c.walks ? ANIMWALK : ANIMWAIT);
+    EXPECT_EQ(map().action[0], c.walks ? ANIMWALK : c.blocked ? 0 : ANIMWAIT);
     EXPECT_EQ(map().direction[0], NORTH);
+    // Up on the seat's west side, the first free one.
+    EXPECT_EQ(px(), c.blocked ? 9 : 10);
+    EXPECT_EQ(py(), 10);
+    EXPECT_EQ(map().tileMapLayer4[10][c.blocked ? 9 : 10], TileMap::PLAYERCREATURE);
   }
 }
 

@@ -139,12 +139,12 @@ struct StandCase {
   const char* what;
   int y, facing;
   bool personBeyond;
-  int rowAfter;
+  int rowAfter, colAfter;
 };
 
 class StandUpTest : public PointerTest, public ::testing::WithParamInterface<StandCase> {};
 
-TEST_P(StandUpTest, SeatedPlayerRisesTowardTheFacingWhenThatTileIsFree) {
+TEST_P(StandUpTest, SeatedPlayerRisesTowardTheFacingWhenThatTileIsFreeElseBesideTheSeat) {
   const StandCase& c = GetParam();
   map().tileMapLayer4 = {};
   placePlayer(c.y, 25, c.facing);
@@ -154,25 +154,30 @@ TEST_P(StandUpTest, SeatedPlayerRisesTowardTheFacingWhenThatTileIsFree) {
   press(600, 400);
   EXPECT_EQ(map().action[0], 0);
   EXPECT_EQ(py(), c.rowAfter);
-  EXPECT_EQ(map().tileMapLayer4[c.rowAfter][25], TileMap::PLAYERCREATURE);
-  if (c.rowAfter != c.y) {
+  EXPECT_EQ(px(), c.colAfter);
+  EXPECT_EQ(map().direction[0], c.facing);
+  EXPECT_EQ(map().tileMapLayer4[c.rowAfter][c.colAfter], TileMap::PLAYERCREATURE);
+  if (c.rowAfter != c.y || c.colAfter != 25) {
     EXPECT_EQ(map().tileMapLayer4[c.y][25], 0);
   }
   if (c.personBeyond) {
     EXPECT_EQ(map().tileMapLayer4[beyond][25], 40);
   }
   EXPECT_EQ(map().anchorTileY, c.rowAfter - 5);
-  EXPECT_EQ(map().anchorTileX, 15);
+  EXPECT_EQ(map().anchorTileX, c.colAfter - 10);
   // The press is read through the re-centred camera.
   EXPECT_EQ(game_->targetTileY, (map().anchorTileY - 1) + 400 / 64);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Seats, StandUpTest,
-    ::testing::Values(StandCase{"north", 12, NORTH, false, 11}, StandCase{"south", 12, SOUTH, false, 13},
-                      StandCase{"sideways", 12, EAST, false, 12}, StandCase{"topEdge", 0, NORTH, false, 0},
-                      StandCase{"bottomEdge", 29, SOUTH, false, 29}, StandCase{"someoneThere", 12, SOUTH, true, 12}),
-    [](const auto& info) { return std::string(info.param.what); });
+// Off the grid or someone in front: up beside the seat, on its west.
+INSTANTIATE_TEST_SUITE_P(Seats, StandUpTest,
+                         ::testing::Values(StandCase{"north", 12, NORTH, false, 11, 25},
+                                           StandCase{"south", 12, SOUTH, false, 13, 25},
+                                           StandCase{"sideways", 12, EAST, false, 12, 25},
+                                           StandCase{"topEdge", 0, NORTH, false, 0, 24},
+                                           StandCase{"bottomEdge", 29, SOUTH, false, 29, 24},
+                                           StandCase{"someoneThere", 12, SOUTH, true, 12, 24}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 // The whole pointer walk: a press picks the ground, a press on the cursor walks there.
 TEST_F(PointerTest, PickThenPressTheCursorWalksThere) {

@@ -241,11 +241,6 @@ TEST(TaxiDestinations, SixteenRidesAtThreeDollarsWithTheirDistricts) {
   }
   EXPECT_EQ(taxiDestinations()[5].building, BCARSHOP);
   EXPECT_STREQ(taxiDestinations()[5].button, "bakeryButton");
-  struct Case {
-    int district, column;
-  } declines[] = {{SVSTAR, 37},     {SVOLD, 3},    {SVSUBURB, 29}, {SVPARK, 55},
-                  {SVDOWNTOWN, 54}, {SVMETRO, 48}, {SVCOVE, -1},   {SVPORT, -1}};
-  for (const Case& c : declines) EXPECT_EQ(taxiDeclineColumn(c.district), c.column) << areaConstantName(c.district);
 }
 
 TEST(WorkLines, MoneyMonthlyPayAndExperienceAsTheMapShowsThem) {

@@ -91,7 +91,7 @@ TEST_F(TaxiPanel, EnterOnTheSixthRowRidesToTheCarShopForTheLastThreeDollars) {
   EXPECT_EQ(px(), game_->sourceX);
 }
 
-TEST_F(TaxiPanel, APressOnADestinationRidesThereAndSpaceDeclinesToTheRoadside) {
+TEST_F(TaxiPanel, APressOnADestinationRidesThereAndSpaceDeclinesBesideTheRoad) {
   useArea(SVSTAR);
   arrive(SVMETRO);
   hail();
@@ -101,23 +101,82 @@ TEST_F(TaxiPanel, APressOnADestinationRidesThereAndSpaceDeclinesToTheRoadside) {
   EXPECT_EQ(player().building, SVSTAR);
   EXPECT_EQ(player().previousBuilding, BCINEMA);
   EXPECT_EQ(player().moneyValue[0], 50000 - 300);
-  // Declining in Metro: the same row, column 48, standing.
+  // Declining in Metro: aside from the road and the pavement the taxi halts by, standing.
   arrive(SVMETRO);
   placePlayer(14, 44, SOUTH);
+  game_->setTaxiPath();
   hail();
   runMs(700);
   key(key::Space);
   EXPECT_EQ(game_->taxiPanel, nullptr);
   EXPECT_EQ(game_->panel, DASHBOARDPANEL);
-  EXPECT_EQ(py(), 14);
-  EXPECT_EQ(px(), 48);
-  EXPECT_EQ(map().tileMapLayer4[14][48], TileMap::PLAYERCREATURE);
+  EXPECT_EQ(py(), 13);
+  EXPECT_EQ(px(), 44);
+  EXPECT_EQ(map().tileMapLayer4[13][44], TileMap::PLAYERCREATURE);
   EXPECT_EQ(map().tileMapLayer4[14][44], 0);
   EXPECT_EQ(map().action[0], 0);
   EXPECT_EQ(player().moneyValue[0], 50000 - 300) << "declining costs no fare";
   EXPECT_FALSE(runtime_->stage->hasKeyListener(KeyEventType::Down, "runKeyboardUI"))
       << "the taxi's key handler goes with it; the dashboard's comes back when its fade ends";
 }
+
+// At each district's stop: sit down to wait, the taxi comes and halts, the
+// ride is declined, and the player stands beside the stop while the taxi drives on.
+struct StopCase {
+  const char* what;
+  int district;
+  int stopY, stopX, fromY, fromX, facing;  // the stop's seat, and the pavement it is sat on from
+  int asideY, asideX;
+};
+
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.what; }
+
+class TaxiDecline : public TaxiPanel, public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(TaxiDecline, StepsAsideBesideTheStopAndTheTaxiDrivesOn) {
+  const StopCase& c = GetParam();
+  arrive(c.district);
+  placePlayer(c.fromY, c.fromX, c.facing);
+  game_->targetTileY = c.stopY;
+  game_->targetTileX = c.stopX;
+  game_->findOutdoorCursor();
+  ASSERT_EQ(game_->currentTarget, ACTWAITBUS) << status();
+  game_->interactNowYes();
+  ASSERT_EQ(py(), c.stopY);
+  ASSERT_EQ(px(), c.stopX);
+  for (int n = 0; n < 6000 && game_->panel != TAXIPANEL; ++n) frames(1);
+  ASSERT_EQ(game_->panel, TAXIPANEL) << "no taxi halted at the stop";
+  runMs(700);
+  key(key::Space);
+  ASSERT_EQ(game_->panel, DASHBOARDPANEL);
+  EXPECT_EQ(py(), c.asideY);
+  EXPECT_EQ(px(), c.asideX);
+  EXPECT_EQ(map().action[0], 0);
+  EXPECT_EQ(map().tileMapLayer4[c.asideY][c.asideX], TileMap::PLAYERCREATURE);
+  EXPECT_EQ(map().tileMapLayer4[c.stopY][c.stopX], 0);
+  // The taxi goes on its way without the player and does not stop for them again.
+  int head = -1;
+  for (int s = 1; s < TOTALCREATURE; ++s)
+    if (map().creatureID[s] == NPCTAXI1) head = s;
+  ASSERT_GE(head, 0);
+  const int taxiY = map().creatureTileY[head], taxiX = map().creatureTileX[head];
+  frames(300);
+  EXPECT_EQ(game_->panel, DASHBOARDPANEL);
+  EXPECT_TRUE(map().creatureID[head] != NPCTAXI1 || map().creatureTileY[head] != taxiY ||
+              map().creatureTileX[head] != taxiX)
+      << "the taxi still stands at " << taxiY << "," << taxiX;
+  EXPECT_EQ(py(), c.asideY);
+  EXPECT_EQ(px(), c.asideX);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStop, TaxiDecline,
+                         ::testing::Values(StopCase{"StarHill", SVSTAR, 29, 39, 29, 38, EAST, 29, 38},
+                                           StopCase{"OldDistrict", SVOLD, 29, 40, 29, 39, EAST, 29, 39},
+                                           StopCase{"Suburb", SVSUBURB, 20, 26, 21, 26, NORTH, 21, 26},
+                                           StopCase{"AspirePark", SVPARK, 10, 55, 11, 55, NORTH, 9, 55},
+                                           StopCase{"Downtown", SVDOWNTOWN, 14, 40, 13, 40, SOUTH, 13, 40},
+                                           StopCase{"SouthMetro", SVMETRO, 14, 40, 13, 40, SOUTH, 13, 40}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(TaxiPanel, TheNightGreetingShowsYetAWaryRiderIsDrivenAndPaysAsUsual) {
   useArea(SVOLD);

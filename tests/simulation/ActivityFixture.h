@@ -17,6 +17,8 @@ class ActivityFixture : public SimFixture {
     game_->loadJobXMLData(readAsset("xml/Job.xml"));
     makeGrid();
     game_->tileMap->initializeTileMap();
+    // Floor everywhere, indoors and out: getting up looks for floor to stand on.
+    for (auto& row : map().tileMapLayer1) row.fill(3);
     showDashboard();
     game_->myProfile.voiceOn = true;
     player().character = 1;

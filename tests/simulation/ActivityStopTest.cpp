@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ActivityFixture.h"
@@ -58,25 +59,42 @@ TEST_F(ActivityStopTest, EachActivityGetsThePlayerUpItsOwnWay) {
   }
 }
 
-TEST_F(ActivityStopTest, AStepOffIntoAWallOrAPersonOrOffTheGridStandsUpInPlace) {
+TEST_F(ActivityStopTest, AStepOffBarredByAWallAPersonFurnitureOrTheGridsEdgeTakesTheNextFreeSide) {
   struct Case {
     const char* name;
     int x;
-    bool wall, person;
+    std::vector<std::pair<int, int>> walls, people, furniture;
+    int wantY, wantX;
   };
-  for (const Case& c : {Case{"a wall to the west", 20, true, false}, Case{"someone to the west", 20, false, true},
-                        Case{"the grid's edge", 0, false, false}}) {
+  // Asked to go west from (20, x): then north, south, east; boxed in, in place.
+  const std::vector<Case> cases = {
+      {"a wall to the west", 20, {{20, 19}}, {}, {}, 19, 20},
+      {"someone to the west", 20, {}, {{20, 19}}, {}, 19, 20},
+      {"a table to the west", 20, {}, {}, {{20, 19}}, 19, 20},
+      {"the grid's edge", 0, {}, {}, {}, 19, 0},
+      {"west and north barred", 20, {{20, 19}}, {}, {{19, 20}}, 21, 20},
+      {"only east is free", 20, {{20, 19}, {21, 20}}, {{19, 20}}, {}, 20, 21},
+      {"boxed in", 20, {{20, 19}, {19, 20}}, {{20, 21}}, {{21, 20}}, 20, 20},
+  };
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    map().tileMapLayer2[20][19] = c.wall ? 5 : 0;
-    map().tileMapLayer4[20][19] = c.person ? 111 : 0;
+    map().tileMapLayer2 = {};
+    map().tileMapLayer3 = {};
+    map().tileMapLayer4 = {};
     at(BFLATOLDA, 20, c.x, EAST);
+    for (const auto& [y, x] : c.walls) map().tileMapLayer2[y][x] = 481;
+    for (const auto& [y, x] : c.people) map().tileMapLayer4[y][x] = 111;
+    for (const auto& [y, x] : c.furniture) map().tileMapLayer3[y][x] = 969;
     start(ACTSLEEP, 0, ANIMSLEEP);
     game_->stopActivityNow();
-    EXPECT_EQ(px(), c.x);
+    EXPECT_EQ(py(), c.wantY);
+    EXPECT_EQ(px(), c.wantX);
+    EXPECT_EQ(map().direction[0], EAST);
     EXPECT_EQ(map().action[0], 0);
-    EXPECT_EQ(map().tileMapLayer4[20][c.x], TileMap::PLAYERCREATURE);
-    if (c.person) {
-      EXPECT_EQ(map().tileMapLayer4[20][19], 111);
+    EXPECT_EQ(map().tileMapLayer4[c.wantY][c.wantX], TileMap::PLAYERCREATURE);
+    for (const auto& [y, x] : c.people) EXPECT_EQ(map().tileMapLayer4[y][x], 111);
+    if (c.wantY != 20 || c.wantX != c.x) {
+      EXPECT_EQ(map().tileMapLayer4[20][c.x], 0);
     }
   }
 }

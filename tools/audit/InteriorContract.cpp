@@ -9,6 +9,8 @@
 #include <sstream>
 #include <tuple>
 
+#include "world/GettingUp.h"
+
 namespace fs = std::filesystem;
 
 namespace audit {
@@ -183,11 +185,11 @@ InteriorContract parseInteriorContract(std::string_view text, const std::string&
       continue;
     }
     // What follows the tiles: B; N [B]; [N] B; or nothing.
-    const bool needsBuilding =
-        e.kind == "band" || e.kind == "arrive" || e.kind == "exit" || e.kind == "walk" || e.kind == "stand";
+    const bool needsBuilding = e.kind == "band" || e.kind == "arrive" || e.kind == "exit" || e.kind == "walk" ||
+                               e.kind == "stand" || e.kind == "rise";
     const bool takesId = e.kind == "object" || e.kind == "wall" || e.kind == "floor" || e.kind == "exit";
     if (!needsBuilding && !takesId && e.kind != "blocked") {
-      fail("unknown kind '" + e.kind + "' (band arrive exit walk stand object wall floor blocked)");
+      fail("unknown kind '" + e.kind + "' (band arrive exit walk stand rise object wall floor blocked)");
       continue;
     }
     // blocked: nothing; band arrive walk stand: B; exit: [N] B; object wall floor: N [B].
@@ -202,6 +204,10 @@ InteriorContract parseInteriorContract(std::string_view text, const std::string&
     }
     if (e.kind == "band" && groups != 1) {
       fail("a band is one rectangle of tiles");
+      continue;
+    }
+    if (e.kind == "rise" && (groups != 2 || e.tiles.size() != 2)) {
+      fail("a rise is the seat's tile, then the tile the player gets up onto");
       continue;
     }
     const bool idGiven = (e.kind == "exit" && values.size() == 2) || (takesId && e.kind != "exit");
@@ -373,6 +379,85 @@ std::vector<std::string> checkInteriorContract(const InteriorContract& contract,
   return problems;
 }
 
+std::vector<std::string> checkSeatRises(const InteriorContract& contract, const AreaMap& map,
+                                        const std::map<std::string, sv::TmxMap>& versions) {
+  std::vector<std::string> problems;
+  const std::string& source = contract.source;
+  const auto at = [&](const InteriorEntry& e) { return source + ":" + std::to_string(e.line) + ": "; };
+  std::map<std::pair<int, int>, const InteriorEntry*> rises;  // by the seat's tile
+  std::map<std::string, std::vector<const InteriorEntry*>> exits;  // by building
+  std::map<std::string, std::vector<std::pair<int, int>>> arrivals;
+  for (const InteriorEntry& e : contract.entries) {
+    if (e.kind == "exit") exits[e.building].push_back(&e);
+    if (e.kind == "arrive") arrivals[e.building].insert(arrivals[e.building].end(), e.tiles.begin(), e.tiles.end());
+    if (e.kind != "rise") continue;
+    const auto [it, fresh] = rises.emplace(e.tiles[0], &e);
+    if (!fresh)
+      problems.push_back(at(e) + "rise " + tileName(e.tiles[0].first, e.tiles[0].second) +
+                         ": the seat has its rise on line " + std::to_string(it->second->line) + " already");
+  }
+  for (const std::string& file : map.files) {
+    const std::string version = versionOf(file);
+    const auto found = versions.find(version);
+    if (found == versions.end()) continue;
+    const sv::TmxMap& m = found->second;
+    std::map<std::pair<int, int>, Reach> fromArrival;
+    for (const auto& [b, tiles] : arrivals)
+      for (const auto& t : tiles)
+        if (!fromArrival.count(t)) fromArrival.emplace(t, reachFrom(m, map.name, t.first, t.second));
+    // A seat the player can sit on: one of the eight tiles round it is reached from an arrival.
+    const auto sitOn = [&](const std::string& building, int y, int x) {
+      for (const auto& a : arrivals[building])
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx)
+            if ((dy || dx) && onGrid(y + dy, x + dx) && fromArrival.at(a)[y + dy][x + dx]) return true;
+      return false;
+    };
+    // Every seat says where the player gets up from it.
+    for (int y = 0; y < sv::TOTALTILEROW; ++y)
+      for (int x = 0; x < sv::TOTALTILECOL; ++x) {
+        const Cell c = cellOf(m, y, x);
+        if (sv::isSeatObject(c.object) && !rises.count({y, x}))
+          problems.push_back(source + ": tmx/" + file + " " + tileName(y, x) + " holds seat " +
+                             std::to_string(c.object) + ", which has no rise entry (the tile the player gets up onto)");
+      }
+    for (const auto& [seat, e] : rises) {
+      const auto [sy, sx] = seat;
+      const auto [ry, rx] = e->tiles[1];
+      const Cell c = cellOf(m, sy, sx);
+      std::string why;
+      if (!sv::isSeatObject(c.object)) {
+        why = "is not a seat (" + describe(c) + ")";
+      } else {
+        const int side = sv::seatFacesSouth(c.object) ? sv::SOUTH : sv::NORTH;
+        const sv::GettingUpTile game =
+            sv::gettingUpTile(sy, sx, side, [&](int y, int x) { return isFree(cellOf(m, y, x)); });
+        const Reach reach = reachFrom(m, map.name, ry, rx);
+        const auto reached = [&](const InteriorEntry* exit) {
+          return std::any_of(exit->tiles.begin(), exit->tiles.end(), [&](const auto& t) {
+            if (!(exit->hasId && exit->low >= 481)) return reach[t.first][t.second];
+            const std::pair<int, int> sides[] = {{t.first - 1, t.second}, {t.first, t.second + 1},
+                                                 {t.first + 1, t.second}, {t.first, t.second - 1}};
+            return std::any_of(std::begin(sides), std::end(sides), [&](const auto& n) {
+              return onGrid(n.first, n.second) && reach[n.first][n.second];
+            });
+          });
+        };
+        const auto& ways = exits[e->building];
+        if (!isFree(cellOf(m, ry, rx)))
+          why = "gets up onto " + tileName(ry, rx) + ", which is not free floor (" + describe(cellOf(m, ry, rx)) + ")";
+        else if (!game.found || game.y != ry || game.x != rx)
+          why = "gets up onto " + tileName(ry, rx) + ", but the game gets up " +
+                (game.found ? "onto " + tileName(game.y, game.x) : std::string("nowhere beside it"));
+        else if (sitOn(e->building, sy, sx) && std::none_of(ways.begin(), ways.end(), reached))
+          why = "gets up onto " + tileName(ry, rx) + ", from where no exit of " + e->building + " is reached on foot";
+      }
+      if (!why.empty()) problems.push_back(at(*e) + "rise " + version + " " + tileName(sy, sx) + " " + why);
+    }
+  }
+  return problems;
+}
+
 std::vector<std::string> checkDayAndDark(const AreaMap& map, const std::map<std::string, sv::TmxMap>& versions) {
   std::vector<std::string> problems;
   if (map.files.size() != 2) return problems;
@@ -424,6 +509,7 @@ void checkInteriors(const fs::path& assets, const AreaTable& areas, Report& repo
     for (const std::string& e : contract.errors) report.problems.push_back(e);
     for (std::string& p : checkInteriorContract(contract, map, versions, report))
       report.problems.push_back(std::move(p));
+    for (std::string& p : checkSeatRises(contract, map, versions)) report.problems.push_back(std::move(p));
   }
   // A contract no interior of the table asks for is a typing slip in its name.
   std::error_code ec;

@@ -16,7 +16,7 @@ namespace audit {
 
 struct InteriorEntry {
   int line = 0;
-  std::string kind;                        // band arrive exit walk stand object wall floor blocked
+  std::string kind;                        // band arrive exit walk stand rise object wall floor blocked
   std::vector<std::pair<int, int>> tiles;  // (row, column)
   bool hasId = false;
   int low = 0, high = 0;  // the id (or id range) of object, wall, floor and exit
@@ -38,6 +38,12 @@ InteriorContract parseInteriorContract(std::string_view text, const std::string&
 // contract and to the rules every interior keeps. One line per problem.
 std::vector<std::string> checkInteriorContract(const InteriorContract& contract, const AreaMap& map,
                                                const std::map<std::string, sv::TmxMap>& versions, Report& report);
+
+// Every seat of both versions has its rise entry, and each rise names the tile
+// the game gets up onto: free floor beside the seat, with a walk to an exit
+// wherever the player can reach the seat from an arrival.
+std::vector<std::string> checkSeatRises(const InteriorContract& contract, const AreaMap& map,
+                                        const std::map<std::string, sv::TmxMap>& versions);
 
 // Day and Dark block the same cells; one line per cell that differs (at most a few).
 std::vector<std::string> checkDayAndDark(const AreaMap& map, const std::map<std::string, sv::TmxMap>& versions);

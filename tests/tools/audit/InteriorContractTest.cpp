@@ -291,6 +291,103 @@ TEST(InteriorContract, DayAndDarkBlockTheSameCells) {
       << problems[0];
 }
 
+// A seat of the restaurant at 10,10 facing south with its table in front: it
+// gets up west of the seat; the table gone, onto the row in front.
+TEST(InteriorContract, EverySeatRisesOntoTheFreeTileTheGameGetsUpOnto) {
+  const auto rises = [](Interior& f, const std::string& more, const sv::TmxMap* dark = nullptr) {
+    const audit::InteriorContract c =
+        audit::parseInteriorContract(std::string(f.base) + more, "maps/BMetro6.contract", f.area);
+    EXPECT_TRUE(c.errors.empty()) << joined(c.errors);
+    std::map<std::string, sv::TmxMap> versions{{"BMetro6Day", f.map}, {"BMetro6Dark", dark ? *dark : f.map}};
+    return audit::checkSeatRises(c, f.area, versions);
+  };
+  struct Case {
+    const char* entries;
+    std::function<void(Interior&)> draw;
+    const char* problem;  // empty: the seat rises as the game does
+  };
+  const auto seat = [](int gid, bool table) {
+    return [=](Interior& f) {
+      f.map.layers[2][10][10] = gid;
+      if (table) f.map.layers[2][11][10] = 969;
+    };
+  };
+  const Case cases[] = {
+      {"rise 10,10 10,9 BFASTFOODMETRO", seat(929, true), ""},
+      {"rise 10,10 11,10 BFASTFOODMETRO", seat(929, false), ""},
+      {"rise 10,10 9,10 BFASTFOODMETRO", seat(930, false), ""},
+      {"rise 10,10 11,10 BFASTFOODMETRO", seat(929, true), "gets up onto 11,10, which is not free floor"},
+      {"rise 10,10 9,10 BFASTFOODMETRO", seat(929, true), "gets up onto 9,10, but the game gets up onto 10,9"},
+      {"rise 10,10 10,9 BFASTFOODMETRO",
+       [](Interior& f) {
+         f.map.layers[2][10][10] = 929;
+         f.map.layers[2][11][10] = f.map.layers[2][10][9] = f.map.layers[2][10][11] = f.map.layers[2][9][10] = 969;
+       },
+       "which is not free floor"},
+      {"rise 10,10 11,10 BFASTFOODMETRO",
+       [](Interior& f) {
+         f.map.layers[2][10][10] = 929;
+         f.ring(11, 10);
+         f.map.layers[1][10][10] = 0;
+       },
+       "gets up onto 11,10, from where no exit of BFASTFOODMETRO is reached on foot"},
+      // A seat in a room the player never enters asks for no walk out.
+      {"rise 10,10 11,10 BFASTFOODMETRO",
+       [](Interior& f) {
+         f.map.layers[2][10][10] = 929;
+         for (int y = 8; y <= 13; ++y)
+           for (int x = 8; x <= 12; ++x)
+             if (y == 8 || y == 13 || x == 8 || x == 12) f.map.layers[1][y][x] = 481;
+       },
+       ""},
+      {"rise 12,12 12,13 BFASTFOODMETRO", seat(929, false), "12,12 is not a seat"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entries);
+    Interior f;
+    c.draw(f);
+    std::vector<std::string> problems = rises(f, std::string("BMetro6 ") + c.entries + "\n");
+    if (*c.problem == 0) {
+      EXPECT_TRUE(problems.empty()) << joined(problems);
+      continue;
+    }
+    // By day and by night; a rise on no seat leaves that seat without one too.
+    EXPECT_EQ(having(problems, c.problem).size(), 2u) << joined(problems);
+    EXPECT_NE(having(problems, "maps/BMetro6.contract:7: rise BMetro6Day").size(), 0u) << joined(problems);
+  }
+
+  // A seat without its rise, one seat named twice, and a seat whose rise the night blocks.
+  Interior f;
+  f.map.layers[2][10][10] = 929;
+  f.map.layers[2][20][20] = 930;
+  auto problems = rises(f, "BMetro6 rise 10,10 11,10 BFASTFOODMETRO\nBMetro6 rise 10,10 11,10 BFASTFOODMETRO\n");
+  EXPECT_EQ(having(problems, "tmx/BMetro6Day.tmx 20,20 holds seat 930, which has no rise entry").size(), 1u)
+      << joined(problems);
+  EXPECT_EQ(having(problems, "tmx/BMetro6Dark.tmx 20,20 holds seat 930").size(), 1u) << joined(problems);
+  EXPECT_EQ(having(problems, "maps/BMetro6.contract:8: rise 10,10: the seat has its rise on line 7 already").size(),
+            1u)
+      << joined(problems);
+  EXPECT_EQ(problems.size(), 3u) << joined(problems);
+  sv::TmxMap dark = f.map;
+  dark.layers[2][11][10] = 1017;
+  problems = rises(f, "BMetro6 rise 10,10 11,10 BFASTFOODMETRO\nBMetro6 rise 20,20 19,20 BFASTFOODMETRO\n", &dark);
+  ASSERT_EQ(problems.size(), 1u) << joined(problems);
+  EXPECT_NE(problems[0].find("rise BMetro6Dark 10,10 gets up onto 11,10, which is not free floor"), std::string::npos)
+      << problems[0];
+
+  // A rise names the seat, then one tile, then the building.
+  for (const char* line : {"BMetro6 rise 1,1 BSUSHI", "BMetro6 rise 1,1-2 1,3 BSUSHI", "BMetro6 rise 1,1 1,2 1,3 BSUSHI"}) {
+    const audit::InteriorContract bad = audit::parseInteriorContract(line, "maps/BMetro6.contract", kFoodCourt);
+    ASSERT_EQ(bad.errors.size(), 1u) << line;
+    EXPECT_NE(bad.errors[0].find("a rise is the seat's tile, then the tile the player gets up onto"), std::string::npos)
+        << bad.errors[0];
+  }
+  const audit::InteriorContract unnamed =
+      audit::parseInteriorContract("BMetro6 rise 1,1 1,2", "maps/BMetro6.contract", kFoodCourt);
+  ASSERT_EQ(unnamed.errors.size(), 1u);
+  EXPECT_NE(unnamed.errors[0].find("'rise' takes a building after its tiles"), std::string::npos) << unnamed.errors[0];
+}
+
 // ---- against an assets folder ----
 
 std::string tmxOf(int floor) {
