@@ -831,6 +831,7 @@ class SVGainwright : public DisplayObject {
   // Work and study families (simulation/ActivityWork.cpp, ActivityStudy.cpp).
   void runPartTimeSlice();
   void runWorkTaskSlice();
+  void finishWorkTask();  // the running task's time is complete: scored, screen out
   void runCollectPaySlice();
   void runOfficeSlice();  // applying for a job or the visa, asking for promotion
   bool refuseOfficeSlice(int act);

@@ -270,8 +270,9 @@ void SVGainwright::rateWorkPerformance() {
   if (!workScheduleShown || !workSchedule) return;
   showWorkScore(scored, score);
   show(workSchedule.get(), kDays[static_cast<std::size_t>(scored - 1)].button, false);
-  if (p.hour != 24) return;
-  // The shift ends at midnight as a break ends.
+  // The shift ends at midnight as a break ends; a task done on the stroke of
+  // midnight is ended as done by its caller.
+  if (p.hour != 24 || p.jobTime >= maxJobTime) return;
   const int act = activity;
   leaveWorkSpot(act);
   activityFrame = -1;

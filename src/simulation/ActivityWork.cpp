@@ -251,18 +251,7 @@ void SVGainwright::runWorkTaskSlice() {
     return;
   }
   if (p.jobTime >= maxJobTime) {
-    leaveWorkSpot(act);
-    panel_parts::setVisible(dashboardPanel.get(), "stopButton", false);
-    jobStatus(*this, "workDone");
-    rateWorkPerformance();
-    loopOff(*this);
-    if (myProfile.soundOn) playSound("CorrectSound");
-    workScheduleShown = false;
-    job_screens::slideOut(*this, &SVGainwright::workSchedule, [](SVGainwright& g) { g.removeWorkSchedule(); });
-    activityFrame = -1;
-    currentTarget = act;
-    activity = 0;
-    checkAmbience();
+    finishWorkTask();
     return;
   }
   // A break: too tired, too hungry, or a task somehow still running after
@@ -283,6 +272,22 @@ void SVGainwright::runWorkTaskSlice() {
   workScheduleShown = false;
   loopOff(*this);
   job_screens::slideOut(*this, &SVGainwright::workSchedule, [](SVGainwright& g) { g.removeWorkSchedule(); });
+}
+
+void SVGainwright::finishWorkTask() {
+  const int act = activity;
+  leaveWorkSpot(act);
+  panel_parts::setVisible(dashboardPanel.get(), "stopButton", false);
+  jobStatus(*this, "workDone");
+  rateWorkPerformance();
+  loopOff(*this);
+  if (myProfile.soundOn) playSound("CorrectSound");
+  workScheduleShown = false;
+  job_screens::slideOut(*this, &SVGainwright::workSchedule, [](SVGainwright& g) { g.removeWorkSchedule(); });
+  activityFrame = -1;
+  currentTarget = act;
+  activity = 0;
+  checkAmbience();
 }
 
 void SVGainwright::runCollectPaySlice() {
