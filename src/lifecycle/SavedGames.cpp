@@ -5,7 +5,9 @@
 // that cannot be read as a sound game is shown as damaged and never loaded, so
 // neither a crash nor a hand-edited file can put a broken game in play.
 #include <charconv>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <span>
@@ -30,6 +32,9 @@ namespace {
 constexpr int kSlotCount = 3;
 constexpr const char* kFormatKey = "saveFormat";
 constexpr const char* kSentinelKey = "noticeBoard";  // a slot is used once its Player record holds it
+// Today's shift flags belong to the game object, not the record; the Player
+// store keeps them beside it so that a reload scores the day as it stood.
+constexpr const char* kShiftKeys[] = {"lateWork", "workBreak"};
 constexpr double kCanvasShift = 80;
 
 std::string playerStoreName(int slot) { return slot == 1 ? "Player" : "Player" + std::to_string(slot); }
@@ -295,6 +300,18 @@ SlotRead readRecords(const LocalStore& players, const LocalStore& items) {
     applyFills<Item>(itemFields(), itemRead.fills, itemDefaults, read.item);
     read.filled = playerRead.fills.size() + itemRead.fills.size();
   }
+  // A slot saved before they were kept has neither: a shift on time and whole.
+  bool* shift[] = {&read.lateWork, &read.workBreak};
+  for (std::size_t n = 0; n < std::size(kShiftKeys); ++n) {
+    if (!players.has(kShiftKeys[n])) continue;
+    const auto v = players.getBool(kShiftKeys[n]);
+    if (!v) {
+      read.damaged = true;
+      read.problem = std::string("the key ") + kShiftKeys[n] + " does not hold a value of its kind";
+      return read;
+    }
+    *shift[n] = *v;
+  }
   // A game saved before the 24th story character existed.
   if (read.player.NPCID[23] == 0) read.player.NPCID[23] = NPCSAMUEL;
 
@@ -482,6 +499,8 @@ void SVGainwright::saveGameNow() {
   items.setInt(kFormatKey, saveFormatVersion);
   writeFields<Player>(players, playerFields(), *myPlayer);
   writeFields<Item>(items, itemFields(), *myItem);
+  players.setBool(kShiftKeys[0], lateWork);
+  players.setBool(kShiftKeys[1], workBreak);
   if (!runtime.stores.flushTogether(players, items)) {
     // The files still hold the old game; so must the stores in memory.
     restore(players, oldPlayers);
@@ -546,8 +565,12 @@ void SVGainwright::loadGameNow() {
   currentTarget = 0;
   targetTileY = targetTileX = 0;
   pathPossible = false;
-  lateWork = false;
-  workBreak = false;
+  lateWork = read.lateWork;
+  workBreak = read.workBreak;
+  // Today's task length is never saved: it is the loaded day's, as the work
+  // spot would set it, so the day scores as it would have without the reload.
+  maxJobTime = 0;
+  if (myPlayer->job != 0 && myPlayer->day >= 1 && myPlayer->day <= 5) setMaxJobTime();
   napCounter = 0;
   hungryCounter = 0;
 

@@ -1,5 +1,7 @@
 // Work days played over the real assets from a saved game: a new file clerk
-// at the advertising agency works the day's filing to the closing hour.
+// at the advertising agency works the day's filing to the closing hour, and
+// a day part worked, saved and loaded again in a game just started scores as
+// it would have without the reload.
 #include <functional>
 
 #include "LoadScreenFixture.h"
@@ -113,6 +115,91 @@ TEST_F(WorkDayPlayTest, ANewClerkHiredAtTenFilesToTheClosingHourAndTheDayIsDoneA
   EXPECT_EQ(game_->panel, EXPRESSIONPANEL);
   EXPECT_EQ(game_->tempString5, "avaHappy");
   EXPECT_EQ(p.jobPerformance[0], 4) << "midnight finds the day already scored";
+}
+
+// Started late or on time: two hours of the eight filed, saved at 23:30 with
+// the shift left off, loaded again in a game just started and slept past midnight.
+class PartWorkedDayPlayTest : public WorkDayPlayTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PartWorkedDayPlayTest, SavedAndLoadedItScoresAtMidnightAsWithoutTheReload) {
+  const bool late = GetParam();
+  const int want = late ? 3 : 4;
+  int unloaded = -1;
+  seedGame(
+      [&](SVGainwright& g, Player& p) {
+        p.building = BAPARTMENT;
+        p.home = BAPARTMENT;
+        p.tileY = 20;
+        p.tileX = 30;
+        p.day = 1;
+        p.hour = 23;
+        p.minute = 30;
+        p.energy = 500;
+        hire(g, p, JOBADCLERK);
+        g.setMaxJobTime();  // as the work spot measured the day
+        p.jobTime = 120;
+        g.lateWork = late;
+        g.workBreak = true;
+      },
+      [&](SVGainwright& g) {
+        // That run going on to midnight without a reload.
+        g.advanceTime(15);
+        g.advanceTime(15);
+        unloaded = g.myPlayer->jobPerformance[0];
+      });
+  EXPECT_EQ(unloaded, want);
+
+  loadSlot1(BAPARTMENT);
+  TileMap& m = *game_->tileMap;
+  Player& p = *game_->myPlayer;
+  // A bed with free floor to its east, where the player lies down from.
+  int bedY = -1, bedX = -1;
+  for (int y = 0; y < TOTALTILEROW && bedY < 0; ++y)
+    for (int x = 1; x + 1 < TOTALTILECOL && bedY < 0; ++x) {
+      const int gid = m.tileMapLayer3[y][x];
+      const bool bed = gid == 1102 || gid == 1104 || gid == 1107 || gid == 1111;
+      if (bed && m.tileMapLayer1[y][x + 1] != 0 && m.tileMapLayer2[y][x + 1] == 0 && m.tileMapLayer3[y][x + 1] == 0 &&
+          m.tileMapLayer4[y][x + 1] == 0 && m.tileMapLayer2[y][x - 1] == 0 && m.tileMapLayer4[y][x - 1] == 0) {
+        bedY = y;
+        bedX = x;
+      }
+    }
+  ASSERT_GE(bedY, 0) << "the apartment has a bed with room beside it";
+  game_->placePlayerNow(bedY, bedX + 1, WEST, 0);
+  game_->showContextPlayer();
+  ASSERT_EQ(game_->currentTarget, ACTSLEEP);
+  key(key::Enter);
+  ASSERT_EQ(game_->activity, ACTSLEEP);
+  ASSERT_TRUE(runUntil([&] { return p.day == 2; }, 5000));
+  EXPECT_EQ(p.jobPerformance[0], want);
+  EXPECT_EQ(p.jobExperience, want);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnTimeOrLate, PartWorkedDayPlayTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Late" : "OnTime"; });
+
+TEST_F(WorkDayPlayTest, AMeetingBrokenOffThenSavedLoadedAndFinishedKeepsTheBreaksPointOff) {
+  seedGame([](SVGainwright& g, Player& p) {
+    p.building = BADAGENCY;
+    p.tileY = 6;
+    p.tileX = 14;
+    p.direction = EAST;
+    p.day = 5;  // the account executive's Friday: the client meeting
+    p.hour = 13;
+    p.minute = 0;
+    hire(g, p, JOBACCOUNTEXEC);
+    p.jobTime = 120;
+    g.workBreak = true;
+  });
+  loadSlot1(BADAGENCY);
+  startTodaysTask(ACTCLIENTMEETING);
+  EXPECT_FALSE(game_->lateWork);  // a resumed task is never late
+  ASSERT_TRUE(runUntil([&] { return game_->activity == 0; }, 15000));
+  const Player& p = *game_->myPlayer;
+  EXPECT_EQ(p.jobTime, 240);
+  EXPECT_EQ(status(), jobText("workDone"));
+  EXPECT_EQ(p.jobPerformance[4], 4);  // whole, one off for the break before the save
+  EXPECT_EQ(p.jobExperience, 4);
 }
 
 }  // namespace
