@@ -817,7 +817,6 @@ class SVGainwright : public DisplayObject {
   void runPayDueSlice(bool bill);
   void runRentHomeSlice();
   void runSetHomeSlice();
-  void runLaterActivitySlice(const char* family);  // the branches the earning rules fill
   // Errands and foraging (simulation/ActivityErrands.cpp, simulation/ActivityForage.cpp).
   void runRefuelSlice();
   void runNoticeBoardSlice();
