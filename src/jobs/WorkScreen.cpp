@@ -10,7 +10,6 @@
 #include "jobs/JobScreens.h"
 #include "platform/core/Log.h"
 #include "platform/display/Keys.h"
-#include "world/TileMap.h"
 
 namespace sv {
 
@@ -63,27 +62,15 @@ bool isMeeting(int work) {
 }
 
 // The models take their marks beside the player; a model not in today is not
-// sent for. The show alone gets two spectators, where there is room for them.
-void lineUpRunway(TileMap& m, bool show) {
-  struct Mark {
-    int id, y, x, facing;
-  };
-  static constexpr Mark kModels[] = {
-      {NPCMODEL1, 6, 14, SOUTH}, {NPCMODEL2, 6, 15, SOUTH}, {NPCNAOMI, 6, 16, SOUTH}, {NPCCATWALK, 6, 11, SOUTH}};
-  for (const Mark& mark : kModels)
-    for (int slot = 1; slot < TOTALCREATURE; ++slot)
-      if (m.creatureID[slot] == mark.id) {
-        if (m.tileMapLayer4[mark.y][mark.x] == 0 || m.tileMapLayer4[mark.y][mark.x] == mark.id)
-          m.placeCreature(slot, mark.id, mark.y, mark.x, mark.facing, 0);
-        break;
-      }
+// sent for. The show alone gets two spectators.
+void lineUpRunway(SVGainwright& g, bool show) {
+  g.moveNPC(NPCMODEL1, 6, 14, SOUTH);
+  g.moveNPC(NPCMODEL2, 6, 15, SOUTH);
+  g.moveNPC(NPCNAOMI, 6, 16, SOUTH);
+  g.moveNPC(NPCCATWALK, 6, 11, SOUTH);
   if (!show) return;
-  static constexpr Mark kSpectators[] = {{NPCCUSTOMER7, 8, 12, EAST}, {NPCCUSTOMER6, 8, 17, WEST}};
-  for (const Mark& mark : kSpectators) {
-    const int slot = m.firstFreeSlot(1);
-    if (slot < 0 || m.tileMapLayer4[mark.y][mark.x] != 0) continue;
-    m.placeCreature(slot, mark.id, mark.y, mark.x, mark.facing, 0);
-  }
+  g.addNPC(NPCCUSTOMER7, 8, 12, EAST);
+  g.addNPC(NPCCUSTOMER6, 8, 17, WEST);
 }
 
 }  // namespace
@@ -212,7 +199,7 @@ void SVGainwright::startWorkNow() {
     placePlayerNow(10, 5, SOUTH, ANIMDANCE1);
   else if (w == WORKRUNAWAYSHOW || w == WORKCATWALKREHEARSAL)
     placePlayerNow(6, 13, SOUTH, 0);
-  if ((w == WORKRUNAWAYSHOW || w == WORKCATWALKREHEARSAL) && tileMap) lineUpRunway(*tileMap, w == WORKRUNAWAYSHOW);
+  if (w == WORKRUNAWAYSHOW || w == WORKCATWALKREHEARSAL) lineUpRunway(*this, w == WORKRUNAWAYSHOW);
 }
 
 void SVGainwright::addWorkXP(const PointerEvent&) { addWorkXPNow(); }

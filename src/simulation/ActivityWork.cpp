@@ -136,17 +136,6 @@ int ceoOf(int job) {
   }
 }
 
-// Takes everyone with that id off the map.
-void removePerson(TileMap* map, int id) {
-  if (!map || id == 0) return;
-  for (int s = 1; s < TOTALCREATURE; ++s) {
-    if (map->creatureID[s] != id) continue;
-    TileMap::setCell(map->tileMapLayer4, map->creatureTileY[s], map->creatureTileX[s], 0);
-    map->creatureID[s] = map->creatureTileY[s] = map->creatureTileX[s] = 0;
-    map->direction[s] = map->action[s] = 0;
-  }
-}
-
 }  // namespace
 
 void SVGainwright::runPartTimeSlice() {
@@ -433,7 +422,7 @@ void SVGainwright::runOfficeSlice() {
           myAchievement->aCEO = true;
           showAchievementPopup("aCEO");
         }
-        removePerson(tileMap.get(), ceo);
+        removeNPC(ceo);
       }
       assignWorkSchedule();
       if (myProfile.soundOn) playSound("CorrectSound");

@@ -500,6 +500,7 @@ TEST_F(ActivityWorkTest, BecomingTheBossTakesTheOldBossOffTheMap) {
     map().creatureTileY[3] = 5;
     map().creatureTileX[3] = 7;
     map().tileMapLayer4[5][7] = NPCCEOAD;
+    place(5, NPCCEOAD, 8, 9);  // a second of her: only the first goes
     start(ACTASKPROMOTION, 4);
     EXPECT_EQ(runUntilEnd(), 4);
     EXPECT_EQ(p.job, JOBADCEO);
@@ -507,6 +508,8 @@ TEST_F(ActivityWorkTest, BecomingTheBossTakesTheOldBossOffTheMap) {
     EXPECT_TRUE(game_->myAchievement->aCEO);
     EXPECT_EQ(map().creatureID[3], 0);
     EXPECT_EQ(map().tileMapLayer4[5][7], 0);
+    EXPECT_EQ(map().creatureID[5], NPCCEOAD);
+    EXPECT_EQ(map().tileMapLayer4[8][9], NPCCEOAD);
     EXPECT_EQ(p.jobPerformance, (std::array<std::int32_t, 5>{}));
     if (game_->panel != DASHBOARDPANEL) game_->panel = DASHBOARDPANEL;
   }
