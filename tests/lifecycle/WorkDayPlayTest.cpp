@@ -150,21 +150,9 @@ TEST_P(PartWorkedDayPlayTest, SavedAndLoadedItScoresAtMidnightAsWithoutTheReload
   EXPECT_EQ(unloaded, want);
 
   loadSlot1(BAPARTMENT);
-  TileMap& m = *game_->tileMap;
   Player& p = *game_->myPlayer;
-  // A bed with free floor to its east, where the player lies down from.
   int bedY = -1, bedX = -1;
-  for (int y = 0; y < TOTALTILEROW && bedY < 0; ++y)
-    for (int x = 1; x + 1 < TOTALTILECOL && bedY < 0; ++x) {
-      const int gid = m.tileMapLayer3[y][x];
-      const bool bed = gid == 1102 || gid == 1104 || gid == 1107 || gid == 1111;
-      if (bed && m.tileMapLayer1[y][x + 1] != 0 && m.tileMapLayer2[y][x + 1] == 0 && m.tileMapLayer3[y][x + 1] == 0 &&
-          m.tileMapLayer4[y][x + 1] == 0 && m.tileMapLayer2[y][x - 1] == 0 && m.tileMapLayer4[y][x - 1] == 0) {
-        bedY = y;
-        bedX = x;
-      }
-    }
-  ASSERT_GE(bedY, 0) << "the apartment has a bed with room beside it";
+  ASSERT_TRUE(bedWithRoomBeside(bedY, bedX)) << "the apartment has a bed with room beside it";
   game_->placePlayerNow(bedY, bedX + 1, WEST, 0);
   game_->showContextPlayer();
   ASSERT_EQ(game_->currentTarget, ACTSLEEP);
