@@ -38,7 +38,6 @@ constexpr std::array<DayRow, 5> kDays{{
     {"thursdayTitle", "thursdayID", "thuWorkText", "thuTimeText", "thuLengthText", "thuScore", "thuWorkButton"},
     {"fridayTitle", "fridayID", "friWorkText", "friTimeText", "friLengthText", "friScore", "friWorkButton"},
 }};
-constexpr std::array<const char*, 4> kBonusButtons{"skillBonus1", "skillBonus2", "skillBonus3", "skillBonus4"};
 
 constexpr int kPenaltyTasks[] = {ACTPHOTOSHOOTSESSION, ACTRUNAWAYSHOW,     ACTCOURTSESSION,     ACTCLIENTMEETING,
                                  ACTACCOUNTMEETING,    ACTCREATIVEMEETING, ACTPRODUCTIONMEETING};
@@ -102,9 +101,7 @@ void SVGainwright::showWorkSchedule() {
   for (int n = 0; n < 5; ++n)
     createFrameSlot(n + 2, 40, 40, job_screens::part(s, kDays[static_cast<std::size_t>(n)].score));
   // 5.
-  if (myProfile.dPad)
-    for (const char* pad : {"leftButton", "topButton", "rightButton", "bottomButton"})
-      show(dashboardPanel.get(), pad, false);
+  job_screens::showDirectionPad(*this, false);
   // 6.
   for (std::size_t n = 0; n < 5; ++n) {
     const DayRow& d = kDays[n];
@@ -131,12 +128,12 @@ void SVGainwright::showWorkSchedule() {
   setText(s, "instructionText", tempString1);
   // 10-11.
   writeWorkSkill();
-  for (const char* b : kBonusButtons) show(s, b, false);
+  job_screens::hideBonuses(s);
   // 12.
   if (myProfile.soundOn) playSound("PageTurnSound");
   // 13.
   for (const DayRow& d : kDays) job_screens::onPress(*this, s, d.button, kStart, &SVGainwright::startWork);
-  for (const char* b : kBonusButtons) job_screens::onPress(*this, s, b, kBonus, &SVGainwright::addWorkXP);
+  job_screens::wireBonuses(*this, s, kBonus, &SVGainwright::addWorkXP);
 }
 
 void SVGainwright::writeWorkSkill() {
@@ -208,9 +205,7 @@ void SVGainwright::addWorkXPNow() {
   DisplayObject* s = workSchedule.get();
   if (!s || !myPlayer) return;
   // One bonus a slice: nothing to take once the four are hidden.
-  bool any = false;
-  for (const char* b : kBonusButtons) any = any || shown(s, b);
-  if (!any) return;
+  if (!job_screens::bonusShown(s)) return;
   Player& p = *myPlayer;
   if (const career::Employer* e = career::employerOfJob(p.job)) {
     const int gain = p.genetic == e->talent ? 500 : 250;
@@ -219,7 +214,7 @@ void SVGainwright::addWorkXPNow() {
     job_screens::writeSkill(s, "XP +" + std::to_string(gain), skill / 1000000.0, job_screens::skillValueText(skill));
   }
   if (myProfile.soundOn) playSound("CorrectSound");
-  for (const char* b : kBonusButtons) show(s, b, false);
+  job_screens::hideBonuses(s);
 }
 
 void SVGainwright::showWorkScore(int myDay, int myScore) {
@@ -292,14 +287,12 @@ void SVGainwright::removeWorkSchedule() {
   scorePoint = Point{};
   // 2.
   for (const DayRow& d : kDays) job_screens::offPress(s, d.button, kStart);
-  for (const char* b : kBonusButtons) job_screens::offPress(s, b, kBonus);
+  job_screens::unwireBonuses(s, kBonus);
   // 3.
   job_screens::takeDown(*this, &SVGainwright::workSchedule);
   workDay = 0;
   // 4.
-  if (myProfile.dPad)
-    for (const char* pad : {"leftButton", "topButton", "rightButton", "bottomButton"})
-      show(dashboardPanel.get(), pad, true);
+  job_screens::showDirectionPad(*this, true);
   // 5. Input goes back only from this screen: another one opened meanwhile keeps it.
   const bool owned = panel == WORKPANEL;
   if (owned) {
@@ -362,30 +355,13 @@ void SVGainwright::runWorkKeys(int code) {
     return;
   }
   if (!s || !myPlayer) return;
-  switch (code) {
-    case key::Enter:
-      if (myPlayer->day >= 1 && myPlayer->day <= 5 && shown(s, "day") &&
-          shown(s, kDays[static_cast<std::size_t>(myPlayer->day - 1)].button))
-        startWorkNow();
-      break;
-    case key::Left:
-      if (shown(s, "skillBonus1")) addWorkXPNow();
-      break;
-    case key::Up:
-      if (shown(s, "skillBonus2")) addWorkXPNow();
-      break;
-    case key::Down:
-      if (shown(s, "skillBonus3")) addWorkXPNow();
-      break;
-    case key::Right:
-      if (shown(s, "skillBonus4")) addWorkXPNow();
-      break;
-    default:
-      queryUIText(mobileVersion ? "stopMobUI" : "stopPCUI");
-      setText(dashboardPanel.get(), "statusText", tempString1);
-      sayNo();
-      break;
+  if (code != key::Enter) {
+    job_screens::bonusKey(*this, s, code, &SVGainwright::addWorkXPNow);
+    return;
   }
+  if (myPlayer->day >= 1 && myPlayer->day <= 5 && shown(s, "day") &&
+      shown(s, kDays[static_cast<std::size_t>(myPlayer->day - 1)].button))
+    startWorkNow();
 }
 
 }  // namespace sv

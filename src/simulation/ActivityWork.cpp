@@ -222,11 +222,10 @@ void SVGainwright::runWorkTaskSlice() {
     if (activity != act) return;  // fainted
     writeWorkSkill();
     if (DisplayObject* s = workSchedule.get()) {
-      for (const char* b : {"skillBonus1", "skillBonus2", "skillBonus3", "skillBonus4"}) job_screens::show(s, b, false);
-      if (act != ACTPSYCHIATRISTSESSION) {
-        const int n = static_cast<int>(runtime.random.next() * 4) + 1;
-        job_screens::show(s, "skillBonus" + std::to_string(n), true);
-      }
+      if (act == ACTPSYCHIATRISTSESSION)
+        job_screens::hideBonuses(s);
+      else
+        job_screens::offerBonus(*this, s);
     }
     if (act == ACTPHOTOSHOOTSESSION && tileMap) {
       const int pose = p.jobTime == 60 ? ANIMPOSE2 : p.jobTime == 120 ? ANIMPOSE3 : p.jobTime == 180 ? ANIMPOSE4 : 0;
