@@ -5,9 +5,7 @@
 // that cannot be read as a sound game is shown as damaged and never loaded, so
 // neither a crash nor a hand-edited file can put a broken game in play.
 #include <charconv>
-#include <cstddef>
 #include <cstdint>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <span>
@@ -34,7 +32,13 @@ constexpr const char* kFormatKey = "saveFormat";
 constexpr const char* kSentinelKey = "noticeBoard";  // a slot is used once its Player record holds it
 // Today's shift flags belong to the game object, not the record; the Player
 // store keeps them beside it so that a reload scores the day as it stood.
-constexpr const char* kShiftKeys[] = {"lateWork", "workBreak"};
+struct ShiftKey {
+  const char* key;
+  bool saved_games::SlotRead::*read;
+  bool SVGainwright::*game;
+};
+constexpr ShiftKey kShiftKeys[] = {{"lateWork", &saved_games::SlotRead::lateWork, &SVGainwright::lateWork},
+                                   {"workBreak", &saved_games::SlotRead::workBreak, &SVGainwright::workBreak}};
 constexpr double kCanvasShift = 80;
 
 std::string playerStoreName(int slot) { return slot == 1 ? "Player" : "Player" + std::to_string(slot); }
@@ -301,16 +305,15 @@ SlotRead readRecords(const LocalStore& players, const LocalStore& items) {
     read.filled = playerRead.fills.size() + itemRead.fills.size();
   }
   // A slot saved before they were kept has neither: a shift on time and whole.
-  bool* shift[] = {&read.lateWork, &read.workBreak};
-  for (std::size_t n = 0; n < std::size(kShiftKeys); ++n) {
-    if (!players.has(kShiftKeys[n])) continue;
-    const auto v = players.getBool(kShiftKeys[n]);
+  for (const ShiftKey& shift : kShiftKeys) {
+    if (!players.has(shift.key)) continue;
+    const auto v = players.getBool(shift.key);
     if (!v) {
       read.damaged = true;
-      read.problem = std::string("the key ") + kShiftKeys[n] + " does not hold a value of its kind";
+      read.problem = std::string("the key ") + shift.key + " does not hold a value of its kind";
       return read;
     }
-    *shift[n] = *v;
+    read.*shift.read = *v;
   }
   // A game saved before the 24th story character existed.
   if (read.player.NPCID[23] == 0) read.player.NPCID[23] = NPCSAMUEL;
@@ -499,8 +502,7 @@ void SVGainwright::saveGameNow() {
   items.setInt(kFormatKey, saveFormatVersion);
   writeFields<Player>(players, playerFields(), *myPlayer);
   writeFields<Item>(items, itemFields(), *myItem);
-  players.setBool(kShiftKeys[0], lateWork);
-  players.setBool(kShiftKeys[1], workBreak);
+  for (const ShiftKey& shift : kShiftKeys) players.setBool(shift.key, this->*shift.game);
   if (!runtime.stores.flushTogether(players, items)) {
     // The files still hold the old game; so must the stores in memory.
     restore(players, oldPlayers);
@@ -565,8 +567,7 @@ void SVGainwright::loadGameNow() {
   currentTarget = 0;
   targetTileY = targetTileX = 0;
   pathPossible = false;
-  lateWork = read.lateWork;
-  workBreak = read.workBreak;
+  for (const ShiftKey& shift : kShiftKeys) this->*shift.game = read.*shift.read;
   // Today's task length is never saved: it is the loaded day's, as the work
   // spot would set it, so the day scores as it would have without the reload.
   maxJobTime = 0;
