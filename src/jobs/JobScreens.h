@@ -1,5 +1,6 @@
 // What the work, class and promotion screens share: the slides, parts found
-// by name anywhere in the screen, and pointer wiring that never outlives the game.
+// by name anywhere in the screen, pointer wiring that never outlives the game,
+// and the schedules' progress, bonus buttons, direction pad and keys.
 #pragma once
 #include <array>
 #include <functional>
