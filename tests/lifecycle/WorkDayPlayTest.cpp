@@ -27,7 +27,6 @@ class WorkDayPlayTest : public SlotScreenTest {
     p.energy = 1000;
     p.hunger = 2000;
     p.endurance = 60;
-    p.workVisa = 3;
     edit(*earlier, p);
     p.previousBuilding = p.building;
     earlier->currentSaveSlot = 1;
