@@ -819,7 +819,6 @@ class SVGainwright : public DisplayObject {
   void runPayDueSlice(bool bill);
   void runRentHomeSlice();
   void runSetHomeSlice();
-  void runLaterActivitySlice(const char* family);  // the branches the earning rules fill
   // Errands and foraging (simulation/ActivityErrands.cpp, simulation/ActivityForage.cpp).
   void runRefuelSlice();
   void runNoticeBoardSlice();
@@ -833,6 +832,7 @@ class SVGainwright : public DisplayObject {
   // Work and study families (simulation/ActivityWork.cpp, ActivityStudy.cpp).
   void runPartTimeSlice();
   void runWorkTaskSlice();
+  void finishWorkTask();  // the running task's time is complete: scored, screen out
   void runCollectPaySlice();
   void runOfficeSlice();  // applying for a job or the visa, asking for promotion
   bool refuseOfficeSlice(int act);

@@ -457,19 +457,11 @@ void SVGainwright::switchLightCamp() {
       map.tileMapLayer1[r][c] = 308 + dy * 16 + dx + 1;
     }
   map.tileMapLayer3[y][x] = 0;
-  for (int slot = 1; slot < TOTALCREATURE; ++slot) {
-    if (map.creatureID[slot] != 0) continue;
-    map.creatureID[slot] = NPCCAMPFIRE;
-    map.creatureTileY[slot] = y;
-    map.creatureTileX[slot] = x;
-    map.direction[slot] = NORTH;
-    map.action[slot] = 0;
-    map.myCurrentFrame[slot] = 0;
-    map.offsetY[slot] = map.offsetX[slot] = 0;
-    map.tileMapLayer4[y][x] = NPCCAMPFIRE;
+  if (map.firstFreeSlot(1) < 0) {
+    log::line("switchLightCamp: every creature slot is taken, the fire is lit without its flames");
     return;
   }
-  log::line("switchLightCamp: every creature slot is taken, the fire is lit without its flames");
+  addNPC(NPCCAMPFIRE, y, x, NORTH);
 }
 
 }  // namespace sv

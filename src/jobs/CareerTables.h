@@ -77,5 +77,6 @@ std::int64_t slicePay(int job, int activity);
 std::int64_t weekPay(int job, const int* week);
 // The class period of an hour: 1 for 8-10 h ... 5 for 20-22 h, else 0.
 int classPeriod(int hour);
+inline constexpr int kClassMinutes = 180;  // a class fills its three-hour period
 
 }  // namespace sv::career

@@ -19,7 +19,6 @@ using job_screens::shown;
 
 constexpr char kStart[] = "startClass";
 constexpr char kBonus[] = "addClassXP";
-constexpr std::array<const char*, 4> kBonusButtons{"skillBonus1", "skillBonus2", "skillBonus3", "skillBonus4"};
 constexpr std::array<const char*, 5> kPeriods{"8:00 am to 10:59 am", "11:00 am to 1:59 pm", "2:00 pm to 4:59 pm",
                                               "5:00 pm to 7:59 pm", "8:00 pm to 10:59 pm"};
 
@@ -70,19 +69,17 @@ void SVGainwright::showClassSchedule() {
   writeClassSkill();
   // 8-9.
   classTime = period ? 60 * ((p.hour - 8) % 3) + 15 * (p.minute / 15) : 0;
-  showProgress(static_cast<int>(classTime / 180.0 * 100));
+  job_screens::showShare(*this, classTime, career::kClassMinutes);
   // 10.
-  if (myProfile.dPad)
-    for (const char* pad : {"leftButton", "topButton", "rightButton", "bottomButton"})
-      show(dashboardPanel.get(), pad, false);
+  job_screens::showDirectionPad(*this, false);
   show(dashboardPanel.get(), "stopButton", true);
-  for (const char* b : kBonusButtons) show(s, b, false);
+  job_screens::hideBonuses(s);
   // 11.
   if (myProfile.soundOn) playSound("PageTurnSound");
   // 12.
   for (int n = 1; n <= 5; ++n)
     job_screens::onPress(*this, s, numbered("class", n, "Button"), kStart, &SVGainwright::startClass);
-  for (const char* b : kBonusButtons) job_screens::onPress(*this, s, b, kBonus, &SVGainwright::addClassXP);
+  job_screens::wireBonuses(*this, s, kBonus, &SVGainwright::addClassXP);
 }
 
 void SVGainwright::writeClassSkill() {
@@ -141,9 +138,7 @@ void SVGainwright::addClassXP(const PointerEvent&) { addClassXPNow(); }
 void SVGainwright::addClassXPNow() {
   DisplayObject* s = classSchedule.get();
   if (!s || !myPlayer) return;
-  bool any = false;
-  for (const char* b : kBonusButtons) any = any || shown(s, b);
-  if (!any) return;
+  if (!job_screens::bonusShown(s)) return;
   Player& p = *myPlayer;
   // 1.
   classCounter += 15;
@@ -167,7 +162,7 @@ void SVGainwright::addClassXPNow() {
   }
   // 4.
   if (myProfile.soundOn) playSound("CorrectSound");
-  for (const char* b : kBonusButtons) show(s, b, false);
+  job_screens::hideBonuses(s);
 }
 
 void SVGainwright::removeClassSchedule() {
@@ -175,13 +170,11 @@ void SVGainwright::removeClassSchedule() {
   if (!s) return;
   // 1.
   for (int n = 1; n <= 5; ++n) job_screens::offPress(s, numbered("class", n, "Button"), kStart);
-  for (const char* b : kBonusButtons) job_screens::offPress(s, b, kBonus);
+  job_screens::unwireBonuses(s, kBonus);
   // 2.
   job_screens::takeDown(*this, &SVGainwright::classSchedule);
   // 3.
-  if (myProfile.dPad)
-    for (const char* pad : {"leftButton", "topButton", "rightButton", "bottomButton"})
-      show(dashboardPanel.get(), pad, true);
+  job_screens::showDirectionPad(*this, true);
   // 4. Only a class screen that still owns input hands it back.
   if (panel == SCHOOLPANEL) {
     panel = DASHBOARDPANEL;
@@ -196,28 +189,11 @@ void SVGainwright::runClassKeys(int code) {
   }
   DisplayObject* s = classSchedule.get();
   if (!s) return;
-  switch (code) {
-    case key::Enter:
-      if (shown(s, "day") && classScheduleShown) startClassNow();
-      break;
-    case key::Left:
-      if (shown(s, "skillBonus1")) addClassXPNow();
-      break;
-    case key::Up:
-      if (shown(s, "skillBonus2")) addClassXPNow();
-      break;
-    case key::Down:
-      if (shown(s, "skillBonus3")) addClassXPNow();
-      break;
-    case key::Right:
-      if (shown(s, "skillBonus4")) addClassXPNow();
-      break;
-    default:
-      queryUIText(mobileVersion ? "stopMobUI" : "stopPCUI");
-      setText(dashboardPanel.get(), "statusText", tempString1);
-      sayNo();
-      break;
+  if (code != key::Enter) {
+    job_screens::bonusKey(*this, s, code, &SVGainwright::addClassXPNow);
+    return;
   }
+  if (shown(s, "day") && classScheduleShown) startClassNow();
 }
 
 }  // namespace sv

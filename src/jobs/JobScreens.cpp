@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/display/Keys.h"
 #include "platform/screens/PanelParts.h"
 #include "platform/text/TextField.h"
 #include "platform/time/Tween.h"
@@ -77,6 +78,51 @@ void onPress(SVGainwright& game, DisplayObject* screen, const std::string& name,
 
 void offPress(DisplayObject* screen, const std::string& name, const char* handler) {
   if (DisplayObject* p = part(screen, name)) p->removePointerListener(PointerEventType::Down, handler);
+}
+
+void showShare(SVGainwright& game, int done, int whole) { game.showProgress(whole > 0 ? done * 100 / whole : 0); }
+
+void showDirectionPad(SVGainwright& game, bool visible) {
+  if (!game.myProfile.dPad) return;
+  for (const char* pad : {"leftButton", "topButton", "rightButton", "bottomButton"})
+    show(game.dashboardPanel.get(), pad, visible);
+}
+
+bool bonusShown(DisplayObject* screen) {
+  return std::any_of(kBonusButtons.begin(), kBonusButtons.end(), [&](const char* b) { return shown(screen, b); });
+}
+
+void hideBonuses(DisplayObject* screen) {
+  for (const char* b : kBonusButtons) show(screen, b, false);
+}
+
+void offerBonus(SVGainwright& game, DisplayObject* screen) {
+  hideBonuses(screen);
+  const auto n = static_cast<std::size_t>(game.runtime.random.next() * 4);
+  show(screen, kBonusButtons[std::min<std::size_t>(n, 3)], true);
+}
+
+void wireBonuses(SVGainwright& game, DisplayObject* screen, const char* handler, Press method) {
+  for (const char* b : kBonusButtons) onPress(game, screen, b, handler, method);
+}
+
+void unwireBonuses(DisplayObject* screen, const char* handler) {
+  for (const char* b : kBonusButtons) offPress(screen, b, handler);
+}
+
+void bonusKey(SVGainwright& game, DisplayObject* screen, int code, void (SVGainwright::*take)()) {
+  int button = -1;
+  if (code == key::Left) button = 0;
+  if (code == key::Up) button = 1;
+  if (code == key::Down) button = 2;
+  if (code == key::Right) button = 3;
+  if (button >= 0) {
+    if (shown(screen, kBonusButtons[static_cast<std::size_t>(button)])) (game.*take)();
+    return;
+  }
+  game.queryUIText(game.mobileVersion ? "stopMobUI" : "stopPCUI");
+  setText(game.dashboardPanel.get(), "statusText", game.tempString1);
+  game.sayNo();
 }
 
 void writeSkill(DisplayObject* screen, const std::string& title, double share, const std::string& value) {

@@ -1,6 +1,8 @@
 // What the work, class and promotion screens share: the slides, parts found
-// by name anywhere in the screen, and pointer wiring that never outlives the game.
+// by name anywhere in the screen, pointer wiring that never outlives the game,
+// and the schedules' progress, bonus buttons, direction pad and keys.
 #pragma once
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,6 +31,24 @@ bool shown(DisplayObject* screen, const std::string& name);
 
 void onPress(SVGainwright& game, DisplayObject* screen, const std::string& name, const char* handler, Press method);
 void offPress(DisplayObject* screen, const std::string& name, const char* handler);
+
+// The progress icon for `done` of `whole`; an empty icon when there is no whole.
+void showShare(SVGainwright& game, int done, int whole);
+
+// The dashboard's direction pad, for a player who uses it: hidden while a
+// schedule is up, shown again when it goes.
+void showDirectionPad(SVGainwright& game, bool visible);
+
+// The four skill bonus buttons of a schedule, answered by Left, Up, Down and Right.
+inline constexpr std::array<const char*, 4> kBonusButtons{"skillBonus1", "skillBonus2", "skillBonus3", "skillBonus4"};
+bool bonusShown(DisplayObject* screen);  // any of the four: one is there to take
+void hideBonuses(DisplayObject* screen);
+void offerBonus(SVGainwright& game, DisplayObject* screen);  // one of the four, drawn at random
+void wireBonuses(SVGainwright& game, DisplayObject* screen, const char* handler, Press method);
+void unwireBonuses(DisplayObject* screen, const char* handler);
+// A key of a schedule other than Enter and Space: an arrow takes its bonus
+// when that button is shown; any other key answers with the stop hint.
+void bonusKey(SVGainwright& game, DisplayObject* screen, int code, void (SVGainwright::*take)());
 
 // The skill area: title, bar (fill of `share` x 300 pixels) and value.
 void writeSkill(DisplayObject* screen, const std::string& title, double share, const std::string& value);

@@ -10,7 +10,6 @@
 #include "jobs/JobScreens.h"
 #include "platform/core/Log.h"
 #include "platform/display/Keys.h"
-#include "world/TileMap.h"
 
 namespace sv {
 
@@ -39,7 +38,6 @@ constexpr std::array<DayRow, 5> kDays{{
     {"thursdayTitle", "thursdayID", "thuWorkText", "thuTimeText", "thuLengthText", "thuScore", "thuWorkButton"},
     {"fridayTitle", "fridayID", "friWorkText", "friTimeText", "friLengthText", "friScore", "friWorkButton"},
 }};
-constexpr std::array<const char*, 4> kBonusButtons{"skillBonus1", "skillBonus2", "skillBonus3", "skillBonus4"};
 
 constexpr int kPenaltyTasks[] = {ACTPHOTOSHOOTSESSION, ACTRUNAWAYSHOW,     ACTCOURTSESSION,     ACTCLIENTMEETING,
                                  ACTACCOUNTMEETING,    ACTCREATIVEMEETING, ACTPRODUCTIONMEETING};
@@ -63,27 +61,15 @@ bool isMeeting(int work) {
 }
 
 // The models take their marks beside the player; a model not in today is not
-// sent for. The show alone gets two spectators, where there is room for them.
-void lineUpRunway(TileMap& m, bool show) {
-  struct Mark {
-    int id, y, x, facing;
-  };
-  static constexpr Mark kModels[] = {
-      {NPCMODEL1, 6, 14, SOUTH}, {NPCMODEL2, 6, 15, SOUTH}, {NPCNAOMI, 6, 16, SOUTH}, {NPCCATWALK, 6, 11, SOUTH}};
-  for (const Mark& mark : kModels)
-    for (int slot = 1; slot < TOTALCREATURE; ++slot)
-      if (m.creatureID[slot] == mark.id) {
-        if (m.tileMapLayer4[mark.y][mark.x] == 0 || m.tileMapLayer4[mark.y][mark.x] == mark.id)
-          m.placeCreature(slot, mark.id, mark.y, mark.x, mark.facing, 0);
-        break;
-      }
+// sent for. The show alone gets two spectators.
+void lineUpRunway(SVGainwright& g, bool show) {
+  g.moveNPC(NPCMODEL1, 6, 14, SOUTH);
+  g.moveNPC(NPCMODEL2, 6, 15, SOUTH);
+  g.moveNPC(NPCNAOMI, 6, 16, SOUTH);
+  g.moveNPC(NPCCATWALK, 6, 11, SOUTH);
   if (!show) return;
-  static constexpr Mark kSpectators[] = {{NPCCUSTOMER7, 8, 12, EAST}, {NPCCUSTOMER6, 8, 17, WEST}};
-  for (const Mark& mark : kSpectators) {
-    const int slot = m.firstFreeSlot(1);
-    if (slot < 0 || m.tileMapLayer4[mark.y][mark.x] != 0) continue;
-    m.placeCreature(slot, mark.id, mark.y, mark.x, mark.facing, 0);
-  }
+  g.addNPC(NPCCUSTOMER7, 8, 12, EAST);
+  g.addNPC(NPCCUSTOMER6, 8, 17, WEST);
 }
 
 }  // namespace
@@ -115,9 +101,7 @@ void SVGainwright::showWorkSchedule() {
   for (int n = 0; n < 5; ++n)
     createFrameSlot(n + 2, 40, 40, job_screens::part(s, kDays[static_cast<std::size_t>(n)].score));
   // 5.
-  if (myProfile.dPad)
-    for (const char* pad : {"leftButton", "topButton", "rightButton", "bottomButton"})
-      show(dashboardPanel.get(), pad, false);
+  job_screens::showDirectionPad(*this, false);
   // 6.
   for (std::size_t n = 0; n < 5; ++n) {
     const DayRow& d = kDays[n];
@@ -144,12 +128,12 @@ void SVGainwright::showWorkSchedule() {
   setText(s, "instructionText", tempString1);
   // 10-11.
   writeWorkSkill();
-  for (const char* b : kBonusButtons) show(s, b, false);
+  job_screens::hideBonuses(s);
   // 12.
   if (myProfile.soundOn) playSound("PageTurnSound");
   // 13.
   for (const DayRow& d : kDays) job_screens::onPress(*this, s, d.button, kStart, &SVGainwright::startWork);
-  for (const char* b : kBonusButtons) job_screens::onPress(*this, s, b, kBonus, &SVGainwright::addWorkXP);
+  job_screens::wireBonuses(*this, s, kBonus, &SVGainwright::addWorkXP);
 }
 
 void SVGainwright::writeWorkSkill() {
@@ -212,7 +196,7 @@ void SVGainwright::startWorkNow() {
     placePlayerNow(10, 5, SOUTH, ANIMDANCE1);
   else if (w == WORKRUNAWAYSHOW || w == WORKCATWALKREHEARSAL)
     placePlayerNow(6, 13, SOUTH, 0);
-  if ((w == WORKRUNAWAYSHOW || w == WORKCATWALKREHEARSAL) && tileMap) lineUpRunway(*tileMap, w == WORKRUNAWAYSHOW);
+  if (w == WORKRUNAWAYSHOW || w == WORKCATWALKREHEARSAL) lineUpRunway(*this, w == WORKRUNAWAYSHOW);
 }
 
 void SVGainwright::addWorkXP(const PointerEvent&) { addWorkXPNow(); }
@@ -221,9 +205,7 @@ void SVGainwright::addWorkXPNow() {
   DisplayObject* s = workSchedule.get();
   if (!s || !myPlayer) return;
   // One bonus a slice: nothing to take once the four are hidden.
-  bool any = false;
-  for (const char* b : kBonusButtons) any = any || shown(s, b);
-  if (!any) return;
+  if (!job_screens::bonusShown(s)) return;
   Player& p = *myPlayer;
   if (const career::Employer* e = career::employerOfJob(p.job)) {
     const int gain = p.genetic == e->talent ? 500 : 250;
@@ -232,7 +214,7 @@ void SVGainwright::addWorkXPNow() {
     job_screens::writeSkill(s, "XP +" + std::to_string(gain), skill / 1000000.0, job_screens::skillValueText(skill));
   }
   if (myProfile.soundOn) playSound("CorrectSound");
-  for (const char* b : kBonusButtons) show(s, b, false);
+  job_screens::hideBonuses(s);
 }
 
 void SVGainwright::showWorkScore(int myDay, int myScore) {
@@ -270,8 +252,9 @@ void SVGainwright::rateWorkPerformance() {
   if (!workScheduleShown || !workSchedule) return;
   showWorkScore(scored, score);
   show(workSchedule.get(), kDays[static_cast<std::size_t>(scored - 1)].button, false);
-  if (p.hour != 24) return;
-  // The shift ends at midnight as a break ends.
+  // The shift ends at midnight as a break ends; a task done on the stroke of
+  // midnight is ended as done by its caller.
+  if (p.hour != 24 || p.jobTime >= maxJobTime) return;
   const int act = activity;
   leaveWorkSpot(act);
   activityFrame = -1;
@@ -304,14 +287,12 @@ void SVGainwright::removeWorkSchedule() {
   scorePoint = Point{};
   // 2.
   for (const DayRow& d : kDays) job_screens::offPress(s, d.button, kStart);
-  for (const char* b : kBonusButtons) job_screens::offPress(s, b, kBonus);
+  job_screens::unwireBonuses(s, kBonus);
   // 3.
   job_screens::takeDown(*this, &SVGainwright::workSchedule);
   workDay = 0;
   // 4.
-  if (myProfile.dPad)
-    for (const char* pad : {"leftButton", "topButton", "rightButton", "bottomButton"})
-      show(dashboardPanel.get(), pad, true);
+  job_screens::showDirectionPad(*this, true);
   // 5. Input goes back only from this screen: another one opened meanwhile keeps it.
   const bool owned = panel == WORKPANEL;
   if (owned) {
@@ -374,30 +355,13 @@ void SVGainwright::runWorkKeys(int code) {
     return;
   }
   if (!s || !myPlayer) return;
-  switch (code) {
-    case key::Enter:
-      if (myPlayer->day >= 1 && myPlayer->day <= 5 && shown(s, "day") &&
-          shown(s, kDays[static_cast<std::size_t>(myPlayer->day - 1)].button))
-        startWorkNow();
-      break;
-    case key::Left:
-      if (shown(s, "skillBonus1")) addWorkXPNow();
-      break;
-    case key::Up:
-      if (shown(s, "skillBonus2")) addWorkXPNow();
-      break;
-    case key::Down:
-      if (shown(s, "skillBonus3")) addWorkXPNow();
-      break;
-    case key::Right:
-      if (shown(s, "skillBonus4")) addWorkXPNow();
-      break;
-    default:
-      queryUIText(mobileVersion ? "stopMobUI" : "stopPCUI");
-      setText(dashboardPanel.get(), "statusText", tempString1);
-      sayNo();
-      break;
+  if (code != key::Enter) {
+    job_screens::bonusKey(*this, s, code, &SVGainwright::addWorkXPNow);
+    return;
   }
+  if (myPlayer->day >= 1 && myPlayer->day <= 5 && shown(s, "day") &&
+      shown(s, kDays[static_cast<std::size_t>(myPlayer->day - 1)].button))
+    startWorkNow();
 }
 
 }  // namespace sv

@@ -3,6 +3,7 @@
 
 #include "engine/SVGainwright.h"
 #include "jobs/CareerTables.h"
+#include "jobs/JobScreens.h"
 #include "platform/screens/PanelParts.h"
 
 namespace sv {
@@ -32,7 +33,7 @@ void SVGainwright::increaseDuePay() {
 
 void SVGainwright::writePunchTime() {
   if (!myPlayer) return;
-  showProgress(maxJobTime > 0 ? myPlayer->jobTime * 100 / maxJobTime : 0);
+  job_screens::showShare(*this, myPlayer->jobTime, maxJobTime);
 }
 
 void SVGainwright::writeJobTitlePay() {

@@ -30,6 +30,15 @@ namespace {
 constexpr int kSlotCount = 3;
 constexpr const char* kFormatKey = "saveFormat";
 constexpr const char* kSentinelKey = "noticeBoard";  // a slot is used once its Player record holds it
+// Today's shift flags belong to the game object, not the record; the Player
+// store keeps them beside it so that a reload scores the day as it stood.
+struct ShiftKey {
+  const char* key;
+  bool saved_games::SlotRead::*read;
+  bool SVGainwright::*game;
+};
+constexpr ShiftKey kShiftKeys[] = {{"lateWork", &saved_games::SlotRead::lateWork, &SVGainwright::lateWork},
+                                   {"workBreak", &saved_games::SlotRead::workBreak, &SVGainwright::workBreak}};
 constexpr double kCanvasShift = 80;
 
 std::string playerStoreName(int slot) { return slot == 1 ? "Player" : "Player" + std::to_string(slot); }
@@ -295,6 +304,17 @@ SlotRead readRecords(const LocalStore& players, const LocalStore& items) {
     applyFills<Item>(itemFields(), itemRead.fills, itemDefaults, read.item);
     read.filled = playerRead.fills.size() + itemRead.fills.size();
   }
+  // A slot saved before they were kept has neither: a shift on time and whole.
+  for (const ShiftKey& shift : kShiftKeys) {
+    if (!players.has(shift.key)) continue;
+    const auto v = players.getBool(shift.key);
+    if (!v) {
+      read.damaged = true;
+      read.problem = std::string("the key ") + shift.key + " does not hold a value of its kind";
+      return read;
+    }
+    read.*shift.read = *v;
+  }
   // A game saved before the 24th story character existed.
   if (read.player.NPCID[23] == 0) read.player.NPCID[23] = NPCSAMUEL;
 
@@ -482,6 +502,7 @@ void SVGainwright::saveGameNow() {
   items.setInt(kFormatKey, saveFormatVersion);
   writeFields<Player>(players, playerFields(), *myPlayer);
   writeFields<Item>(items, itemFields(), *myItem);
+  for (const ShiftKey& shift : kShiftKeys) players.setBool(shift.key, this->*shift.game);
   if (!runtime.stores.flushTogether(players, items)) {
     // The files still hold the old game; so must the stores in memory.
     restore(players, oldPlayers);
@@ -546,8 +567,11 @@ void SVGainwright::loadGameNow() {
   currentTarget = 0;
   targetTileY = targetTileX = 0;
   pathPossible = false;
-  lateWork = false;
-  workBreak = false;
+  for (const ShiftKey& shift : kShiftKeys) this->*shift.game = read.*shift.read;
+  // Today's task length is never saved: it is the loaded day's, as the work
+  // spot would set it, so the day scores as it would have without the reload.
+  maxJobTime = 0;
+  if (myPlayer->job != 0 && myPlayer->day >= 1 && myPlayer->day <= 5) setMaxJobTime();
   napCounter = 0;
   hungryCounter = 0;
 

@@ -18,6 +18,9 @@ struct SlotRead {
   std::string problem;               // why it is damaged
   std::size_t filled = 0;            // keys or list values the slot lacked, given new-game values
   std::vector<std::string> clamped;  // keys whose values were brought within bounds
+  // Today's shift, kept beside the records: started late, broken off.
+  bool lateWork = false;
+  bool workBreak = false;
   Player player;
   Item item;
 };

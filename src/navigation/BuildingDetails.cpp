@@ -222,11 +222,11 @@ void SVGainwright::writeDetails() {
     checkWorkHere();
     if (workHere) {
       title("monthlyRentTitle", "mPayID");
-      setText(screen, "monthlyRentText", navigation::money(navigation::monthlyPay(p)));
+      writeJobTitlePay();
       title("dueRentTitle", "mPayDueID");
       setText(screen, "dueRentText", navigation::money(p.duePay));
       title("xpTitle", "expID");
-      setText(screen, "xpText", navigation::experienceLine(p));
+      showJobExperience();
     }
   }
   title("cashTitle", "cashID");

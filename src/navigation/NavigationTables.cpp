@@ -402,78 +402,6 @@ constexpr std::array<TaxiDestination, 16> kTaxi{{
     {"cityHallButton", "cityHallText", BCITYHALL, SVMETRO},
 }};
 
-// Hourly pay by job, 0 for none.
-constexpr std::array<int, 21> kHourlyPay{0,
-                                         PAYADCLERK,
-                                         PAYACCOUNTEXEC,
-                                         PAYACCOUNTMANAGER,
-                                         PAYADDIRECTOR,
-                                         PAYADCEO,
-                                         PAYLAWCLERK,
-                                         PAYLAWLAWYER,
-                                         PAYLAWPARTNER,
-                                         PAYLAWDIRECTOR,
-                                         PAYLAWCEO,
-                                         PAYTAILOR,
-                                         PAYASSISTANTDESIGN,
-                                         PAYFASHIONDESIGN,
-                                         PAYFASHIONDIRECTOR,
-                                         PAYFASHIONCEO,
-                                         PAYTRAINEE,
-                                         PAYMODEL,
-                                         PAYSUPERMODEL,
-                                         PAYMODELDIRECTOR,
-                                         PAYMODELCEO};
-
-int taskMinutes(int task) {
-  switch (task) {
-    case WORKCLIENTMEETING:
-      return WORKCLIENTMEETINGMAX;
-    case WORKWRITEPROPOSAL:
-      return WORKWRITEPROPOSALMAX;
-    case WORKACCOUNTMEETING:
-      return WORKACCOUNTMEETINGMAX;
-    case WORKCREATIVEMEETING:
-      return WORKCREATIVEMEETINGMAX;
-    case WORKREADPROPOSAL:
-      return WORKREADPROPOSALMAX;
-    case WORKPRODUCTIONMEETING:
-      return WORKPRODUCTIONMEETINGMAX;
-    case WORKRESEARCHCASE:
-      return WORKRESEARCHCASEMAX;
-    case WORKPREPARECASE:
-      return WORKPREPARECASEMAX;
-    case WORKCOURTSESSION:
-      return WORKCOURTSESSIONMAX;
-    case WORKPREPARECLOTH:
-      return WORKPREPARECLOTHMAX;
-    case WORKDESIGNCLOTH:
-      return WORKDESIGNCLOTHMAX;
-    case WORKSUPPLIERMEETING:
-      return WORKSUPPLIERMEETINGMAX;
-    case WORKRETAILMEETING:
-      return WORKRETAILMEETINGMAX;
-    case WORKPHOTOSHOOTSESSION:
-      return WORKPHOTOSHOOTSESSIONMAX;
-    case WORKRUNAWAYSHOW:
-      return WORKRUNAWAYSHOWMAX;
-    case WORKCATWALKREHEARSAL:
-      return WORKCATWALKREHEARSALMAX;
-    case WORKPHYSICALTRAINING:
-      return WORKPHYSICALTRAININGMAX;
-    case WORKPSYCHIATRISTSESSION:
-      return WORKPSYCHIATRISTSESSIONMAX;
-    case WORKSEWCLOTH:
-      return WORKSEWCLOTHMAX;
-    case WORKINVOICE:
-      return WORKINVOICEMAX;
-    case WORKSHOWMEETING:
-      return WORKSHOWMEETINGMAX;
-    default:
-      return 0;
-  }
-}
-
 }  // namespace
 
 const std::array<DistrictSetup, 9>& districtSetups() { return kDistricts; }
@@ -576,42 +504,5 @@ Tile hotspotTile(const std::string& button, int building, const Player& player, 
 const std::array<TaxiDestination, 16>& taxiDestinations() { return kTaxi; }
 
 std::string money(std::int64_t cents) { return "$" + SVGainwright::dollarText(cents); }
-
-std::int64_t monthlyPay(const Player& player) {
-  const int job = player.job;
-  if (job < 1 || job > 20) return 0;
-  const std::int64_t hourly = kHourlyPay[static_cast<std::size_t>(job)];
-  std::int64_t sum = 0;
-  for (const int task : player.jobSchedule) {
-    int factor = 1;
-    if (task == WORKPSYCHIATRISTSESSION) factor = 0;
-    if (job == JOBMODEL || job == JOBSUPERMODEL)
-      factor = task == WORKPHOTOSHOOTSESSION ? 1 : task == WORKRUNAWAYSHOW ? 4 : 0;
-    sum += taskMinutes(task) * hourly * factor / 60;
-  }
-  return sum;
-}
-
-std::string experienceLine(const Player& player) {
-  const int xp = player.jobExperience;
-  int percent = xp;
-  if (player.job >= 1 && player.job <= 20) {
-    switch ((player.job - 1) % 5) {
-      case 0:
-        percent = xp * 2;
-        break;
-      case 1:
-        percent = xp;
-        break;
-      case 2:
-        percent = xp / 2;
-        break;
-      default:
-        percent = xp / 4;
-        break;
-    }
-  }
-  return std::to_string(xp) + "(" + std::to_string(percent) + "%)";
-}
 
 }  // namespace sv::navigation

@@ -86,12 +86,8 @@ struct TaxiDestination {
 };
 const std::array<TaxiDestination, 16>& taxiDestinations();
 
-// --- Money and the work lines of the details ---
+// --- Money of the details ---
 // "$" and the cents as the shortest plain decimal: 2345 "$23.45", 1050 "$10.5".
 std::string money(std::int64_t cents);
-// What one full week of the job's scheduled tasks pays, in cents.
-std::int64_t monthlyPay(const Player& player);
-// "60(60%)": the experience and its share of the next promotion, by rung.
-std::string experienceLine(const Player& player);
 
 }  // namespace sv::navigation

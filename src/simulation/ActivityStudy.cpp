@@ -9,6 +9,7 @@
 #include "engine/CodeSets.h"
 #include "engine/SVGainwright.h"
 #include "engine/Saturating.h"
+#include "jobs/CareerTables.h"
 #include "jobs/JobScreens.h"
 #include "platform/core/Log.h"
 #include "platform/screens/PanelParts.h"
@@ -19,8 +20,6 @@ namespace {
 
 using StepOff = SVGainwright::StepOff;
 using LoopEnd = SVGainwright::LoopEnd;
-
-constexpr int kClassMinutes = 180;
 
 // Teachers and students of the schools, cleared when a class ends so the next
 // period can be seated.
@@ -96,19 +95,15 @@ void SVGainwright::runClassSlice() {
     classScheduleShown = false;
     job_screens::slideOut(*this, &SVGainwright::classSchedule, [](SVGainwright& g) { g.removeClassSchedule(); });
   };
-  if (classTime < kClassMinutes && p.morale > 0 && p.hunger >= 200 && p.energy >= 100) {
+  if (classTime < career::kClassMinutes && p.morale > 0 && p.hunger >= 200 && p.energy >= 100) {
     classTime += TIMESLICE;
-    showProgress(classTime * 100 / kClassMinutes);
+    job_screens::showShare(*this, classTime, career::kClassMinutes);
     deductEnergy();
     deductHunger();
     deductHygiene();
     decreaseMorale();
     if (activity != act) return;  // fainted: its stop has taken the screen down
-    if (DisplayObject* s = classSchedule.get()) {
-      for (const char* b : {"skillBonus1", "skillBonus2", "skillBonus3", "skillBonus4"}) job_screens::show(s, b, false);
-      const int n = static_cast<int>(runtime.random.next() * 4) + 1;
-      job_screens::show(s, "skillBonus" + std::to_string(n), true);
-    }
+    if (DisplayObject* s = classSchedule.get()) job_screens::offerBonus(*this, s);
     writeClassSkill();
     talkingLoop(*this, 8);
     advanceTime(TIMESLICE);
@@ -116,7 +111,7 @@ void SVGainwright::runClassSlice() {
     if (activity != act && classScheduleShown) stopActivityNow();
     return;
   }
-  if (classTime >= kClassMinutes) {
+  if (classTime >= career::kClassMinutes) {
     screenOut();
     showActivityStatus("aClassOK");
     stepOff(StepOff::West);

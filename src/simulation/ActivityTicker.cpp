@@ -128,14 +128,6 @@ void SVGainwright::runActivityTimeSlice() {
     voucherReveal();
 }
 
-void SVGainwright::runLaterActivitySlice(const char* family) {
-  // Until its rules exist the activity ends at once, so the player is never
-  // left in one that nothing can finish.
-  log::line(std::string("activity: the rules of ") + family + " (" + std::to_string(activity) +
-            ") are not in this build yet; it ends");
-  activityEnd(ActivityEndSpec().hideStop(!myPlayer || myPlayer->vehicleUsed == 0));
-}
-
 void SVGainwright::sliceCost() {
   advanceTime(TIMESLICE);
   deductEnergy();

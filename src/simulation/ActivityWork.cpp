@@ -136,17 +136,6 @@ int ceoOf(int job) {
   }
 }
 
-// Takes everyone with that id off the map.
-void removePerson(TileMap* map, int id) {
-  if (!map || id == 0) return;
-  for (int s = 1; s < TOTALCREATURE; ++s) {
-    if (map->creatureID[s] != id) continue;
-    TileMap::setCell(map->tileMapLayer4, map->creatureTileY[s], map->creatureTileX[s], 0);
-    map->creatureID[s] = map->creatureTileY[s] = map->creatureTileX[s] = 0;
-    map->direction[s] = map->action[s] = 0;
-  }
-}
-
 }  // namespace
 
 void SVGainwright::runPartTimeSlice() {
@@ -233,11 +222,10 @@ void SVGainwright::runWorkTaskSlice() {
     if (activity != act) return;  // fainted
     writeWorkSkill();
     if (DisplayObject* s = workSchedule.get()) {
-      for (const char* b : {"skillBonus1", "skillBonus2", "skillBonus3", "skillBonus4"}) job_screens::show(s, b, false);
-      if (act != ACTPSYCHIATRISTSESSION) {
-        const int n = static_cast<int>(runtime.random.next() * 4) + 1;
-        job_screens::show(s, "skillBonus" + std::to_string(n), true);
-      }
+      if (act == ACTPSYCHIATRISTSESSION)
+        job_screens::hideBonuses(s);
+      else
+        job_screens::offerBonus(*this, s);
     }
     if (act == ACTPHOTOSHOOTSESSION && tileMap) {
       const int pose = p.jobTime == 60 ? ANIMPOSE2 : p.jobTime == 120 ? ANIMPOSE3 : p.jobTime == 180 ? ANIMPOSE4 : 0;
@@ -251,18 +239,7 @@ void SVGainwright::runWorkTaskSlice() {
     return;
   }
   if (p.jobTime >= maxJobTime) {
-    leaveWorkSpot(act);
-    panel_parts::setVisible(dashboardPanel.get(), "stopButton", false);
-    jobStatus(*this, "workDone");
-    rateWorkPerformance();
-    loopOff(*this);
-    if (myProfile.soundOn) playSound("CorrectSound");
-    workScheduleShown = false;
-    job_screens::slideOut(*this, &SVGainwright::workSchedule, [](SVGainwright& g) { g.removeWorkSchedule(); });
-    activityFrame = -1;
-    currentTarget = act;
-    activity = 0;
-    checkAmbience();
+    finishWorkTask();
     return;
   }
   // A break: too tired, too hungry, or a task somehow still running after
@@ -283,6 +260,22 @@ void SVGainwright::runWorkTaskSlice() {
   workScheduleShown = false;
   loopOff(*this);
   job_screens::slideOut(*this, &SVGainwright::workSchedule, [](SVGainwright& g) { g.removeWorkSchedule(); });
+}
+
+void SVGainwright::finishWorkTask() {
+  const int act = activity;
+  leaveWorkSpot(act);
+  panel_parts::setVisible(dashboardPanel.get(), "stopButton", false);
+  jobStatus(*this, "workDone");
+  rateWorkPerformance();
+  loopOff(*this);
+  if (myProfile.soundOn) playSound("CorrectSound");
+  workScheduleShown = false;
+  job_screens::slideOut(*this, &SVGainwright::workSchedule, [](SVGainwright& g) { g.removeWorkSchedule(); });
+  activityFrame = -1;
+  currentTarget = act;
+  activity = 0;
+  checkAmbience();
 }
 
 void SVGainwright::runCollectPaySlice() {
@@ -428,7 +421,7 @@ void SVGainwright::runOfficeSlice() {
           myAchievement->aCEO = true;
           showAchievementPopup("aCEO");
         }
-        removePerson(tileMap.get(), ceo);
+        removeNPC(ceo);
       }
       assignWorkSchedule();
       if (myProfile.soundOn) playSound("CorrectSound");

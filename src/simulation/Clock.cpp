@@ -380,16 +380,31 @@ void SVGainwright::runClosingHourStep() {
   for (const DoorTile& d : kClosingDoors)
     if (d.building == p.building) door = &d;
   if (!door || !tileMap) return;  // homes, all-night places and the rest stay open
+  // A task whose last quarter hour ends at the closing time is done, not cut short.
+  const bool taskDone = activity >= ACTCLIENTMEETING && activity <= ACTSHOWMEETING && p.jobTime >= maxJobTime;
+  if (taskDone) {
+    writePunchTime();
+    finishWorkTask();
+  }
+  const bool cutOff = activity != 0;
   // The work screen goes with the day's task; the class screen keeps its stop button.
   if (workSchedule && workScheduleShown) leaveWorkSchedule();
   TileMap& map = *tileMap;
   // A rented cafe room is the player's until its own hour.
   if (!(p.building == BINTERNETCAFE && p.roomDailyOK)) {
+    // What was cut short leaves no share of itself on the progress icon.
+    if (cutOff) showProgress(0);
     movePlayer(map, door->y, door->x, SOUTH);
     activity = 0;
     activityFrame = -1;
     ticketPurchased = false;
     showContextPlayer();
+    // The finished day keeps its word on the status line over the cursor's.
+    if (taskDone) {
+      tempString1.clear();
+      queryJob("workDone");
+      panel_parts::setText(dashboardPanel.get(), "statusText", tempString1);
+    }
   }
   for (int s = 1; s < TOTALCREATURE; ++s)
     if (map.creatureID[s] != 0) clearSlot(map, s);

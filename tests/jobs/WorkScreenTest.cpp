@@ -328,6 +328,8 @@ TEST_F(WorkScreenTest, TheRunwayShowLinesUpTheModelsPresentAndSeatsTwoSpectators
   player().hour = 18;
   map().placeCreature(3, NPCMODEL1, 12, 20, NORTH, 0);
   map().placeCreature(4, NPCNAOMI, 14, 22, NORTH, 0);
+  map().placeCreature(6, NPCNAOMI, 15, 22, NORTH, 0);  // a second of her stays where she is
+  map().placeCreature(7, NPCCUSTOMER1, 8, 17, NORTH, 0);  // on a spectator's tile: the spectator sits all the same
   open();
   g().startWorkNow();
   EXPECT_EQ(map().creatureTileY[0], 6);
@@ -339,6 +341,9 @@ TEST_F(WorkScreenTest, TheRunwayShowLinesUpTheModelsPresentAndSeatsTwoSpectators
   EXPECT_EQ(map().tileMapLayer4[6][15], 0);  // the second model is not in today
   EXPECT_EQ(map().tileMapLayer4[8][12], NPCCUSTOMER7);
   EXPECT_EQ(map().tileMapLayer4[8][17], NPCCUSTOMER6);
+  EXPECT_EQ(map().creatureTileY[6], 15);
+  EXPECT_EQ(map().tileMapLayer4[15][22], NPCNAOMI);
+  EXPECT_EQ(map().creatureID[7], NPCCUSTOMER1);
 }
 
 }  // namespace

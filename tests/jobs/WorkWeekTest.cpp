@@ -118,7 +118,11 @@ TEST_F(WorkWeekTest, TheExperienceLineShowsTheProgressTowardTheNextRung) {
     const char* line;
   } cases[] = {{JOBADCLERK, 30, "30(60%)"},
                {JOBMODEL, 70, "70(70%)"},
+               {JOBMODEL, 60, "60(60%)"},
                {JOBLAWPARTNER, 151, "151(75%)"},
+               {JOBFASHIONDESIGN, 45, "45(22%)"},
+               {JOBMODELDIRECTOR, 90, "90(22%)"},
+               {JOBLAWDIRECTOR, 500, "500(125%)"},
                {JOBFASHIONDIRECTOR, 500, "500(125%)"},
                {JOBMODELCEO, 801, "801(200%)"}};
   for (const Case& c : cases) {

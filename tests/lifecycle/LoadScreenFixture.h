@@ -85,6 +85,24 @@ class SlotScreenTest : public menu_test::MainMenuTest {
 
   bool onDashboard() const { return game_->panel == DASHBOARDPANEL && game_->dashboardWired; }
 
+  // A bed of the area on screen with free floor to its east, where the player
+  // lies down from, and room to its west to get up to; false when none.
+  bool bedWithRoomBeside(int& bedY, int& bedX) const {
+    const TileMap& m = *game_->tileMap;
+    for (int y = 0; y < TOTALTILEROW; ++y)
+      for (int x = 1; x + 1 < TOTALTILECOL; ++x) {
+        const int gid = m.tileMapLayer3[y][x];
+        const bool bed = gid == 1102 || gid == 1104 || gid == 1107 || gid == 1111;
+        if (bed && m.tileMapLayer1[y][x + 1] != 0 && m.tileMapLayer2[y][x + 1] == 0 && m.tileMapLayer3[y][x + 1] == 0 &&
+            m.tileMapLayer4[y][x + 1] == 0 && m.tileMapLayer2[y][x - 1] == 0 && m.tileMapLayer4[y][x - 1] == 0) {
+          bedY = y;
+          bedX = x;
+          return true;
+        }
+      }
+    return false;
+  }
+
   // From the first menu after start-up: button 3 (load) by pointer, then the slide.
   void openLoadScreen() {
     click(3);

@@ -130,6 +130,56 @@ TEST_F(SavedGameTest, ALoadStartsTheSavedGameAfresh) {
   EXPECT_EQ(game_->hungryCounter, 0);
 }
 
+// Today's shift goes with the game: a reload, in a game just started, scores
+// the day as it stood. A slot saved before the flags were kept loads them false.
+TEST_F(SavedGameTest, TodaysShiftComesBackAndTheTaskLengthIsTheLoadedDays) {
+  struct Case {
+    const char* what;
+    int job, day;
+    bool late, broken, keysKept;
+    int wantMaxJobTime;
+  };
+  const Case cases[] = {
+      {"a clerk's late Monday", JOBADCLERK, 1, true, false, true, 480},
+      {"an executive's broken-off Friday meeting", JOBACCOUNTEXEC, 5, false, true, true, 240},
+      {"a lawyer's court day, late and broken off", JOBLAWLAWYER, 5, true, true, true, 120},
+      {"a Saturday has no task", JOBADCLERK, 6, true, false, true, 0},
+      {"no job, no task", JOBUNEMPLOYED, 2, false, false, true, 0},
+      {"a slot from before the flags were kept", JOBADCLERK, 3, true, true, false, 480},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fillGame(*game_->myPlayer, *game_->myItem, 1);
+    Player& p = *game_->myPlayer;
+    p.job = c.job == JOBUNEMPLOYED ? JOBADCLERK : c.job;
+    game_->assignWorkSchedule();
+    p.job = c.job;
+    p.day = c.day;
+    game_->lateWork = c.late;
+    game_->workBreak = c.broken;
+    game_->currentSaveSlot = 1;
+    game_->saveGameNow();
+    ASSERT_FALSE(game_->lastSaveFailed);
+    if (!c.keysKept) {
+      StoreFolder folder(storesDir());
+      LocalStore& store = folder.open("Player");
+      store.remove("lateWork");
+      store.remove("workBreak");
+      ASSERT_TRUE(store.flush());
+    }
+    SecondGame second(dataDir());
+    second->lateWork = !c.late;
+    second->workBreak = !c.broken;
+    second->maxJobTime = 77;
+    second->currentSaveSlot = 1;
+    second->loadGameNow();
+    ASSERT_FALSE(second->lastLoadFailed);
+    EXPECT_EQ(second->lateWork, c.keysKept && c.late);
+    EXPECT_EQ(second->workBreak, c.keysKept && c.broken);
+    EXPECT_EQ(second->maxJobTime, c.wantMaxJobTime);
+  }
+}
+
 TEST_F(SavedGameTest, LoadingLeavesTheInstallationRecordsAlone) {
   saveGame(1, 1);
   LocalStore& achievements = runtime_->stores.open("Achievement");
@@ -464,6 +514,7 @@ TEST_F(SavedGameTest, DamagedSlotsShowSoAndNeverLoad) {
       {"a money list with a gap", stored("Player", [](LocalStore& s) { s.setString("moneyValue", "1,,3"); })},
       {"a format from a newer game", stored("Player", [](LocalStore& s) { s.setInt("saveFormat", 99); })},
       {"halves of different formats", stored("Item", [](LocalStore& s) { s.remove("saveFormat"); })},
+      {"a shift flag held as a number", stored("Player", [](LocalStore& s) { s.setInt("workBreak", 1); })},
       {"Player file cut short", file("Player.json", [](const std::string& b) { return b.substr(0, b.size() / 2); })},
       {"Item file cut short", file("Item.json", [](const std::string& b) { return b.substr(0, 40); })},
       {"Item file of noise", file("Item.json", [](const std::string&) { return std::string("\x01\xff{]", 4); })},

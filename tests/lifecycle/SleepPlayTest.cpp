@@ -23,17 +23,7 @@ TEST_F(SleepPlayTest, ANightInTheHomeBedEndsRestedAtTheHourTheRulesGive) {
   game_->setFurniture();
   // A bed with free floor to its east, where the player stands facing it.
   int bedY = -1, bedX = -1;
-  for (int y = 0; y < TOTALTILEROW && bedY < 0; ++y)
-    for (int x = 1; x + 1 < TOTALTILECOL && bedY < 0; ++x) {
-      const int gid = m.tileMapLayer3[y][x];
-      const bool bed = gid == 1102 || gid == 1104 || gid == 1107 || gid == 1111;
-      if (bed && m.tileMapLayer1[y][x + 1] != 0 && m.tileMapLayer2[y][x + 1] == 0 && m.tileMapLayer3[y][x + 1] == 0 &&
-          m.tileMapLayer4[y][x + 1] == 0 && m.tileMapLayer2[y][x - 1] == 0 && m.tileMapLayer4[y][x - 1] == 0) {
-        bedY = y;
-        bedX = x;
-      }
-    }
-  ASSERT_GE(bedY, 0) << "the apartment has a bed with room beside it";
+  ASSERT_TRUE(bedWithRoomBeside(bedY, bedX)) << "the apartment has a bed with room beside it";
   p.hour = 23;
   p.minute = 0;
   p.energy = 0;

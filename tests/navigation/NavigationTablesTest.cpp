@@ -243,56 +243,12 @@ TEST(TaxiDestinations, SixteenRidesAtThreeDollarsWithTheirDistricts) {
   EXPECT_STREQ(taxiDestinations()[5].button, "bakeryButton");
 }
 
-TEST(WorkLines, MoneyMonthlyPayAndExperienceAsTheMapShowsThem) {
+TEST(WorkLines, MoneyAsTheMapShowsIt) {
   struct MoneyCase {
     std::int64_t cents;
     const char* text;
   } amounts[] = {{2345, "$23.45"}, {1050, "$10.5"}, {1000, "$10"}, {0, "$0"}, {10500, "$105"}, {5, "$0.05"}};
   for (const MoneyCase& c : amounts) EXPECT_EQ(money(c.cents), c.text);
-
-  struct PayCase {
-    int job;
-    std::array<int, 5> week;
-    std::int64_t cents;
-  } pays[] = {
-      {JOBADCLERK, {WORKINVOICE, WORKINVOICE, WORKINVOICE, WORKINVOICE, WORKINVOICE}, 16000},
-      {JOBACCOUNTEXEC,
-       {WORKWRITEPROPOSAL, WORKWRITEPROPOSAL, WORKCREATIVEMEETING, WORKACCOUNTMEETING, WORKCLIENTMEETING},
-       22400},
-      {JOBLAWLAWYER, {WORKCLIENTMEETING, WORKPREPARECASE, WORKPREPARECASE, WORKPREPARECASE, WORKCOURTSESSION}, 24000},
-      {JOBTRAINEEMODEL,
-       {WORKPHYSICALTRAINING, WORKPHYSICALTRAINING, WORKPHYSICALTRAINING, WORKPHYSICALTRAINING,
-        WORKPSYCHIATRISTSESSION},
-       12800},
-      {JOBSUPERMODEL,
-       {WORKPHOTOSHOOTSESSION, WORKCATWALKREHEARSAL, WORKCATWALKREHEARSAL, WORKRUNAWAYSHOW, WORKPSYCHIATRISTSESSION},
-       128000},
-      {JOBMODELCEO,
-       {WORKCLIENTMEETING, WORKCLIENTMEETING, WORKCLIENTMEETING, WORKRUNAWAYSHOW, WORKCLIENTMEETING},
-       128000},
-      {JOBUNEMPLOYED, {WORKINVOICE, WORKINVOICE, WORKINVOICE, WORKINVOICE, WORKINVOICE}, 0},
-  };
-  for (const PayCase& c : pays) {
-    Player p;
-    p.job = c.job;
-    for (std::size_t n = 0; n < 5; ++n) p.jobSchedule[n] = c.week[n];
-    EXPECT_EQ(monthlyPay(p), c.cents) << "job " << c.job;
-  }
-
-  struct XpCase {
-    int job, xp;
-    const char* text;
-  } lines[] = {{JOBMODEL, 60, "60(60%)"},
-               {JOBMODELDIRECTOR, 90, "90(22%)"},
-               {JOBADCLERK, 30, "30(60%)"},
-               {JOBLAWDIRECTOR, 500, "500(125%)"},
-               {JOBFASHIONDESIGN, 45, "45(22%)"}};
-  for (const XpCase& c : lines) {
-    Player p;
-    p.job = c.job;
-    p.jobExperience = c.xp;
-    EXPECT_EQ(experienceLine(p), c.text) << "job " << c.job;
-  }
 }
 
 }  // namespace

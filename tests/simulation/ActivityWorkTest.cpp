@@ -244,6 +244,89 @@ TEST_F(ActivityWorkTest, TheSliceThatCrossesMidnightBelongsToTheDayWorked) {
   EXPECT_EQ(minutes(), 15);
 }
 
+// The closing hour puts the player out at the door. A task whose last quarter
+// hour ends there is done and scored; anything it cuts short leaves an empty
+// progress icon, a film as much as the day's task.
+TEST_F(ActivityWorkTest, TheClosingHourFinishesADoneTaskAndEmptiesTheProgressOfWhatItCuts) {
+  game_->parseDataList(readAsset("xml/Layout.xml"), game_->layoutList, game_->totalLayout, "xml/Layout.xml");
+  game_->progressBD = runtime_->screens.bitmap("ProgressBD");
+  ASSERT_NE(game_->progressBD, nullptr);
+  game_->createFrameSlot(13, 60, 60);
+  // The tenth of the progress icon on the dashboard, told by its pixels; -1 none.
+  auto progressTenth = [&] {
+    for (int tenth = 0; tenth <= 10; ++tenth) {
+      bool same = true;
+      for (int y = 0; y < 60 && same; y += 3)
+        for (int x = 0; x < 60 && same; x += 3)
+          same = game_->frameBD[13]->getPixel(x, y) == game_->progressBD->getPixel(tenth * 60 + x, y);
+      if (same) return tenth;
+    }
+    return -1;
+  };
+  struct Case {
+    const char* name;
+    int building, closeHour, act;
+    int jobTime;  // minutes of the day's task before the slice
+    bool late;
+    const char* wantText;  // job text of a finished task
+    int wantScore;         // Monday's score after the slice, 0 unscored
+    int wantTenth;
+    int doorY, doorX;
+  };
+  const std::vector<Case> cases = {
+      {"the last quarter of a late start's filing", BADAGENCY, 18, ACTINVOICE, 465, true, "workDone", 4, 10, 28, 16},
+      {"an on-time filing done on the stroke", BADAGENCY, 18, ACTINVOICE, 465, false, "workDone", 5, 10, 28, 16},
+      {"filing a quarter short", BADAGENCY, 18, ACTINVOICE, 450, true, nullptr, 0, 0, 28, 16},
+      {"a late rehearsal done on the stroke of midnight", BMODELAGENCY, 24, ACTCATWALKREHEARSAL, 465, true,
+       "workDone", 4, 10, 28, 15},
+      {"a film cut off by the cinema's closing", BCINEMA, 22, ACTWATCHMOVIE, 0, false, nullptr, 0, 0, 28, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    closeFace();
+    Player& p = player();
+    p.job = JOBADCLERK;
+    p.jobSchedule.fill(WORKINVOICE);
+    p.jobPerformance = {};
+    p.jobExperience = 0;
+    p.day = 1;
+    p.hour = c.closeHour - 1;
+    p.minute = 45;
+    p.jobTime = c.jobTime;
+    game_->maxJobTime = 480;
+    game_->lateWork = c.late;
+    game_->workBreak = false;
+    game_->workDay = 1;
+    game_->buildingCloseHour = c.closeHour;
+    game_->currentTarget = ACTWORK;
+    game_->showProgress(60);
+    at(c.building, 6, 6, NORTH);
+    if (c.act == ACTWATCHMOVIE) {
+      game_->ticketPurchased = true;
+      start(c.act, 8);
+      game_->activityTimeSlice = 4;
+    } else {
+      // The work screen up over the task, as its start leaves it.
+      game_->workSchedule = std::make_shared<DisplayObject>();
+      game_->workScheduleShown = true;
+      start(c.act);
+    }
+    slices(1);
+    EXPECT_EQ(game_->activity, 0);
+    EXPECT_EQ(p.hour, c.closeHour % 24);
+    EXPECT_EQ(py(), c.doorY);
+    EXPECT_EQ(px(), c.doorX);
+    EXPECT_EQ(progressTenth(), c.wantTenth);
+    EXPECT_FALSE(game_->ticketPurchased);
+    if (c.act == ACTWATCHMOVIE) continue;
+    EXPECT_EQ(p.jobPerformance[0], c.wantScore);
+    EXPECT_EQ(p.jobExperience, c.wantScore);
+    EXPECT_EQ(game_->workBreak, c.wantScore == 0);  // cut short: scored at midnight
+    if (c.wantText) EXPECT_EQ(status(), job(c.wantText));  // over the cursor's word at the door
+    EXPECT_FALSE(game_->workScheduleShown);  // on its way out
+  }
+}
+
 TEST_F(ActivityWorkTest, CollectingPayEmptiesTheDueIntoCashAndSaturates) {
   Player& p = player();
   p.duePay = 3200;
@@ -417,6 +500,7 @@ TEST_F(ActivityWorkTest, BecomingTheBossTakesTheOldBossOffTheMap) {
     map().creatureTileY[3] = 5;
     map().creatureTileX[3] = 7;
     map().tileMapLayer4[5][7] = NPCCEOAD;
+    place(5, NPCCEOAD, 8, 9);  // a second of her: only the first goes
     start(ACTASKPROMOTION, 4);
     EXPECT_EQ(runUntilEnd(), 4);
     EXPECT_EQ(p.job, JOBADCEO);
@@ -424,6 +508,8 @@ TEST_F(ActivityWorkTest, BecomingTheBossTakesTheOldBossOffTheMap) {
     EXPECT_TRUE(game_->myAchievement->aCEO);
     EXPECT_EQ(map().creatureID[3], 0);
     EXPECT_EQ(map().tileMapLayer4[5][7], 0);
+    EXPECT_EQ(map().creatureID[5], NPCCEOAD);
+    EXPECT_EQ(map().tileMapLayer4[8][9], NPCCEOAD);
     EXPECT_EQ(p.jobPerformance, (std::array<std::int32_t, 5>{}));
     if (game_->panel != DASHBOARDPANEL) game_->panel = DASHBOARDPANEL;
   }
