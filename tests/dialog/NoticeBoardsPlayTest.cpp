@@ -7,7 +7,6 @@
 
 #include <cstdlib>
 #include <string>
-#include <utility>
 
 #include "StoryFixture.h"
 #include "dialog/DialogData.h"
@@ -42,21 +41,21 @@ class BoardTest : public StoryTest {
     setPerception(NPCZACH, 1);
   }
 
-  void useShippedMaps(int area) {
-    const fs::path shipped(SOLVANE_ASSETS);
-    for (int hour : {12, 0}) {
-      const std::string file = SVGainwright::mapFile(area, hour);
-      ASSERT_TRUE(fs::is_regular_file(shipped / file)) << file;
-      fs::copy_file(shipped / file, dir_ / "assets" / file, fs::copy_options::overwrite_existing);
-    }
-  }
-
-  // The board's left tile: the first cell of the map holding `leftId`.
-  std::pair<int, int> boardAt(int leftId) {
-    for (int y = 0; y < TOTALTILEROW; ++y)
-      for (int x = 0; x < TOTALTILECOL; ++x)
-        if (map().tileMapLayer3[y][x] == leftId) return {y, x};
-    return {-1, -1};
+  // The player comes in at the place, on its shipped map; (y, x) is the
+  // board's left half, the first cell holding `leftId`.
+  void arriveAt(const Place& c, int leftId, int& y, int& x) {
+    ASSERT_NO_FATAL_FAILURE(useShippedMaps(c.area));
+    firstWeekPlayer();
+    enter(c.area, c.from);
+    y = x = -1;
+    for (int row = 0; row < TOTALTILEROW && y < 0; ++row)
+      for (int col = 0; col < TOTALTILECOL && y < 0; ++col)
+        if (map().tileMapLayer3[row][col] == leftId) {
+          y = row;
+          x = col;
+        }
+    ASSERT_GE(y, 0) << "no board " << leftId << " in " << areaConstantName(c.area);
+    EXPECT_EQ(map().tileMapLayer3[y][x + 1], leftId + 1) << "the board's right half";
   }
 
   void aim(int y, int x) {
@@ -101,12 +100,8 @@ class JobBoardTest : public BoardTest, public ::testing::WithParamInterface<Plac
 TEST_P(JobBoardTest, WalkedUpToFromTheDoorItGivesTheSideJobOfTheDayOnce) {
   const Place& c = GetParam();
   SCOPED_TRACE(areaConstantName(c.area));
-  useShippedMaps(c.area);
-  firstWeekPlayer();
-  enter(c.area, c.from);
-  const auto [y, x] = boardAt(1027);
-  ASSERT_GE(y, 0) << "no job board in " << areaConstantName(c.area);
-  EXPECT_EQ(map().tileMapLayer3[y][x + 1], 1028) << "the board's right half";
+  int y = 0, x = 0;
+  ASSERT_NO_FATAL_FAILURE(arriveAt(c, 1027, y, x));
 
   ASSERT_NO_FATAL_FAILURE(walkUpAndRead(y, x));
   readTheNotices();
@@ -132,11 +127,8 @@ INSTANTIATE_TEST_SUITE_P(WhereSideJobsAreLookedFor, JobBoardTest,
 
 // The stall shift, from the Park's fried-chicken restaurant to Zach's stall at six.
 TEST_F(BoardTest, TheParkStallShiftTakenFromTheBoardIsWorkedAtZachsStall) {
-  useShippedMaps(BFASTFOODPARK);
-  firstWeekPlayer();
-  enter(BFASTFOODPARK, SVPARK);
-  const auto [y, x] = boardAt(1027);
-  ASSERT_GE(y, 0);
+  int y = 0, x = 0;
+  ASSERT_NO_FATAL_FAILURE(arriveAt({BFASTFOODPARK, SVPARK}, 1027, y, x));
   ASSERT_NO_FATAL_FAILURE(walkUpAndRead(y, x));
   readTheNotices();
   // A notice a day until the stall's comes up (one draw in eleven).
@@ -171,12 +163,8 @@ class InfoBoardTest : public BoardTest, public ::testing::WithParamInterface<Pla
 TEST_P(InfoBoardTest, WalkedUpToFromADoorItTellsTheDistrictsScene) {
   const Place& c = GetParam();
   SCOPED_TRACE(areaConstantName(c.area));
-  useShippedMaps(c.area);
-  firstWeekPlayer();
-  enter(c.area, c.from);
-  const auto [y, x] = boardAt(1085);
-  ASSERT_GE(y, 0) << "no information board in " << areaConstantName(c.area);
-  EXPECT_EQ(map().tileMapLayer3[y][x + 1], 1086);
+  int y = 0, x = 0;
+  ASSERT_NO_FATAL_FAILURE(arriveAt(c, 1085, y, x));
   int boards = 0;
   for (const auto& row : map().tileMapLayer3)
     for (const int object : row) boards += object == 1085;

@@ -122,7 +122,7 @@ const std::vector<UnplacedRow>& unplacedFinderRows() {
       {true, "anyone else", "a person, not a tile id"},
       {false, "exit floor", "the interior contracts place every exit"},
       {false, "bare floor", "free floor: nothing stands there"},
-      {false, "closed door", "by its tile: the story doors are offers above, the homes' doors the interior contracts place"},
+      {false, "closed door", "a row of tiles: the story doors are held to theirs here, the homes' doors by the contracts"},
       {false, "open door", "only a way through, or a home's own door, which the interior contracts place"},
       {false, "museum way out", "the museum's contract places its ways out"},
       {false, "blocking object", "in the way: it offers nothing"},
