@@ -5,6 +5,7 @@
 // the district and read for its scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 

@@ -64,7 +64,8 @@ TEST_F(FinderOffersTest, EveryRowThatTakesATileIdIsHeldToTheMapsOrSaysWhyNot) {
         if (row.empty()) continue;
         rowsSeen.emplace(outdoors, row);
         bool known = false;
-        for (const audit::UnplacedRow& u : audit::unplacedFinderRows()) known = known || (u.outdoors == outdoors && row == u.row);
+        for (const audit::UnplacedRow& u : audit::unplacedFinderRows())
+          known = known || (u.outdoors == outdoors && row == u.row);
         for (const audit::Offer& o : audit::finderOffers())
           known = known || (o.outdoors == outdoors && o.row == row && o.layer == r.layer && o.y < 0 && id >= o.low &&
                             id <= o.high);
@@ -85,10 +86,12 @@ TEST_F(FinderOffersTest, EveryRowThatTakesATileIdIsHeldToTheMapsOrSaysWhyNot) {
   }
   // The people on bare floor: someone known by name, and a stranger.
   for (const int creature : {NPCZACH, NPCSARAH, 97})
-    for (const bool outdoors : {true, false}) rowsSeen.emplace(outdoors, rowTaking(outdoors, Layer::Object, 0, creature));
+    for (const bool outdoors : {true, false})
+      rowsSeen.emplace(outdoors, rowTaking(outdoors, Layer::Object, 0, creature));
   for (const audit::UnplacedRow& u : audit::unplacedFinderRows())
     EXPECT_TRUE(rowsSeen.count({u.outdoors, u.row}))
-        << "\"" << u.row << "\" is no row of the " << (u.outdoors ? "street" : "indoor") << " finder that takes a tile id";
+        << "\"" << u.row << "\" is no row of the " << (u.outdoors ? "street" : "indoor")
+        << " finder that takes a tile id";
 }
 
 }  // namespace

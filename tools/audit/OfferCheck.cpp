@@ -122,7 +122,8 @@ const std::vector<UnplacedRow>& unplacedFinderRows() {
       {true, "anyone else", "a person, not a tile id"},
       {false, "exit floor", "the interior contracts place every exit"},
       {false, "bare floor", "free floor: nothing stands there"},
-      {false, "closed door", "a row of tiles: the story doors are held to theirs here, the homes' doors by the contracts"},
+      {false, "closed door",
+       "a row of tiles: the story doors are held to theirs here, the homes' doors by the contracts"},
       {false, "open door", "only a way through, or a home's own door, which the interior contracts place"},
       {false, "museum way out", "the museum's contract places its ways out"},
       {false, "blocking object", "in the way: it offers nothing"},
@@ -285,8 +286,7 @@ std::vector<std::string> checkOffers(const fs::path& assets, const AreaTable& ar
   std::map<std::pair<bool, std::string>, std::pair<bool, std::string>> anyArea;
   for (const Offer& o : offers) {
     const std::string finder = o.outdoors ? "the street finder's" : "the indoor finder's";
-    const std::string what =
-        finder + " \"" + o.row + "\" (" + idName(o) + (o.cue.empty() ? "" : ", " + o.cue) + ")";
+    const std::string what = finder + " \"" + o.row + "\" (" + idName(o) + (o.cue.empty() ? "" : ", " + o.cue) + ")";
     // The maps and the area of each that the offer is looked for in.
     std::vector<std::pair<const AreaMap*, std::string>> places;
     for (const AreaMap& map : areas) {
@@ -329,8 +329,7 @@ std::vector<std::string> checkOffers(const fs::path& assets, const AreaTable& ar
         missingAreas.erase(area);
       }
     }
-    for (const std::string& a : missingAreas)
-      problems.push_back("offer: " + what + " in " + a + " has no map with it");
+    for (const std::string& a : missingAreas) problems.push_back("offer: " + what + " in " + a + " has no map with it");
     if (o.areas.empty()) {
       auto& [found, ids] = anyArea[{o.outdoors, o.row}];
       found = found || anywhere;

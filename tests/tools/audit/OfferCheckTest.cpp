@@ -93,10 +93,14 @@ TEST_F(OfferAudit, AnOfferedIdStandsInItsAreasPartOfEachVersionBesideFloorThePla
   };
   const Case cases[] = {
       {"a board by the tables", [](Grid& d, Grid& n) { d[2][25][19] = n[2][25][19] = 1027; }, {kJobBoard}, ""},
-      {"a board in the sushi bar only", [](Grid& d, Grid& n) { d[2][25][39] = n[2][25][39] = 1027; }, {kJobBoard},
+      {"a board in the sushi bar only",
+       [](Grid& d, Grid& n) { d[2][25][39] = n[2][25][39] = 1027; },
+       {kJobBoard},
        "offer: the indoor finder's \"notice board\" (object 1027-1028) in BFASTFOODMETRO stands nowhere a player "
        "reaches it in tmx/BMetro6Day.tmx, tmx/BMetro6Dark.tmx"},
-      {"a board by day only", [](Grid& d, Grid&) { d[2][25][19] = 1027; }, {kJobBoard},
+      {"a board by day only",
+       [](Grid& d, Grid&) { d[2][25][19] = 1027; },
+       {kJobBoard},
        "offer: the indoor finder's \"notice board\" (object 1027-1028) in BFASTFOODMETRO stands nowhere a player "
        "reaches it in tmx/BMetro6Dark.tmx"},
       {"a board boxed in by tables",
@@ -106,7 +110,8 @@ TEST_F(OfferAudit, AnOfferedIdStandsInItsAreasPartOfEachVersionBesideFloorThePla
            (*g)[2][4][5] = (*g)[2][6][5] = (*g)[2][5][4] = (*g)[2][5][6] = 969;
          }
        },
-       {kJobBoard}, "offer: the indoor finder's \"notice board\" (object 1027-1028) in BFASTFOODMETRO stands nowhere"},
+       {kJobBoard},
+       "offer: the indoor finder's \"notice board\" (object 1027-1028) in BFASTFOODMETRO stands nowhere"},
       {"a board behind a wall the player cannot pass",
        [](Grid& d, Grid& n) {
          for (Grid* g : {&d, &n}) {
@@ -114,14 +119,21 @@ TEST_F(OfferAudit, AnOfferedIdStandsInItsAreasPartOfEachVersionBesideFloorThePla
            for (int x = 0; x < 60; ++x) (*g)[1][10][x] = 481;
          }
        },
-       {kJobBoard}, "offer: the indoor finder's \"notice board\" (object 1027-1028) in BFASTFOODMETRO stands nowhere"},
+       {kJobBoard},
+       "offer: the indoor finder's \"notice board\" (object 1027-1028) in BFASTFOODMETRO stands nowhere"},
       {"a row offered anywhere stands where one of its ids does",
-       [](Grid& d, Grid& n) { d[2][5][45] = n[2][5][45] = 1033; }, {kAnyBasin, kOtherBasin}, ""},
-      {"and fails when none does", [](Grid&, Grid&) {}, {kAnyBasin, kOtherBasin},
+       [](Grid& d, Grid& n) { d[2][5][45] = n[2][5][45] = 1033; },
+       {kAnyBasin, kOtherBasin},
+       ""},
+      {"and fails when none does",
+       [](Grid&, Grid&) {},
+       {kAnyBasin, kOtherBasin},
        "offer: the indoor finder's \"basin\" (object 1031, object 1033) stands in no building where a player reaches "
        "it"},
       {"a story door at its tile", [](Grid& d, Grid& n) { d[1][15][48] = n[1][15][48] = 521; }, {kStoryDoor}, ""},
-      {"a story door moved away", [](Grid& d, Grid& n) { d[1][15][47] = n[1][15][47] = 521; }, {kStoryDoor},
+      {"a story door moved away",
+       [](Grid& d, Grid& n) { d[1][15][47] = n[1][15][47] = 521; },
+       {kStoryDoor},
        "offer: the indoor finder's \"closed door\" (the door at 15,48, a talk) in BSUSHI stands nowhere"},
   };
   for (const Case& c : cases) {
@@ -160,7 +172,8 @@ TEST_F(OfferAudit, AStreetOfferIsReachedFromTheDistrictsDoors) {
   fs::remove(root / "tmx" / "SVMetroDark.tmx");
   const std::vector<std::string> none = check({kInfoBoard});
   ASSERT_EQ(none.size(), 1u) << joined(none);
-  EXPECT_EQ(none[0], "offer: the street finder's \"notice board\" (object 1085-1086, sMetro) in SVMETRO has no map with it");
+  EXPECT_EQ(none[0],
+            "offer: the street finder's \"notice board\" (object 1085-1086, sMetro) in SVMETRO has no map with it");
 }
 
 }  // namespace
