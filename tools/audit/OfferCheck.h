@@ -1,8 +1,8 @@
-// What the cursor's finders offer the player, held to the maps: every tile id
-// a finder row offers stands, in a map of an area where the row offers it,
-// with a free side a player walks to from that area's ways in. So does every
-// tile a talk opens at: the information boards, the museum's plaques and the
-// story doors.
+// What the cursor's finders offer the player, held to the maps: what a finder
+// row offers by tile id stands in a map of each area where the row offers it
+// (a row offered everywhere: somewhere, by one of its ids), with a free side a
+// player walks to from that area's ways in. So does every tile a talk opens
+// at: the information boards, the museum's plaques and the story doors.
 #pragma once
 #include <filesystem>
 #include <string>
