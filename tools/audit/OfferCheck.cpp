@@ -344,4 +344,29 @@ std::vector<std::string> checkOffers(const fs::path& assets, const AreaTable& ar
   return problems;
 }
 
+std::vector<std::string> checkStreetSpots(const fs::path& assets, const AreaTable& areas) {
+  std::vector<std::string> problems;
+  const Contract contract = parseContract(readAll(assets / "maps" / "contract.list"), "maps/contract.list");
+  for (const AreaMap& map : areas) {
+    if (map.interior) continue;
+    const Ways ways = districtWays(contract, map.name);
+    for (const std::string& file : map.files) {
+      sv::TmxMap m;
+      std::string error;
+      if (!isRegular(assets / "tmx" / file) || !sv::readTmxFile((assets / "tmx" / file).string(), m, error)) continue;
+      const Reach reach = streetReach(m, ways.in);
+      for (const ContractEntry& e : contract.entries) {
+        if (e.area != map.name || (e.kind != "walk" && e.kind != "road" && e.kind != "sector")) continue;
+        for (const auto& [y, x] : e.tiles)
+          // A tile that is not free ground at all is the contract check's to report.
+          if (streetFree(m, y, x) && !reach[y][x])
+            problems.push_back("maps/contract.list:" + std::to_string(e.line) + ": " + e.kind + " " +
+                               file.substr(0, file.size() - 4) + " " + std::to_string(y) + "," + std::to_string(x) +
+                               " cannot be reached on foot from the district's doors");
+      }
+    }
+  }
+  return problems;
+}
+
 }  // namespace audit

@@ -45,4 +45,9 @@ std::string idName(const Offer& offer);
 std::vector<std::string> checkOffers(const std::filesystem::path& assets, const AreaTable& areas,
                                      const std::vector<Offer>& offers, int& filesFound);
 
+// The people a talk opens with stand on the district contract's walk tiles:
+// every walk, road and sector tile there must be reached on foot from the
+// district's doors, in both versions. One line per tile that is not.
+std::vector<std::string> checkStreetSpots(const std::filesystem::path& assets, const AreaTable& areas);
+
 }  // namespace audit

@@ -76,6 +76,7 @@ int main(int argc, char** argv) {
   int offerFiles = 0;
   for (std::string& problem : audit::checkOffers(assets, areas, audit::finderOffers(), offerFiles))
     report.problems.push_back(std::move(problem));
+  for (std::string& problem : audit::checkStreetSpots(assets, areas)) report.problems.push_back(std::move(problem));
   // The conversations' files against the rules the conversation screen relies on.
   for (std::string& problem : audit::checkDialogs(assets)) report.problems.push_back(std::move(problem));
   if (!pending.empty()) audit::applyPending(report, audit::readPending(pending));

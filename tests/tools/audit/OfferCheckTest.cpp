@@ -151,7 +151,7 @@ TEST_F(OfferAudit, AnOfferedIdStandsInItsAreasPartOfEachVersionBesideFloorThePla
   }
 }
 
-TEST_F(OfferAudit, AStreetOfferIsReachedFromTheDistrictsDoors) {
+TEST_F(OfferAudit, StreetOffersAndTheContractsStreetSpotsAreReachedFromTheDistrictsDoors) {
   Grid street = openFloor();
   street[2][10][30] = 1085;
   street[2][10][31] = 1086;
@@ -167,6 +167,15 @@ TEST_F(OfferAudit, AStreetOfferIsReachedFromTheDistrictsDoors) {
   EXPECT_EQ(problems[0],
             "offer: the street finder's \"notice board\" (object 1085-1086, sMetro) in SVMETRO stands nowhere a player "
             "reaches it in tmx/SVMetroDay.tmx, tmx/SVMetroDark.tmx");
+  // Somebody the player talks to stands on a walk tile of the contract: it too is reached from the doors.
+  write("maps/contract.list", "SVMetro door 4,17 819 BADAGENCY\nSVMetro walk 20,5 11,29\n");
+  street[0][11][29] = 3;
+  maps("SVMetro", street, street);
+  const std::vector<std::string> spots = audit::checkStreetSpots(root, table);
+  ASSERT_EQ(spots.size(), 2u) << joined(spots);
+  EXPECT_EQ(spots[0],
+            "maps/contract.list:2: walk SVMetroDay 11,29 cannot be reached on foot from the district's doors");
+  EXPECT_EQ(spots[1].rfind("maps/contract.list:2: walk SVMetroDark 11,29", 0), 0u) << spots[1];
   // An area whose map is not there yet.
   fs::remove(root / "tmx" / "SVMetroDay.tmx");
   fs::remove(root / "tmx" / "SVMetroDark.tmx");
