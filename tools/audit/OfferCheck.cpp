@@ -241,8 +241,8 @@ bool takes(const Offer& o, const sv::TmxMap& m, int y, int x) {
   return id >= o.low && id <= o.high;
 }
 
-// The first tile of the offer in `m` (within the ways' bands) with a side
-// the player walks to; false when there is none.
+// Whether a tile of the offer in `m` (within the ways' bands) has a free side
+// the player walks to.
 bool standsReachable(const Offer& o, const sv::TmxMap& m, const Reach& reach, const Ways& ways, bool outdoors) {
   for (int y = 0; y < sv::TOTALTILEROW; ++y)
     for (int x = 0; x < sv::TOTALTILECOL; ++x) {
