@@ -1009,13 +1009,12 @@ void pawnshop(SVGainwright& g) {
   sayUI(g, "lotteryUI", ACTLOTTERY, "pPay");
 }
 
+// The hypermarket has no till of these: it sells food at its checkouts only.
 void shopCounter(SVGainwright& g, int, int) {
   const int b = g.myPlayer->building;
   if (b == BJEWELLERY) return sayUI(g, "bJewelUI", ACTBUYJEWELLERY, "pJewel");
   if (b == BBOUTIQUE) return sayUI(g, "bClothUI", ACTBUYCLOTH, "pCloth");
   if (b == BCOSMETIC) return sayUI(g, "bToiletUI", ACTBUYTOILET, "pToilet");
-  // The hypermarket's own sundries till, where its voucher of the day is claimed too.
-  if (b == BHYPERMARKET) return sayUI(g, "bHyperToiletUI", ACTBUYTOILET, "pToilet");
   if (b == BPAWNSHOP) return pawnshop(g);
   obstacle(g);
 }

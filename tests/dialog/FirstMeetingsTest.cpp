@@ -131,16 +131,6 @@ class FirstMeetingTest : public StoryTest, public ::testing::WithParamInterface<
     if (m.state) m.state(p);
   }
 
-  // The shipped day and night maps of the area, in place of the fixture's plain one.
-  void useShippedMaps(int area) {
-    const fs::path shipped(SOLVANE_ASSETS);
-    for (int hour : {12, 0}) {
-      const std::string file = SVGainwright::mapFile(area, hour);
-      ASSERT_TRUE(fs::is_regular_file(shipped / file)) << file;
-      fs::copy_file(shipped / file, dir_ / "assets" / file, fs::copy_options::overwrite_existing);
-    }
-  }
-
   // The real picture sheets, for a picture a person looks at: the people's
   // and the player's sheets read again, as the start of a game reads them.
   void useShippedSheets() {

@@ -27,6 +27,16 @@ class StoryTest : public DialogTest {
     ASSERT_GT(game_->totalItem, 0);
   }
 
+  // The shipped day and night maps of the area, in place of the fixture's plain one.
+  void useShippedMaps(int area) {
+    const fs::path shipped(SOLVANE_ASSETS);
+    for (int hour : {12, 0}) {
+      const std::string file = SVGainwright::mapFile(area, hour);
+      ASSERT_TRUE(fs::is_regular_file(shipped / file)) << file;
+      fs::copy_file(shipped / file, dir_ / "assets" / file, fs::copy_options::overwrite_existing);
+    }
+  }
+
   int stageOf(int npc) { return player().NPCQuest[static_cast<std::size_t>(npc - 1)]; }
   int perceptionOf(int npc) { return player().NPCPerception[static_cast<std::size_t>(npc - 1)]; }
   void setStage(int npc, int stage) { player().NPCQuest[static_cast<std::size_t>(npc - 1)] = stage; }

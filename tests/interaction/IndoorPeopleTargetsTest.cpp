@@ -390,14 +390,16 @@ TEST_F(IndoorPeopleTest, NoTalkIsOfferedWhileAnActivityRuns) {
   EXPECT_EQ(game_->currentTarget, 10000 + NPCNED);
 }
 
-TEST_F(IndoorPeopleTest, TheHypermarketHasItsOwnSundriesTill) {
+// The hypermarket sells food only, at its checkouts: a shop till there is
+// only in the way.
+TEST_F(IndoorPeopleTest, TheHypermarketHasNoSundriesTill) {
   enter(BHYPERMARKET);
   person(14, 9, 0, 1195);
   aim(14, 9);
-  EXPECT_EQ(game_->currentTarget, ACTBUYTOILET);
-  expectIcon("pToilet");
-  EXPECT_EQ(status(), uiText("bHyperToiletUI"));
-  // The cosmetics shop's till keeps its own line.
+  EXPECT_EQ(game_->currentTarget, 0);
+  expectIcon("pObstacle");
+  EXPECT_EQ(status(), uiText("nothingPCUI"));
+  // The cosmetics shop's till sells them.
   enter(BCOSMETIC);
   aim(14, 9);
   EXPECT_EQ(game_->currentTarget, ACTBUYTOILET);

@@ -63,7 +63,7 @@ std::string rangeName(const InteriorEntry& e) {
 
 bool onGrid(int y, int x) { return y >= 0 && y < sv::TOTALTILEROW && x >= 0 && x < sv::TOTALTILECOL; }
 
-using Reach = std::array<std::array<bool, sv::TOTALTILECOL>, sv::TOTALTILEROW>;
+}  // namespace
 
 // Where a person can walk from `start`, step by step north, east, south or
 // west, through the doors the player can open.
@@ -89,6 +89,8 @@ Reach reachFrom(const sv::TmxMap& m, const std::string& mapName, int sy, int sx)
   }
   return seen;
 }
+
+namespace {
 
 struct Rect {
   int y0, y1, x0, x1;

@@ -2,6 +2,7 @@
 // naming every tile inside that the game's rules rely on. The line format and
 // the kinds are described in docs/MAPS.md ("The interior map contract").
 #pragma once
+#include <array>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -51,6 +52,11 @@ std::vector<std::string> checkDayAndDark(const AreaMap& map, const std::map<std:
 // Every interior map of the table found in `assets` (maps/, tmx/): a map whose
 // blueprint exists must have its contract, and every contract is checked.
 void checkInteriors(const std::filesystem::path& assets, const AreaTable& areas, Report& report);
+
+// Where a person walks from (y, x) of a version of `mapName`, step by step
+// north, east, south or west, through the doors the player opens on the way.
+using Reach = std::array<std::array<bool, sv::TOTALTILECOL>, sv::TOTALTILEROW>;
+Reach reachFrom(const sv::TmxMap& m, const std::string& mapName, int y, int x);
 
 // Indoors a person stands on a floor that is not 0, with no wall but an open
 // or walk-through door, and no object.

@@ -9,6 +9,7 @@
 
 #include "audit/Audit.h"
 #include "audit/DialogCheck.h"
+#include "audit/OfferCheck.h"
 #include "engine/AreaNames.h"
 #include "engine/SVGainwright.h"
 #include "platform/core/Log.h"
@@ -69,11 +70,19 @@ int main(int argc, char** argv) {
   // Every problem is in the report with its reason; the readers' own log
   // lines would only repeat it.
   sv::log::setQuiet(true);
-  audit::Report report = audit::check(audit::scanTree(src), assets, areaTable());
+  const audit::AreaTable areas = areaTable();
+  audit::Report report = audit::check(audit::scanTree(src), assets, areas);
+  // What the finders offer, and where the talks open, against where the maps place it.
+  int offerFiles = 0;
+  for (std::string& problem : audit::checkOffers(assets, areas, audit::finderOffers(), offerFiles))
+    report.problems.push_back(std::move(problem));
+  for (std::string& problem : audit::checkStreetSpots(assets, areas)) report.problems.push_back(std::move(problem));
   // The conversations' files against the rules the conversation screen relies on.
   for (std::string& problem : audit::checkDialogs(assets)) report.problems.push_back(std::move(problem));
   if (!pending.empty()) audit::applyPending(report, audit::readPending(pending));
   std::fputs(audit::format(report).c_str(), stdout);
   std::fputs(audit::dialogStats(assets).c_str(), stdout);
+  std::printf("  finder offers: %zu checked, found where a player reaches them in %d map files\n",
+              audit::finderOffers().size(), offerFiles);
   return report.failed() ? 1 : 0;
 }
