@@ -107,7 +107,9 @@ Dialog::Dialog(Runtime& rt, int yourNPC, DialogSubject& yourDialogSubject, Playe
 
   // 7.
   playerNameText->setText(myPlayer.playerName);
-  NPCText->setText(myNPC);
+  // The three voices without a person name whoever speaks the line instead.
+  const dialog::Speaker* voice = dialog::speakerById(NPCID);
+  NPCText->setText(voice && !voice->sheet ? std::string() : myNPC);
   statusText->setText("");
   // 8.
   myDialogSubject.sGoodbye = true;

@@ -64,6 +64,13 @@ constexpr const Speaker* speakerByFile(std::string_view fileWord) {
     if (fileWord == s.fileWord) return &s;
   return nullptr;
 }
+// The name on the speaker plate for a line of the three voices without a
+// person: the line's character, nobody for the narrator, and a name for the
+// face keys that are none.
+constexpr std::string_view plateName(std::string_view character) {
+  if (character == "Taxi4") return "Taxi Driver";
+  return character;
+}
 // The two voices whose lines are shown as stored, the player's name not put in.
 constexpr bool linesAsStored(std::string_view key) { return key == "Random Event" || key == "Information"; }
 
@@ -339,6 +346,11 @@ inline constexpr Face kFaces[] = {
     {"Random Event", "Alonso", "explaining", "aloExpl"},
     {"Random Event", "Taxi4", "explaining", "taxi4"},
     {"Random Event", "Female", "explaining", "femExpl"},
+    // The men of the after-work and gym scenes: without a face of their own a
+    // line of theirs would keep the player's face from the line before.
+    {"Random Event", "Joe", "explaining", "maleExpl"},
+    {"Random Event", "Jamie", "explaining", "maleExpl"},
+    {"Random Event", "Coach", "explaining", "maleExpl"},
 };
 
 // The Layout ID of a speaker's own face for a word, nullptr when the word

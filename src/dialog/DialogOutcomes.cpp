@@ -49,11 +49,12 @@ void cost(SVGainwright& g, int units, int minutes) {
   for (int n = 0; n < units; ++n) g.deductHygiene();
 }
 
-// Morale by half the mind, whole points toward zero, kept within 0-1000.
+// Morale by half the mind, kept within 0-1000. The new morale is cut to a
+// whole point, not the change: 500 less 27.5 is 472.
 void changeMorale(SVGainwright& g, int sign) {
   Player& p = *g.myPlayer;
-  const int delta = static_cast<int>(static_cast<double>(p.mind) / 100.0 * 50.0);
-  p.morale = std::clamp(p.morale + sign * delta, 0, 1000);
+  const double changed = p.morale + sign * (static_cast<double>(p.mind) / 100.0 * 50.0);
+  p.morale = std::clamp(static_cast<int>(changed), 0, 1000);
 }
 
 void redrawMorale(SVGainwright& g) { g.drawNeedBar("morale", g.myPlayer->morale, 1000, false); }

@@ -14,7 +14,9 @@ namespace {
 
 constexpr double kCanvasShift = 80;
 
-bool isErrandCode(int code) { return code >= 201 && code <= 203; }
+// Codes that wait past the talk in between: Madam Zue's errands, the
+// partner's first call and the wealth message at the office door.
+bool isHeldCode(int code) { return (code >= 201 && code <= 203) || code == 997 || code == 999; }
 // Codes the close of their own conversation always spends.
 bool isShortCode(int code) { return (code >= 111 && code <= 120) || code == 666 || code == 888; }
 
@@ -26,7 +28,7 @@ void shiftCanvas(SVGainwright& game, double dy) {
 
 void SVGainwright::setTalkOutcome(int outcomeCode) {
   if (!myPlayer) return;
-  if (isErrandCode(myPlayer->dialogHook) && !isErrandCode(outcomeCode)) errandHookHeld = myPlayer->dialogHook;
+  if (isHeldCode(myPlayer->dialogHook) && !isHeldCode(outcomeCode)) heldHook = myPlayer->dialogHook;
   myPlayer->dialogHook = outcomeCode;
 }
 
@@ -44,6 +46,9 @@ void SVGainwright::startConversation(int speaker, const std::string& cue, int ou
     deductHygiene();
     advanceTime(TIMESLICE);
   }
+  // Out cold from what the start cost: the faint comes first, and no talk
+  // opens over it to cut the recovery short.
+  if (activity == ACTFAINTED) return;
   if (dashboardPanel) dashboardPanel->visible = false;
   panel = DIALOGPANEL;
   NPCIDDialog = speaker;
@@ -130,8 +135,8 @@ void SVGainwright::runDialogPanel(const std::string& cue) {
   // 6.
   if (NPCIDDialog >= 1 && NPCIDDialog <= static_cast<int>(p.NPCTalk.size()))
     ++p.NPCTalk[static_cast<std::size_t>(NPCIDDialog - 1)];
-  // An errand code the talk may displace is kept to come back afterwards.
-  if (errandHookHeld == 0 && isErrandCode(p.dialogHook)) errandHookHeld = p.dialogHook;
+  // A waiting code the talk may displace is kept to come back afterwards.
+  if (heldHook == 0 && isHeldCode(p.dialogHook)) heldHook = p.dialogHook;
   // 7.
   myDialogSubject = std::make_shared<DialogSubject>();
   // 8.
@@ -210,8 +215,8 @@ void SVGainwright::exitDialog() {
   // 6.
   panel = DASHBOARDPANEL;
   // 7.
-  const int held = errandHookHeld;
-  errandHookHeld = 0;
+  const int held = heldHook;
+  heldHook = 0;
   const int codeAtClose = myPlayer ? myPlayer->dialogHook : 0;
   applyDialogOutcome();
   if (myPlayer && held != 0 && codeAtClose != held && (myPlayer->dialogHook == 0 || isShortCode(myPlayer->dialogHook)))

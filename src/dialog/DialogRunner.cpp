@@ -63,6 +63,10 @@ void Dialog::runDialog() {
     } else if (const char* id = dialog::sideFaceOf(myNPC, rec.character, rec.expression)) {
       runNPCSpecial(id);
     }
+    // The voices without a person: the plate names the line's speaker, and
+    // nobody for the narrator. The player's own lines leave it.
+    if (speaker && !speaker->sheet && rec.character != "Avatar" && NPCText)
+      NPCText->setText(std::string(dialog::plateName(rec.character)));
     // 4.
     dialogSequencePanel->visible = false;
     dialogSubjectPanel->visible = false;

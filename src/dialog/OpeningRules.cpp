@@ -206,7 +206,8 @@ auto always = [](const Talk&) { return true; };
 const std::map<std::string, Rules>& storyRules() {
   static const std::map<std::string, Rules> kRules = {
       {"Sarah",
-       {[](Talk& t) { t.s.sBakery = t.stage() >= 8 && t.stage() <= 25; },
+       // From her partner's offer to the last share: at 25 there is nothing left to talk about.
+       {[](Talk& t) { t.s.sBakery = t.stage() >= 8 && t.stage() <= 24; },
         {
             cueRule("noBake", 20),
             cueRule("bakeCookies", 25),

@@ -103,13 +103,15 @@ void drawNeeds(SVGainwright& game) {
 // A call or message from the story: the dashboard stays on the stage, hidden,
 // with its handlers, while the conversation runs; waiting is what it costs.
 void startStoryCall(SVGainwright& game, int hook, const std::string& cue) {
-  game.myPlayer->dialogHook = hook;
   game.activity = ACTWAIT;
   game.activityFrame = 0;
   game.deductEnergy();
   game.deductHunger();
   game.deductHygiene();
   game.advanceTime(TIMESLICE);
+  // Out cold before answering: nothing is owed yet, and it rings at a later return.
+  if (game.activity == ACTFAINTED) return;
+  game.myPlayer->dialogHook = hook;
   if (game.dashboardPanel) game.dashboardPanel->visible = false;
   game.panel = DIALOGPANEL;
   game.NPCIDDialog = NPCINVESTIGATE;

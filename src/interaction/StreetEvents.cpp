@@ -46,6 +46,7 @@ bool ringEvent(SVGainwright& g, int y, int x) {
   g.deductEnergy();
   g.deductHunger();
   g.deductHygiene();
+  if (g.activity == ACTFAINTED) return true;  // out cold, the ring stays in the grass
   openScene(g, "ringEvent");
   return true;
 }
@@ -65,6 +66,7 @@ bool snatchEvent(SVGainwright& g, int y, int x) {
   g.deductHunger();
   g.deductHygiene();
   g.advanceTime(TIMESLICE);
+  if (g.activity == ACTFAINTED) return true;  // the faint comes first; the scene does not open over it
   if (p.agility >= kQuickEnough) {
     openScene(g, "snatchEvent1");
   } else {

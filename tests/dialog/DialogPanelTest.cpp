@@ -97,7 +97,7 @@ TEST_F(DialogTest, TheBackdropIsTintedByHourWeatherAndPlace) {
   player().building = SVPARK;
 }
 
-TEST_F(DialogTest, AnErrandsCodeOutlivesTheTalksInBetween) {
+TEST_F(DialogTest, AWaitingCodeOutlivesTheTalksInBetween) {
   Player& p = player();
   struct Case {
     const char* what;
@@ -113,6 +113,10 @@ TEST_F(DialogTest, AnErrandsCodeOutlivesTheTalksInBetween) {
       {"a talk that sets nothing leaves it", 203, NPCNED, 0, 0, 203},
       {"Madam Zue's own talk acts on it and nothing comes back", 202, NPCMADAMZUE, 0, 0, 0},
       {"no errand, nothing held", 0, NPCSARAH, 114, 0, 114},
+      {"the partner's call outlives a bake", 997, NPCSARAH, 111, 0, 997},
+      {"and a store's code", 997, NPCALLI, 0, 888, 997},
+      {"the wealth message outlives busking", 999, NPCCECILIA, 116, 0, 999},
+      {"the office door's milestone takes the message's place", 999, NPCINVESTIGATE, 1000, 0, 1000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -126,7 +130,7 @@ TEST_F(DialogTest, AnErrandsCodeOutlivesTheTalksInBetween) {
     if (c.codeInTalk != 0) p.dialogHook = c.codeInTalk;
     game_->exitDialog();
     EXPECT_EQ(p.dialogHook, c.afterClose);
-    EXPECT_EQ(game_->errandHookHeld, 0);
+    EXPECT_EQ(game_->heldHook, 0);
   }
 }
 

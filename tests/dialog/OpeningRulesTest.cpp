@@ -99,6 +99,8 @@ TEST(OpeningRules, Sarah) {
        [](const World& w) { EXPECT_TRUE(w.s.sBakery); }},
       {"and not past stage 25", 1, "Sarah", "greet", 5, 2, 26, 0.0, [](World& w) { w.s.sBakery = true; }, 1,
        [](const World& w) { EXPECT_FALSE(w.s.sBakery); }},
+      {"nor once the last share is paid", 1, "Sarah", "greet", 5, 2, 25, 0.0, [](World& w) { w.s.sBakery = true; }, 1,
+       [](const World& w) { EXPECT_FALSE(w.s.sBakery); }},
   });
 }
 

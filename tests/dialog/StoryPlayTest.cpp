@@ -127,6 +127,11 @@ TEST_F(SarahStory, FromTheFirstMeetingToTheBakeryOfHerOwn) {
     leave();
   }
   EXPECT_EQ(stage(), 25);
+  // The bakery stands on its own: nothing left to settle, and the subject is gone.
+  newDay();
+  talkAt(BCOSMETIC, 11);
+  EXPECT_FALSE(offers("Home Bakery"));
+  leave();
 }
 
 }  // namespace

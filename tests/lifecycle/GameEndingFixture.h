@@ -45,6 +45,7 @@ class GameEndingTest : public menu_test::MainMenuTest {
     game_->removeMainMenuPanel();
     Player& p = *game_->myPlayer;
     p.HP = 500;
+    p.energy = 1000;  // awake as a new game is: the partner's call would knock a spent player out
     p.moneyType.fill(0);
     p.moneyValue.fill(0);
     p.moneyType[0] = ITEMCASH;
