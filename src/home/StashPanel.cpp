@@ -52,7 +52,10 @@ std::int32_t& fridgeWeight(SVGainwright& g, int s) {
 void drawSlot(SVGainwright& g, int frame, const std::string& servings, const std::string& grams, int type, int weight) {
   DisplayObject* s = g.stashPanel.get();
   g.showItemFrame(frame, type);
-  setText(s, servings, type == 0 ? std::string() : g.servingsText(type, weight));
+  if (type == 0)
+    setText(s, servings, "");
+  else
+    g.showServings(s, servings, type, weight);
   setText(s, grams, type == 0 ? std::string() : std::to_string(weight) + "g");
 }
 void drawFridgeSlot(SVGainwright& g, int s) {

@@ -39,7 +39,10 @@ void drawFood(SVGainwright& g, int s) {
   const auto i = static_cast<std::size_t>(s);
   const int type = g.myItem->foodType[i], weight = g.myItem->foodWeight[i];
   g.showItemFrame(kFoodSlot + s, type);
-  setText(screen, n("item", s + 1) + "Text", type == 0 ? std::string() : g.servingsText(type, weight));
+  if (type == 0)
+    setText(screen, n("item", s + 1) + "Text", "");
+  else
+    g.showServings(screen, n("item", s + 1) + "Text", type, weight);
   setText(screen, n("itemW", s + 1) + "Text", type == 0 ? std::string() : std::to_string(weight) + "g");
 }
 

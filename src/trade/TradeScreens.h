@@ -14,9 +14,9 @@ inline constexpr int kSlots = 10;
 inline constexpr int kSlideMs = 500;
 inline constexpr double kCanvasShift = 80;
 
-// "$12.50": cents with exactly two decimals, as the price of a slot.
+// "$12.50": dollars and two-digit cents, as the price of a slot.
 std::string slotPrice(std::int64_t cents);
-// "$12.5": the shortest form, as a total or a balance.
+// A total or a balance, written as a slot's price is.
 std::string totalPrice(std::int64_t cents);
 // The shortest text that reads back as the same double: 2.5, 3.3333333333333335, 500.
 std::string realText(double value);
