@@ -72,13 +72,13 @@ void lightHighlight(DisplayObject* screen, int highlightItem, ColorTransform& co
     light(screen, "item" + std::to_string(highlightItem - 10), color);
 }
 
-void showPickedSlot(SVGainwright& game, DisplayObject* screen, int slot, int item, bool fromShelf, bool describe) {
+void showPickedSlot(SVGainwright& game, DisplayObject* screen, int slot, int item, bool fromShelf) {
   if (item != 0) game.currentTarget = slot;
   game.showItemFrame(21, item);
   setShown(screen, "putCartButton", item != 0 && fromShelf);
   setShown(screen, "putStoreButton", item != 0 && !fromShelf);
   std::string text;
-  if (item != 0 && describe) {
+  if (item != 0) {
     game.queryItemDesc(item);
     text = game.tempString1;
   }

@@ -33,7 +33,7 @@ void lightHighlight(DisplayObject* screen, int highlightItem, ColorTransform& co
 // A picked slot of a trade screen: its picture in slot 21, the one move it
 // offers (into the cart from the shelf, back out of the cart) and its
 // description, or nothing for an empty slot. Sets currentTarget for a full one.
-void showPickedSlot(SVGainwright& game, DisplayObject* screen, int slot, int item, bool fromShelf, bool describe);
+void showPickedSlot(SVGainwright& game, DisplayObject* screen, int slot, int item, bool fromShelf);
 
 using ScreenStep = void (*)(SVGainwright&);
 using PointerMethod = void (SVGainwright::*)(const PointerEvent&);

@@ -126,12 +126,12 @@ const std::vector<FrontCase> kFrontCases = {
     {"BareGroundWest", 10, 10, WEST, 0, 0, 10, 9, "nothingPCUI", "pObstacle"},
     {"Wall", 10, 10, EAST, 2, 600, 10, 11, "nothingPCUI", "pObstacle"},
     {"Object", 10, 10, SOUTH, 3, 1100, 11, 10, "nothingPCUI", "pObstacle"},
-    {"Creature", 10, 10, WEST, 4, 50, 10, 9, nullptr, "pObstacle"},  // a passer-by with no remark
+    {"Creature", 10, 10, WEST, 4, 50, 10, 9, "busyNPC", "pObstacle"},  // a passer-by with no remark
     {"NoFloor", 10, 10, NORTH, 1, 0, 9, 10, "nothingPCUI", "pObstacle"},
-    {"OffGridNorthTargetsOwnTile", 0, 20, NORTH, 0, 0, 0, 20, nullptr, "pObstacle"},  // the player: a bystander
-    {"OffGridEastTargetsOwnTile", 15, 59, EAST, 0, 0, 15, 59, nullptr, "pObstacle"},
-    {"OffGridSouthTargetsOwnTile", 29, 3, SOUTH, 0, 0, 29, 3, nullptr, "pObstacle"},
-    {"OffGridWestTargetsOwnTile", 7, 0, WEST, 0, 0, 7, 0, nullptr, "pObstacle"},
+    {"OffGridNorthTargetsOwnTile", 0, 20, NORTH, 0, 0, 0, 20, "nothingPCUI", "pObstacle"},  // the player alone
+    {"OffGridEastTargetsOwnTile", 15, 59, EAST, 0, 0, 15, 59, "nothingPCUI", "pObstacle"},
+    {"OffGridSouthTargetsOwnTile", 29, 3, SOUTH, 0, 0, 29, 3, "nothingPCUI", "pObstacle"},
+    {"OffGridWestTargetsOwnTile", 7, 0, WEST, 0, 0, 7, 0, "nothingPCUI", "pObstacle"},
     {"DiagonalKeepsTheLastTarget", 10, 10, NORTHEAST, 0, 0, 25, 40, "nothingPCUI", "pObstacle"},
 };
 

@@ -249,7 +249,7 @@ TEST_F(OutdoorTargetsTest, EveryStepAnswersByTheHourTheWeatherAndTheStory) {
        ACTSELLTRANSPORT, "pPay", "sSmaCarUI", 'U', "7407.40", 0},
       {"the forest's teenager has a remark", SVFOREST, 3, 0, 0, NPCTEEN6,
        [](Player&, SVGainwright&) {}, 0, "pObstacle", "tDark", 'J', nullptr, 0},
-      {"a stranger anywhere else says nothing", SVSTAR, 3, 0, 0, 97, none, 0, "pObstacle", "", '-', nullptr, 0},
+      {"a stranger anywhere else is only busy", SVSTAR, 3, 0, 0, 97, none, 0, "pObstacle", "busyNPC", 'U', nullptr, 0},
       {"a plain wall", SVSTAR, 3, 601, 0, 0, none, 0, "pObstacle", "nothingPCUI", 'U', nullptr, 0},
   };
   for (const Case& c : cases) {

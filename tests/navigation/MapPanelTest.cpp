@@ -301,7 +301,7 @@ TEST_F(NavigationTest, APickedBuildingIsWalkedToByTheWalkButton) {
   EXPECT_EQ(player().building, SVOLD);
 }
 
-TEST_F(NavigationTest, AWalkWithNoPathLeavesTheScreenOpenAndSilent) {
+TEST_F(NavigationTest, AWalkWithNoPathLeavesTheScreenOpenAndSaysWhy) {
   arrive(SVOLD);
   // Walled in on every side.
   const int y = py(), x = px();
@@ -314,7 +314,12 @@ TEST_F(NavigationTest, AWalkWithNoPathLeavesTheScreenOpenAndSilent) {
   EXPECT_EQ(game_->panel, MAPPANEL);
   EXPECT_NE(game_->mapPanel, nullptr);
   EXPECT_FALSE(game_->pathPossible);
-  EXPECT_EQ(sound().events().size(), played);
+  EXPECT_EQ(mapText("walkText"), uiText("mapNoPath"));
+  EXPECT_EQ(refusals(), 1);
+  EXPECT_EQ(sound().events().size(), played + 1);  // the refusal, and nothing else
+  // Picking another building clears the reason.
+  press(mapChild("old.carShop"));
+  EXPECT_EQ(mapText("walkText"), "");
 }
 
 TEST_F(NavigationTest, AWalkWhileAVehicleIsStillRiddenIsRefusedAndTheDriverStays) {

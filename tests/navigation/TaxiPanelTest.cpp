@@ -93,6 +93,13 @@ TEST_F(TaxiPanel, EnterOnTheSixthRowRidesToTheCarShopForTheLastThreeDollars) {
   game_->findBlueCoordinate();
   EXPECT_EQ(py(), game_->sourceY);
   EXPECT_EQ(px(), game_->sourceX);
+  // The fare paid is still the line shown once the dashboard has faded in and aimed its cursor.
+  runMs(1000);
+  EXPECT_EQ(status(), uiText("taxiPaid") + "3.00.");
+  // The next step replaces it.
+  key(key::Up);
+  runMs(600);
+  EXPECT_NE(status(), uiText("taxiPaid") + "3.00.");
 }
 
 TEST_F(TaxiPanel, APressOnADestinationRidesThereAndSpaceDeclinesToTheRoadside) {
