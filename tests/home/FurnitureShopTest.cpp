@@ -134,6 +134,13 @@ TEST_F(FurnitureShop, APlacementWithNoHomeIsKeptForTheHomeToCome) {
   ASSERT_TRUE(press(shop(), "payButton2"));  // the dresser
   ASSERT_TRUE(press(shop(), "homeButton2"));
   EXPECT_EQ(placed("dresserChoice"), 1);
+  // With no home it is not said to stand in one, neither now nor on the next visit.
+  EXPECT_EQ(textIn(shop(), "furniture2Text"), job("uDresserW"));
+  ASSERT_TRUE(press(shop(), "closeButton"));
+  open();
+  EXPECT_EQ(textIn(shop(), "furniture4Text"), job("uBed1ID"));
+  toPage(2);
+  EXPECT_EQ(textIn(shop(), "furniture2Text"), job("uDresserW"));
   // Renting the flat later: the dresser stands there on its first stamp.
   player().home = player().building = BFLATOLDA;
   g().setFurniture();

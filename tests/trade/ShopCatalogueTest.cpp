@@ -196,6 +196,14 @@ TEST_F(TradeTest, TheCoveShelfFollowsTheNoticeBoardAndDrawsTheCrimsonTea) {
   EXPECT_EQ(store("descriptionText"), "");
 }
 
+TEST_F(TradeTest, TheDinersShopBearsTheNameOnItsDoor) {
+  openStore(BDINER, 5);
+  game_->tempString1.clear();
+  game_->queryBuilding("BDINER");
+  ASSERT_FALSE(game_->tempString1.empty());
+  EXPECT_EQ(store("titleText"), game_->tempString1);
+}
+
 TEST_F(TradeTest, TheEstateAgentOffersOnlyTheDeedsNotYetOwned) {
   struct Case {
     std::vector<int> owned;
