@@ -396,7 +396,7 @@ class SVGainwright : public DisplayObject {
   void writeCursorStatus(const std::string& amount = {});
   void queryRefuelPrice();     // k = cents to fill the ridden vehicle's tank at this economy
   void queryTransportPrice();  // transportSellPrice = what the dealer pays for the ridden vehicle
-  // "4.5" for 450 cents: dollars in their shortest exact form, no separators.
+  // "4.50" for 450 cents: dollars and two-digit cents, no separators; every amount of money shown reads so.
   static std::string dollarText(std::int64_t cents);
 
   // --- Area change and interaction (interaction/Area*.cpp, interaction/Interact*.cpp) ---
@@ -626,8 +626,8 @@ class SVGainwright : public DisplayObject {
   void cookFood(const PointerEvent& event);
   void nextRecipe2(const PointerEvent& event);
   void gotoHomeFromStove(const PointerEvent& event);
-  // The servings text of grams of an item: empty when its serving is unknown or 0.
-  std::string servingsText(int itemCode, int grams);
+  // Grams of an item as servings in the screen's child, rounded to fit; empty when its serving is unknown or 0.
+  void showServings(DisplayObject* screen, const std::string& child, int itemCode, int grams);
 
   // --- Map screen, city map, building information and taxi (navigation/) ---
   // The map screen over the area drawn small (MapPanel.cpp): opened from the

@@ -8,7 +8,10 @@ namespace sv::food_panels {
 void drawFood(SVGainwright& game, DisplayObject* screen, int frame, const std::string& servings,
               const std::string& grams, int type, int weight) {
   game.showItemFrame(frame, type);
-  home_screens::setText(screen, servings, type == 0 ? std::string() : game.servingsText(type, weight));
+  if (type == 0)
+    home_screens::setText(screen, servings, "");
+  else
+    game.showServings(screen, servings, type, weight);
   home_screens::setText(screen, grams, type == 0 ? std::string() : std::to_string(weight) + "g");
 }
 

@@ -36,6 +36,9 @@ const home::CatalogueItem* itemAt(int page, int slot) {
   return &home::furnitureCatalogue()[static_cast<std::size_t>((page - 1) * home::kItemsPerPage + slot - 1)];
 }
 
+// The ending of a placed piece's text: it stands in the home, or waits for one.
+const char* atHomeText(const Player& p) { return p.home != 0 ? "H" : "W"; }
+
 }  // namespace
 
 void SVGainwright::runFurniturePanel() {
@@ -117,7 +120,7 @@ void SVGainwright::showFurniturePage() {
     if (!item) continue;
     const bool owned = home::owns(*myUnlock, *item);
     const bool placed = home::atHome(*myUnlock, *item);
-    queryJob(std::string(item->name) + (!owned ? "ID" : placed ? "H" : "OK"));
+    queryJob(std::string(item->name) + (!owned ? "ID" : placed ? atHomeText(*myPlayer) : "OK"));
     setText(screen, slotName("furniture", n) + "Text", tempString1);
     show(screen, slotName("payButton", n), !owned);
     show(screen, slotName("homeButton", n), owned && !placed);
@@ -171,7 +174,7 @@ void SVGainwright::putStuffNow(int slot) {
   const home::FurnitureCategory& category = home::furnitureCategories()[static_cast<std::size_t>(item->category)];
   myUnlock.get()->*(category.choice) = item->variant;
   fastIndex = 0;
-  queryJob(std::string(item->name) + "H");
+  queryJob(std::string(item->name) + atHomeText(*myPlayer));
   setText(screen, slotName("furniture", slot) + "Text", tempString1);
   show(screen, slotName("homeButton", slot), false);
   // The variant it replaces, when it is on this page, is offered again.

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/Figures.h"
 #include "platform/core/Log.h"
 #include "platform/text/TextField.h"
 
@@ -108,13 +109,6 @@ void removeKeys(SVGainwright& game, DisplayObject* screen) {
   if (screen && stage.focus() && screen->contains(stage.focus())) stage.setFocus(nullptr);
 }
 
-std::string shortestNumber(double value) {
-  char buffer[400];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-  if (result.ec != std::errc()) return {};
-  return std::string(buffer, result.ptr);
-}
-
 int numberOf(const PointerEvent& event, const std::string& stem) {
   if (!event.currentTarget) return 0;
   const std::string& name = event.currentTarget->name;
@@ -129,12 +123,17 @@ int numberOf(const PointerEvent& event, const std::string& stem) {
 
 namespace sv {
 
-std::string SVGainwright::servingsText(int itemCode, int grams) {
+void SVGainwright::showServings(DisplayObject* screen, const std::string& child, int itemCode, int grams) {
+  auto* field = dynamic_cast<TextField*>(screen ? screen->findChild(child) : nullptr);
+  if (!field) return;
   // An item the list lacks, or one served in 0 grams, has no servings to show.
   k = 0;
   queryItemServing(itemCode);
-  if (k <= 0) return {};
-  return home_screens::shortestNumber(static_cast<double>(grams) / static_cast<double>(k));
+  if (k <= 0) {
+    field->setText("");
+    return;
+  }
+  figures::showRounded(field, static_cast<double>(grams) / static_cast<double>(k));
 }
 
 }  // namespace sv

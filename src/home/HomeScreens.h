@@ -34,8 +34,6 @@ void offPress(DisplayObject* screen, const std::string& child, const char* handl
 void addKeys(SVGainwright& game, DisplayObject* focus);
 void removeKeys(SVGainwright& game, DisplayObject* screen);
 
-// The number in its shortest exact form, no exponent: 2, 2.25, 3.3333333333333335.
-std::string shortestNumber(double value);
 // The number at the end of a child's name: "item7" -> 7; 0 when it has none.
 int numberOf(const PointerEvent& event, const std::string& stem);
 

@@ -5,6 +5,7 @@
 
 #include "engine/SVGainwright.h"
 #include "platform/text/TextField.h"
+#include "world/TileMap.h"
 
 namespace sv {
 
@@ -215,12 +216,19 @@ const char* remarkAt(int area, int y, int x) {
 }  // namespace bystanders
 
 void SVGainwright::showGenericNPC() {
+  // Facing off the grid aims at the player's own tile: nobody else is there to be busy.
+  if (myPlayer && tileMap && TileMap::onGrid(targetTileY, targetTileX) &&
+      tileMap->tileMapLayer4[targetTileY][targetTileX] == TileMap::PLAYERCREATURE &&
+      !bystanders::remarkAt(myPlayer->building, targetTileY, targetTileX))
+    return showObstacle();
   currentTarget = 0;
   if (frameBD[11]) showFrame(11, "pObstacle");
   tempString1.clear();
-  // A tile without a remark says nothing: the person is only passing.
+  // A tile without a remark of its own gets the passer-by's line: the person is only busy.
   if (const char* id = myPlayer ? bystanders::remarkAt(myPlayer->building, targetTileY, targetTileX) : nullptr)
     queryJob(id);
+  else
+    queryUIText("busyNPC");
   if (!dashboardPanel) return;
   if (auto* status = dynamic_cast<TextField*>(dashboardPanel->findChild("statusText"))) status->setText(tempString1);
 }

@@ -23,11 +23,9 @@ std::string SVGainwright::dollarText(std::int64_t cents) {
   const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
   std::string text = (negative ? "-" : "") + std::to_string(magnitude / 100);
   const std::uint64_t rest = magnitude % 100;
-  if (rest != 0) {
-    text += '.';
-    text += static_cast<char>('0' + rest / 10);
-    if (rest % 10 != 0) text += static_cast<char>('0' + rest % 10);
-  }
+  text += '.';
+  text += static_cast<char>('0' + rest / 10);
+  text += static_cast<char>('0' + rest % 10);
   return text;
 }
 

@@ -73,6 +73,11 @@ void setText(DisplayObject* field, const std::string& text) {
   if (auto* t = dynamic_cast<TextField*>(field)) t->setText(text);
 }
 
+std::string statusOf(DisplayObject* field) {
+  auto* t = dynamic_cast<TextField*>(field);
+  return t ? t->text() : std::string();
+}
+
 void shiftCanvas(SVGainwright& game, double dy) {
   if (game.tileMap && game.tileMap->canvasBitmap) game.tileMap->canvasBitmap->y += dy;
 }
@@ -358,9 +363,15 @@ void SVGainwright::touchDashboardPanel() {
   // After a load or a save the positions are repaired whatever else happens.
   const bool marker = token == "gameLGainwright" || token == "gameSaved";
   if (marker) applyAfterLoadFixes(*this, token);
+  // A line written while the dashboard was away reports what was just done
+  // (a fare, a sale): it stands until the player moves or acts, though the
+  // cursor is aimed afresh beneath it.
+  DisplayObject* status = dashboardPanel ? dashboardPanel->findChild("statusText") : nullptr;
+  const std::string outcome = statusOf(status);
   if (!runStoryHooks(*this) && !marker) {
     showContextPlayer();
     if (token == "goInsideBuilding") writeBuildingDescription();
+    if (outcome.find_first_not_of(' ') != std::string::npos) setText(status, outcome);
   }
   // A notice left for this opening (a way that could not be taken) has the last word.
   if (!dashboardNotice.empty()) {
@@ -390,6 +401,9 @@ void SVGainwright::removeDashboardPanel() {
   stage.removeKeyListener(KeyEventType::Up, kKeyUp);
   stage.removePointerListener(PointerEventType::Down, kPointerDown);
   stage.removePointerListener(PointerEventType::Up, kPointerUp);
+  // What the cursor said as the player left has no place on the way back; a
+  // line written from here on reports what was done away from it.
+  if (dashboardWired) setText(dashboardPanel ? dashboardPanel->findChild("statusText") : nullptr, "");
   dashboardWired = false;
   // 4.
   removeFrameSlot(11);

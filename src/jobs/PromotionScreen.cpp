@@ -98,7 +98,7 @@ void SVGainwright::showAskPromotionNow() {
       queryJob(ladder->titles[n]);
       tempString2 = tempString1;
       queryJob("monthlyPay");
-      setText(s, kRows[n].title, tempString2 + "\n" + tempString1 + std::to_string(k / 100) + ")");
+      setText(s, kRows[n].title, tempString2 + "\n" + tempString1 + dollarText(k) + ")");
       if (n < 4) {
         queryJob(ladder->requirements[n]);
         setText(s, kRows[n].requirement, tempString1);

@@ -52,7 +52,7 @@ void SVGainwright::writeJobTitlePay() {
       for (std::size_t d = 0; d < 5; ++d) week[d] = myPlayer->jobSchedule[d];
       sum = career::weekPay(job, week.data());
     }
-    panel_parts::setText(mapPanel.get(), "monthlyRentText", "$" + std::to_string(sum / 100));
+    panel_parts::setText(mapPanel.get(), "monthlyRentText", "$" + dollarText(sum));
   }
 }
 

@@ -50,6 +50,14 @@ void setVisible(DisplayObject* parent, const char* child, bool visible) {
 
 bool outdoors(const Player& p) { return p.building < BBEACHRESORT; }
 
+// A walk the map cannot lead says why, as the dashboard does; the screen stays for another choice.
+void refuseMapWalk(SVGainwright& game) {
+  game.tempString1.clear();
+  game.queryUIText("mapNoPath");
+  setText(game.mapPanel.get(), "walkText", game.tempString1);
+  game.sayNo();
+}
+
 // The clip of a row of the building list, inside its own district's layer.
 DisplayObject* buildingClip(DisplayObject* panel, const navigation::MapBuilding& row) {
   const navigation::DistrictSetup* d = navigation::districtSetup(row.district);
@@ -306,6 +314,7 @@ void SVGainwright::showBuildingNow() {
   if (!mapPanel) return;
   // 1. - 3.
   setVisible(mapPanel.get(), "walkButton", true);
+  setText(mapPanel.get(), "walkText", "");
   writeBuildingDayHour();
   findBlueCoordinate();
   // 4.
@@ -354,7 +363,7 @@ void SVGainwright::walkOutsideNow() {
   targetTileY = sourceY;
   targetTileX = sourceX;
   pathPossible = m.findPath(m.creatureTileY[0], m.creatureTileX[0], targetTileY, targetTileX);
-  if (!pathPossible) return;  // 4.
+  if (!pathPossible) return refuseMapWalk(*this);  // 4.
   // 3. A path of no step keeps the player standing, facing as before.
   if (m.pathWayDir[0] >= 0) {
     m.action[0] = ANIMWALK;
@@ -391,7 +400,7 @@ void SVGainwright::gotoHotspotNow(const std::string& button) {
   }
   // 3.
   pathPossible = m.findPath(m.creatureTileY[0], m.creatureTileX[0], targetTileY, targetTileX);
-  if (!pathPossible) return;  // 5.
+  if (!pathPossible) return refuseMapWalk(*this);  // 5.
   // 4. A path of no step sets no facing: the player keeps theirs.
   if (m.pathWayDir[0] >= 0) {
     m.action[0] = ANIMWALK;

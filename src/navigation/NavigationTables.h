@@ -77,7 +77,7 @@ struct Tile {
 Tile hotspotTile(const std::string& button, int building, const Player& player, int playerRow);
 
 // --- The taxi ---
-inline constexpr std::int64_t kTaxiFare = 300;  // cents, shown as "$3"
+inline constexpr std::int64_t kTaxiFare = 300;  // cents, shown as "$3.00"
 struct TaxiDestination {
   const char* button;
   const char* label;
@@ -87,7 +87,7 @@ struct TaxiDestination {
 const std::array<TaxiDestination, 16>& taxiDestinations();
 
 // --- Money of the details ---
-// "$" and the cents as the shortest plain decimal: 2345 "$23.45", 1050 "$10.5".
+// "$", the dollars and two-digit cents: 2345 "$23.45", 1050 "$10.50".
 std::string money(std::int64_t cents);
 
 }  // namespace sv::navigation

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/AreaNames.h"
+#include "engine/Figures.h"
 #include "engine/SVGainwright.h"
 #include "navigation/Handlers.h"
 #include "navigation/NavigationTables.h"
@@ -99,7 +100,10 @@ void SVGainwright::showTaxiText() {
   for (const navigation::TaxiDestination& d : navigation::taxiDestinations()) {
     tempString1.clear();
     queryBuilding(areaConstantName(d.building));
-    setText(screen->findChild(d.button), d.label, tempString1 + " $3");
+    DisplayObject* button = screen->findChild(d.button);
+    setText(button, d.label, tempString1 + " " + navigation::money(navigation::kTaxiFare));
+    // A long name and its fare are set a little smaller rather than cut at both ends.
+    figures::shrinkToFit(button ? dynamic_cast<TextField*>(button->findChild(d.label)) : nullptr);
   }
   // 4.
   runtime.stage->setFocus(screen);
@@ -171,7 +175,7 @@ void SVGainwright::gotoDestNow() {
   // 4.
   tempString1.clear();
   queryUIText("taxiPaid");
-  writeNeedStatus(tempString1 + "3.");
+  writeNeedStatus(tempString1 + dollarText(navigation::kTaxiFare) + ".");
   p.moneyValue[0] -= navigation::kTaxiFare;
   playSound("MoneySound");
   loadNewBuilding();

@@ -179,7 +179,7 @@ void SVGainwright::runFishingSlice() {
   const int r = static_cast<int>(runtime.random.next() * 100);
   if (r <= 70) {
     if (fainted) return;
-    showActivityStatus("fishAct", std::to_string(r) + "%.");
+    showActivityStatus("fishAct", " " + std::to_string(r) + "%.");
     if (myProfile.soundOn) playSound("TickSound");
     return;
   }

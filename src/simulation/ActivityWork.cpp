@@ -183,7 +183,7 @@ void SVGainwright::runPartTimeSlice() {
   p.moneyValue[0] = addSaturating(p.moneyValue[0], pay);
   tempString1.clear();
   queryUIText("pTimePaid");
-  writeActivityStatus(tempString1 + std::to_string(pay / 100) + "!");
+  writeActivityStatus(tempString1 + dollarText(pay) + "!");
   int y = 0, x = 0;
   if (!stall && counterExit(p.building, y, x))
     stepOffTo(y, x, tileMap ? tileMap->direction[0] : SOUTH);

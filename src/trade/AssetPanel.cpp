@@ -141,7 +141,7 @@ void SVGainwright::netWorthLine() {
   }
   queryJournal("netWorth", 0);
   trade::setText(assetPanel.get(), "netWorthText",
-                 tempString1 + trade::realText(static_cast<double>(sum) / 100.0) + ".");
+                 tempString1 + dollarText(sum) + ".");
 }
 
 namespace {
@@ -188,7 +188,7 @@ void drawAssetTab(SVGainwright& game, int tab) {
       trade::setText(screen, numbered("assetW", s) + "Text", "");
       continue;
     }
-    trade::setText(screen, numbered("asset", s) + "Text", "$" + trade::realText(static_cast<double>(value) / 100.0));
+    trade::setText(screen, numbered("asset", s) + "Text", "$" + SVGainwright::dollarText(value));
     std::string second;
     if (tab == 1)
       second = s == 0 ? std::to_string(value / 100) + "g" : std::to_string((*weights)[s]) + "s";

@@ -277,7 +277,7 @@ void SVGainwright::showSellerDescNow(int slot) {
   if (!sellPanel || slot < 0 || slot >= kSlots) return;
   DisplayObject* screen = sellPanel.get();
   const Family f = familyOf(*this);
-  trade::showPickedSlot(*this, screen, slot, f.type ? f.type[slot] : 0, true, true);
+  trade::showPickedSlot(*this, screen, slot, f.type ? f.type[slot] : 0, true);
   removeHighItemSell();
   highlightItem = slot + 1;
   setHighItemSell();
@@ -292,7 +292,7 @@ void SVGainwright::showBuyerDesc(const PointerEvent& event) {
 void SVGainwright::showBuyerDescNow(int slot) {
   if (!sellPanel || slot < 0 || slot >= kSlots) return;
   DisplayObject* screen = sellPanel.get();
-  trade::showPickedSlot(*this, screen, slot, myItem->cartType[slot], false, true);
+  trade::showPickedSlot(*this, screen, slot, myItem->cartType[slot], false);
   removeHighItemSell();
   highlightItem = slot + 11;
   setHighItemSell();
@@ -445,7 +445,7 @@ void SVGainwright::sellStuffNow() {
     default:
       break;
   }
-  writeNeedStatus(tempString1 + dollarText(sold) + " (Trade XP +" + std::to_string(gain) + ").");
+  writeActivityStatus(tempString1 + dollarText(sold) + " (Trade XP +" + std::to_string(gain) + ").");
 }
 
 void SVGainwright::gotoHomeFromSell(const PointerEvent&) {

@@ -66,6 +66,24 @@ std::string quantityText(const SVGainwright& game, std::int64_t quantity) {
   return std::to_string(quantity) + (game.shelfMode == 1 ? "s" : "g");
 }
 
+// What the player is told when every place of the family a purchase goes into is taken.
+const char* fullPlacesText(int shelfMode) {
+  switch (shelfMode) {
+    case 1:
+      return "noRoomMoney";
+    case 2:
+      return "noRoomJewel";
+    case 3:
+      return "noRoomVehicle";
+    case 6:
+      return "noRoomConsume";
+    case 7:
+      return "noRoomEquip";
+    default:
+      return "fullInv";
+  }
+}
+
 void refuse(SVGainwright& game, const char* journalID) {
   game.queryJournal(journalID, 0);
   trade::setText(game.storePanel.get(), "instructionText", game.tempString1);
@@ -227,8 +245,7 @@ void SVGainwright::showStoreDescNow(int slot) {
   if (!storePanel || slot < 0 || slot >= kSlots) return;
   DisplayObject* screen = storePanel.get();
   const int item = myItem->storeType[slot];
-  // The dealers talk about their cars themselves.
-  trade::showPickedSlot(*this, screen, slot, item, true, !isOneOf(myPlayer->building, {BCARSHOP, BMOTORSHOP}));
+  trade::showPickedSlot(*this, screen, slot, item, true);
   removeHighItemStore();
   highlightItem = slot + 1;
   setHighItemStore();
@@ -244,7 +261,7 @@ void SVGainwright::showCartDescNow(int slot) {
   if (!storePanel || slot < 0 || slot >= kSlots) return;
   DisplayObject* screen = storePanel.get();
   const int item = myItem->cartType[slot] == kMarkerItem ? 0 : myItem->cartType[slot];
-  trade::showPickedSlot(*this, screen, slot, item, false, !isOneOf(myPlayer->building, {BCARSHOP, BMOTORSHOP}));
+  trade::showPickedSlot(*this, screen, slot, item, false);
   removeHighItemStore();
   highlightItem = slot + 11;
   setHighItemStore();
@@ -278,11 +295,12 @@ void SVGainwright::putCartNow() {
   const bool dealer = isOneOf(p.building, {BMOTORSHOP, BCARSHOP});
   const bool condominium = p.building == BCONDOMINIUM;
 
-  bool full = true, vehicleInCart = false, deedInCart = false;
+  bool full = true, bagFull = false, vehicleInCart = false, deedInCart = false;
   int holding = -1;
   for (int s = 0; s < kSlots; ++s) {
     const int c = it.cartType[s];
     if (c == 0) full = false;
+    if (c == kMarkerItem) bagFull = true;
     if (c == item && holding < 0) holding = s;
     if (dealer && isVehicle(c)) vehicleInCart = true;
     if (condominium && isDeed(c)) deedInCart = true;
@@ -296,7 +314,9 @@ void SVGainwright::putCartNow() {
 
   int slot = holding;
   if (holding < 0) {
-    if (full) return refuse(*this, "fullCart");
+    // A cart slot stands blocked over each taken place of the family: then it is the
+    // player's own places that ran out, and putting something back would not help.
+    if (full) return refuse(*this, bagFull ? fullPlacesText(shelfMode) : "fullCart");
     if (vehicleInCart) return refuse(*this, "oneVehicle");
     if (deedInCart) return refuse(*this, "oneHouse");
     for (slot = 0; slot < kSlots && it.cartType[slot] != 0; ++slot) {
@@ -464,12 +484,16 @@ void SVGainwright::buyStuffNow() {
   }
 
   playSound("MoneySound");
+  const std::int64_t paid = totalCart;
   removeStorePanel();
   runDashboardPanel();
   advanceTime(TIMESLICE);
   deductHunger();
   deductEnergy();
   deductHygiene();
+  tempString1.clear();
+  queryUIText("boughtAct");
+  writeActivityStatus(tempString1 + dollarText(paid) + ".");
 }
 
 void SVGainwright::removeStorePanel() {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Figures.h"
 #include "engine/ItemRecords.h"
 #include "engine/SVGainwright.h"
 #include "platform/core/Log.h"
@@ -18,24 +19,11 @@ namespace {
 
 constexpr char kKeyHandler[] = "runKeyboardUI";
 
-std::string wholeAndCents(std::int64_t cents, bool alwaysTwo) {
-  const bool negative = cents < 0;
-  const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
-  std::string text = (negative ? "-" : "") + std::to_string(magnitude / 100);
-  const std::uint64_t rest = magnitude % 100;
-  if (alwaysTwo || rest != 0) {
-    text += '.';
-    text += static_cast<char>('0' + rest / 10);
-    if (alwaysTwo || rest % 10 != 0) text += static_cast<char>('0' + rest % 10);
-  }
-  return text;
-}
-
 }  // namespace
 
-std::string slotPrice(std::int64_t cents) { return "$" + wholeAndCents(cents, true); }
+std::string slotPrice(std::int64_t cents) { return "$" + SVGainwright::dollarText(cents); }
 
-std::string totalPrice(std::int64_t cents) { return "$" + wholeAndCents(cents, false); }
+std::string totalPrice(std::int64_t cents) { return slotPrice(cents); }
 
 std::string realText(double value) {
   if (!std::isfinite(value)) return "";
@@ -84,13 +72,13 @@ void lightHighlight(DisplayObject* screen, int highlightItem, ColorTransform& co
     light(screen, "item" + std::to_string(highlightItem - 10), color);
 }
 
-void showPickedSlot(SVGainwright& game, DisplayObject* screen, int slot, int item, bool fromShelf, bool describe) {
+void showPickedSlot(SVGainwright& game, DisplayObject* screen, int slot, int item, bool fromShelf) {
   if (item != 0) game.currentTarget = slot;
   game.showItemFrame(21, item);
   setShown(screen, "putCartButton", item != 0 && fromShelf);
   setShown(screen, "putStoreButton", item != 0 && !fromShelf);
   std::string text;
-  if (item != 0 && describe) {
+  if (item != 0) {
     game.queryItemDesc(item);
     text = game.tempString1;
   }
@@ -209,8 +197,11 @@ void drawItemSlot(SVGainwright& game, int s) {
       type == ITEMPISTOLAMMO || type == ITEMSMGAMMO || type == ITEMSHOTGUNSHELL || type == ITEMRIFLEAMMO;
   const std::int64_t unit = game.itemTab != 7 || ammunition ? facts.serving : facts.weight;
   // An item the list gives no serving or unit weight has no count to show.
-  setText(screen, "item" + n + "Text",
-          unit > 0 ? realText(static_cast<double>(grams) / static_cast<double>(unit)) : "");
+  if (unit > 0)
+    figures::showRounded(dynamic_cast<TextField*>(part(screen, "item" + n + "Text")),
+                         static_cast<double>(grams) / static_cast<double>(unit));
+  else
+    setText(screen, "item" + n + "Text", "");
   setText(screen, "itemW" + n + "Text", std::to_string(grams) + "g");
 }
 

@@ -14,9 +14,9 @@ inline constexpr int kSlots = 10;
 inline constexpr int kSlideMs = 500;
 inline constexpr double kCanvasShift = 80;
 
-// "$12.50": cents with exactly two decimals, as the price of a slot.
+// "$12.50": dollars and two-digit cents, as the price of a slot.
 std::string slotPrice(std::int64_t cents);
-// "$12.5": the shortest form, as a total or a balance.
+// A total or a balance, written as a slot's price is.
 std::string totalPrice(std::int64_t cents);
 // The shortest text that reads back as the same double: 2.5, 3.3333333333333335, 500.
 std::string realText(double value);
@@ -33,7 +33,7 @@ void lightHighlight(DisplayObject* screen, int highlightItem, ColorTransform& co
 // A picked slot of a trade screen: its picture in slot 21, the one move it
 // offers (into the cart from the shelf, back out of the cart) and its
 // description, or nothing for an empty slot. Sets currentTarget for a full one.
-void showPickedSlot(SVGainwright& game, DisplayObject* screen, int slot, int item, bool fromShelf, bool describe);
+void showPickedSlot(SVGainwright& game, DisplayObject* screen, int slot, int item, bool fromShelf);
 
 using ScreenStep = void (*)(SVGainwright&);
 using PointerMethod = void (SVGainwright::*)(const PointerEvent&);

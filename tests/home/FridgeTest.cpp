@@ -162,27 +162,25 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"put_into_an_empty_fridge", {{0, 0}, {kButter, 250}}, {}, false, 1, {}, {{kButter, 250}}, nullptr}),
     [](const ::testing::TestParamInfo<MoveCase>& info) { return info.param.name; });
 
-TEST_F(Fridge, SlotTextsAreServingsInTheirShortestFormAndGrams) {
-  // Rice is served in 100 g: 250 g is 2.5, 1000 g of a 300 g serving is 3.3333333333333335.
+TEST_F(Fridge, SlotTextsAreServingsRoundedToFitAndGrams) {
+  // Rice is served in 100 g: 250 g is 2.5; 1000 g of it is 10; a third more than
+  // three servings is rounded to 3.33 rather than written out to the last digit.
   g().k = 0;
   g().queryItemServing(kRice);
   const std::int64_t rice = g().k;
   ASSERT_GT(rice, 0);
-  EXPECT_EQ(g().servingsText(kRice, static_cast<int>(rice * 5 / 2)), "2.5");
-  EXPECT_EQ(g().servingsText(kRice, static_cast<int>(rice * 4)), "4");
-  EXPECT_EQ(g().servingsText(kRice, static_cast<int>(rice * 10 / 3)),
-            home_screens::shortestNumber(static_cast<double>(rice * 10 / 3) / static_cast<double>(rice)));
-  EXPECT_EQ(home_screens::shortestNumber(1000.0 / 300.0), "3.3333333333333335");
-  EXPECT_EQ(home_screens::shortestNumber(450.0 / 200.0), "2.25");
-  // An item the list lacks, or one served in 0 grams, shows no servings rather than a division by zero.
-  EXPECT_EQ(g().servingsText(99999, 400), "");
-  giveFood({{kRice, 450}});
-  setFridge(3, kRice, 900);
+  giveFood({{kRice, static_cast<int>(rice * 5 / 2)}, {kRice, static_cast<int>(rice * 10)}, {99999, 400}});
+  setFridge(3, kRice, static_cast<int>(rice * 10 / 3));
   open();
-  EXPECT_EQ(textIn(screen(), "itemW1Text"), "450g");
-  EXPECT_EQ(textIn(screen(), "stashW3Text"), "900g");
-  EXPECT_EQ(textIn(screen(), "item2Text"), "");
-  EXPECT_EQ(textIn(screen(), "itemW2Text"), "");
+  EXPECT_EQ(textIn(screen(), "item1Text"), "2.5");
+  EXPECT_EQ(textIn(screen(), "item2Text"), "10");
+  EXPECT_EQ(textIn(screen(), "stash3Text"), "3.33");
+  // An item the list lacks, or one served in 0 grams, shows no servings rather than a division by zero.
+  EXPECT_EQ(textIn(screen(), "item3Text"), "");
+  EXPECT_EQ(textIn(screen(), "itemW1Text"), std::to_string(rice * 5 / 2) + "g");
+  EXPECT_EQ(textIn(screen(), "stashW3Text"), std::to_string(rice * 10 / 3) + "g");
+  EXPECT_EQ(textIn(screen(), "item4Text"), "");
+  EXPECT_EQ(textIn(screen(), "itemW4Text"), "");
 }
 
 TEST_F(Fridge, OpensOnFoodSlotZeroAndTheFirstKnownRecipe) {

@@ -33,7 +33,7 @@ TEST_F(FurnitureShop, OpensOnPageOneWithTitlesCashAndEveryPieceForSale) {
   EXPECT_EQ(textIn(shop(), "titleText"), job("furnitureID"));
   EXPECT_EQ(textIn(shop(), "statusText"), job("furnitureMessage1"));
   EXPECT_EQ(textIn(shop(), "cashTitle"), job("cashID"));
-  EXPECT_EQ(textIn(shop(), "cashText"), "$1234.5");
+  EXPECT_EQ(textIn(shop(), "cashText"), "$1234.50");
   EXPECT_EQ(g().unlockPage, 1);
   for (int n = 1; n <= 4; ++n) {
     EXPECT_TRUE(shownIn(shop(), "payButton" + std::to_string(n))) << n;
@@ -77,7 +77,7 @@ TEST_F(FurnitureShop, ExactCashBuysAndIsWrittenAtOnceOneCentLessIsRefused) {
   EXPECT_FALSE(shownIn(shop(), "payButton4"));
   EXPECT_TRUE(shownIn(shop(), "homeButton4"));
   EXPECT_EQ(textIn(shop(), "furniture4Text"), job("uBed1OK"));
-  EXPECT_EQ(textIn(shop(), "cashText"), "$0");
+  EXPECT_EQ(textIn(shop(), "cashText"), "$0.00");
   EXPECT_TRUE((sound().count("MoneySound") > 0));
 }
 
@@ -134,6 +134,13 @@ TEST_F(FurnitureShop, APlacementWithNoHomeIsKeptForTheHomeToCome) {
   ASSERT_TRUE(press(shop(), "payButton2"));  // the dresser
   ASSERT_TRUE(press(shop(), "homeButton2"));
   EXPECT_EQ(placed("dresserChoice"), 1);
+  // With no home it is not said to stand in one, neither now nor on the next visit.
+  EXPECT_EQ(textIn(shop(), "furniture2Text"), job("uDresserW"));
+  ASSERT_TRUE(press(shop(), "closeButton"));
+  open();
+  EXPECT_EQ(textIn(shop(), "furniture4Text"), job("uBed1ID"));
+  toPage(2);
+  EXPECT_EQ(textIn(shop(), "furniture2Text"), job("uDresserW"));
   // Renting the flat later: the dresser stands there on its first stamp.
   player().home = player().building = BFLATOLDA;
   g().setFurniture();

@@ -126,17 +126,17 @@ const std::vector<FrontCase> kFrontCases = {
     {"BareGroundWest", 10, 10, WEST, 0, 0, 10, 9, "nothingPCUI", "pObstacle"},
     {"Wall", 10, 10, EAST, 2, 600, 10, 11, "nothingPCUI", "pObstacle"},
     {"Object", 10, 10, SOUTH, 3, 1100, 11, 10, "nothingPCUI", "pObstacle"},
-    {"Creature", 10, 10, WEST, 4, 50, 10, 9, nullptr, "pObstacle"},  // a passer-by with no remark
+    {"Creature", 10, 10, WEST, 4, 50, 10, 9, "busyNPC", "pObstacle"},  // a passer-by with no remark
     {"NoFloor", 10, 10, NORTH, 1, 0, 9, 10, "nothingPCUI", "pObstacle"},
-    {"OffGridNorthTargetsOwnTile", 0, 20, NORTH, 0, 0, 0, 20, nullptr, "pObstacle"},  // the player: a bystander
-    {"OffGridEastTargetsOwnTile", 15, 59, EAST, 0, 0, 15, 59, nullptr, "pObstacle"},
-    {"OffGridSouthTargetsOwnTile", 29, 3, SOUTH, 0, 0, 29, 3, nullptr, "pObstacle"},
-    {"OffGridWestTargetsOwnTile", 7, 0, WEST, 0, 0, 7, 0, nullptr, "pObstacle"},
+    {"OffGridNorthTargetsOwnTile", 0, 20, NORTH, 0, 0, 0, 20, "nothingPCUI", "pObstacle"},  // the player alone
+    {"OffGridEastTargetsOwnTile", 15, 59, EAST, 0, 0, 15, 59, "nothingPCUI", "pObstacle"},
+    {"OffGridSouthTargetsOwnTile", 29, 3, SOUTH, 0, 0, 29, 3, "nothingPCUI", "pObstacle"},
+    {"OffGridWestTargetsOwnTile", 7, 0, WEST, 0, 0, 7, 0, "nothingPCUI", "pObstacle"},
     {"DiagonalNorthEastTargetsTheCorner", 10, 10, NORTHEAST, 0, 0, 9, 11, "nothingPCUI", "pObstacle"},
     {"DiagonalSouthEastTargetsTheCorner", 10, 10, SOUTHEAST, 0, 0, 11, 11, "nothingPCUI", "pObstacle"},
     {"DiagonalSouthWestTargetsTheCorner", 10, 10, SOUTHWEST, 3, 1100, 11, 9, "nothingPCUI", "pObstacle"},
     {"DiagonalNorthWestTargetsTheCorner", 10, 10, NORTHWEST, 0, 0, 9, 9, "nothingPCUI", "pObstacle"},
-    {"OffGridDiagonalTargetsOwnTile", 0, 59, NORTHEAST, 0, 0, 0, 59, nullptr, "pObstacle"},
+    {"OffGridDiagonalTargetsOwnTile", 0, 59, NORTHEAST, 0, 0, 0, 59, "nothingPCUI", "pObstacle"},
 };
 
 class InFront : public CursorTest, public ::testing::WithParamInterface<FrontCase> {};

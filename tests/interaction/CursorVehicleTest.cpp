@@ -70,15 +70,15 @@ struct PumpCase {
 void PrintTo(const PumpCase& c, std::ostream* os) { *os << c.name; }
 
 const std::vector<PumpCase> kPumpCases = {
-    {"SmallCarEmptyTank", TRANSSMALLCAR, 0, 100, 499, "rCarRUI", "40"},
-    {"SmallCarFullTankCostsADollar", TRANSSMALLCAR, 40000, 100, 500, "rCarRUI", "1"},
+    {"SmallCarEmptyTank", TRANSSMALLCAR, 0, 100, 499, "rCarRUI", "40.00"},
+    {"SmallCarFullTankCostsADollar", TRANSSMALLCAR, 40000, 100, 500, "rCarRUI", "1.00"},
     {"ScooterPartTank", TRANSSCOOTER, 4550, 100, 499, "rScooRUI", "0.45"},
-    {"ScooterOneUnitShort", TRANSSCOOTER, 4999, 100, 500, "rScooRUI", "1"},
+    {"ScooterOneUnitShort", TRANSSCOOTER, 4999, 100, 500, "rScooRUI", "1.00"},
     {"SedanAtHighPrices", TRANSSEDANCAR, 58766, 110, 499, "rCarRUI", "1.35"},
-    {"LuxuryCarPricesItsOwnTank", TRANSLUXURYCAR, 0, 150, 500, "rCarRUI", "120"},
-    {"LuxuryCarCheapTimes", TRANSLUXURYCAR, 30000, 60, 499, "rCarRUI", "30"},
-    {"OverFullTankIsFull", TRANSSEDANCAR, 90000, 100, 499, "rCarRUI", "1"},
-    {"EmptiedBelowZeroIsEmpty", TRANSSMALLCAR, -6, 100, 499, "rCarRUI", "40"},
+    {"LuxuryCarPricesItsOwnTank", TRANSLUXURYCAR, 0, 150, 500, "rCarRUI", "120.00"},
+    {"LuxuryCarCheapTimes", TRANSLUXURYCAR, 30000, 60, 499, "rCarRUI", "30.00"},
+    {"OverFullTankIsFull", TRANSSEDANCAR, 90000, 100, 499, "rCarRUI", "1.00"},
+    {"EmptiedBelowZeroIsEmpty", TRANSSMALLCAR, -6, 100, 499, "rCarRUI", "40.00"},
 };
 
 class Pump : public Driving, public ::testing::WithParamInterface<PumpCase> {};
@@ -220,7 +220,7 @@ TEST_F(Driving, TheHandOverFindsThePumpAhead) {
   map().tileMapLayer2[kRowAhead][kColAhead] = 499;
   game_->showContextPlayer();
   EXPECT_EQ(game_->currentTarget, ACTREFUEL);
-  EXPECT_EQ(status(), uiText("rScooRUI") + "5.");
+  EXPECT_EQ(status(), uiText("rScooRUI") + "5.00.");
 }
 
 TEST_F(Driving, OnFootTheSameTileIsBareGround) {

@@ -61,6 +61,9 @@ TEST_F(EveryTileTest, EveryTileOfEveryShippedMapGetsATargetThatInteractingKnows)
   int areas = 0;
   long long tiles = 0, targets = 0, remarks = 0;
   std::set<int> seen;
+  std::set<std::pair<int, int>> silent;  // area and target of a blank line, each reported once
+  auto* statusField = dynamic_cast<TextField*>(game_->dashboardPanel->findChild("statusText"));
+  ASSERT_NE(statusField, nullptr);
   for (int area = SVSTAR; area <= BBAKERY; ++area) {
     if (area > SVPORT && area < BBEACHRESORT) continue;
     enum class People { none, population, everywhere };
@@ -107,6 +110,7 @@ TEST_F(EveryTileTest, EveryTileOfEveryShippedMapGetsATargetThatInteractingKnows)
           game_->currentTarget = -1;
           game_->targetTileY = y;
           game_->targetTileX = x;
+          statusField->setText("");
           if (area < BBEACHRESORT)
             game_->findOutdoorCursor();
           else
@@ -116,6 +120,9 @@ TEST_F(EveryTileTest, EveryTileOfEveryShippedMapGetsATargetThatInteractingKnows)
           seen.insert(code);
           if (code != 0) ++targets;
           if (!knownTarget(code)) ADD_FAILURE() << "(" << y << ", " << x << ") gives unknown target " << code;
+          // Whatever the cursor lands on, the status line says something about it.
+          if (status().find_first_not_of(' ') == std::string::npos && silent.insert({area, code}).second)
+            ADD_FAILURE() << "(" << y << ", " << x << ") target " << code << " leaves the status line blank";
           const bool marked = code != 0;
           if (p.alertInteractionY != (marked ? y : -1) || p.alertInteractionX != (marked ? x : -1))
             ADD_FAILURE() << "(" << y << ", " << x << ") target " << code << " with the marker at ("

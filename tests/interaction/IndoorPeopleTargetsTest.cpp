@@ -170,7 +170,7 @@ TEST_F(IndoorPeopleTest, KathyAndMaiaTalkOnlyWhenThereIsSomethingToTalkAbout) {
     player().noticeBoard = e.notice;
     aim(8, 30);
     EXPECT_EQ(game_->currentTarget, e.talks ? 10000 + NPCMAIA : 0);
-    EXPECT_EQ(status(), e.talks ? jobText("maiaUI") : "");
+    EXPECT_EQ(status(), e.talks ? jobText("maiaUI") : uiText("busyNPC"));
     expectIcon(e.talks ? "pShow" : "pObstacle");
   }
 }
@@ -221,7 +221,7 @@ TEST_F(IndoorPeopleTest, TheModelAgencysPeopleServeTheirOwnJobsOnTheirOwnTiles) 
     aim(c.y, c.x);
     EXPECT_EQ(game_->currentTarget, c.target);
     expectIcon(c.icon);
-    EXPECT_EQ(status(), c.text ? jobText(c.text) : "");
+    EXPECT_EQ(status(), c.text ? jobText(c.text) : uiText("busyNPC"));
     clear(c.y, c.x);
   }
 }
@@ -341,7 +341,8 @@ TEST_F(IndoorPeopleTest, EveryRemarkBelongsToOneTileOfOneAreaAndHasItsText) {
     aim(11, 6);
     EXPECT_EQ(game_->currentTarget, 0);
     expectIcon("pObstacle");
-    EXPECT_EQ(status(), c.text ? jobText(c.text) : "");
+    // A tile without a remark still says something: the passer-by's line.
+    EXPECT_EQ(status(), c.text ? jobText(c.text) : uiText("busyNPC"));
     EXPECT_EQ(player().alertInteractionY, -1);
   }
   // The player's own tile is a bystander's too, whatever its remark.

@@ -131,8 +131,8 @@ TEST_F(OutdoorTargetsTest, EveryStepAnswersByTheHourTheWeatherAndTheStory) {
       {"fishing water from a diagonal neighbour", SVCOVE, 145, 0, 0, 0,
        [](Player&, SVGainwright&) {}, ACTFISHING, "pFish", "fishUI", 'U', nullptr, 0},
       {"a pump at economy 60 sells the can for 3", SVSTAR, 3, 500, 0, 0,
-       [](Player& p, SVGainwright&) { p.economy = 60; }, ACTREFUEL, "pRefuel", "bGasJerry", 'U', "3", 0},
-      {"a pump at economy 100", SVSTAR, 3, 499, 0, 0, none, ACTREFUEL, "pRefuel", "bGasJerry", 'U', "5", 0},
+       [](Player& p, SVGainwright&) { p.economy = 60; }, ACTREFUEL, "pRefuel", "bGasJerry", 'U', "3.00", 0},
+      {"a pump at economy 100", SVSTAR, 3, 499, 0, 0, none, ACTREFUEL, "pRefuel", "bGasJerry", 'U', "5.00", 0},
       {"a food stall at 17:59", SVPARK, 3, 0, 1150, 0,
        [](Player& p, SVGainwright&) {
          p.hour = 17;
@@ -246,10 +246,10 @@ TEST_F(OutdoorTargetsTest, EveryStepAnswersByTheHourTheWeatherAndTheStory) {
          p.vehicleType[2] = ITEMSMALLCAR;
          p.vehicleValue[2] = 1234567;
        },
-       ACTSELLTRANSPORT, "pPay", "sSmaCarUI", 'U', "7407.4", 0},
+       ACTSELLTRANSPORT, "pPay", "sSmaCarUI", 'U', "7407.40", 0},
       {"the forest's teenager has a remark", SVFOREST, 3, 0, 0, NPCTEEN6,
        [](Player&, SVGainwright&) {}, 0, "pObstacle", "tDark", 'J', nullptr, 0},
-      {"a stranger anywhere else says nothing", SVSTAR, 3, 0, 0, 97, none, 0, "pObstacle", "", '-', nullptr, 0},
+      {"a stranger anywhere else is only busy", SVSTAR, 3, 0, 0, 97, none, 0, "pObstacle", "busyNPC", 'U', nullptr, 0},
       {"a plain wall", SVSTAR, 3, 601, 0, 0, none, 0, "pObstacle", "nothingPCUI", 'U', nullptr, 0},
   };
   for (const Case& c : cases) {

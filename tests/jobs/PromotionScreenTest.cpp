@@ -39,7 +39,7 @@ TEST_F(PromotionScreenTest, EachLadderShowsItsRungsPayAndTheMarkedRung) {
     EXPECT_EQ(textIn(screen(), "titleText"), jobText(c.name));
     for (int r = 0; r < 5; ++r) {
       const std::string t = textIn(screen(), kTitles[r]);
-      EXPECT_NE(t.find(jobText("monthlyPay") + std::to_string(c.amounts[r]) + ")"), std::string::npos) << t;
+      EXPECT_NE(t.find(jobText("monthlyPay") + std::to_string(c.amounts[r]) + ".00)"), std::string::npos) << t;
       EXPECT_EQ(colourOf(kTitles[r]), r == c.marked ? 0x125F78u : 0u) << r;
       EXPECT_EQ(textIn(screen(), kReqs[r]).empty(), r == 4) << r;
     }

@@ -34,11 +34,11 @@ TEST_F(WorkWeekTest, AWholeWeekPaysTheMonthlyPayAndTheMapShowsIt) {
     SCOPED_TRACE(job);
     EXPECT_EQ(workTheWeek(job), monthly[job]);
     g().writeJobTitlePay();
-    EXPECT_EQ(textIn(g().mapPanel.get(), "monthlyRentText"), "$" + std::to_string(monthly[job] / 100));
+    EXPECT_EQ(textIn(g().mapPanel.get(), "monthlyRentText"), "$" + std::to_string(monthly[job] / 100) + ".00");
   }
   player().job = 0;
   g().writeJobTitlePay();
-  EXPECT_EQ(textIn(g().mapPanel.get(), "monthlyRentText"), "$0");
+  EXPECT_EQ(textIn(g().mapPanel.get(), "monthlyRentText"), "$0.00");
 }
 
 TEST_F(WorkWeekTest, TheSupermodelIsPaidForTheShootAndFourfoldForTheShowOnly) {

@@ -1,5 +1,6 @@
 // The statistics, skills, news, documents and help pages: what each shows
 // for a few states, and their own controls.
+#include <pugixml.hpp>
 #include <string>
 
 #include "JournalFixture.h"
@@ -88,6 +89,17 @@ TEST_F(JournalPages, SkillsShowPointsAndAClickedTitlesDescription) {
   clickOn("lawTitle");
   EXPECT_EQ(shown("infoText"), journalText("lawInfo"));
   EXPECT_EQ(sound().count("TypeSound"), 1);
+  // Investigation is called what its schools call it, and what its own description opens with.
+  pugi::xml_document jobs;
+  ASSERT_TRUE(jobs.load_string(readAsset("xml/Job.xml").c_str()));
+  std::string school;
+  for (pugi::xml_node n : jobs.first_child().children())
+    if (std::string(n.child_value("ID")) == "investID") school = n.child_value("text");
+  ASSERT_FALSE(school.empty());
+  EXPECT_EQ(shown("investigationTitle"), school);
+  clickOn("investigationTitle");
+  EXPECT_EQ(shown("infoText").rfind(school + ":", 0), 0u) << shown("infoText");
+  clickOn("lawTitle");
   for (int n = 0; n < 7; ++n) {  // once round the journal and back
     key(key::Tab);
     runMs(700);

@@ -83,7 +83,7 @@ TEST_F(NavigationTest, InsideABuildingTheInformationLinesShowAndNothingIsSelecte
   EXPECT_FALSE(shown("cityMapButton"));
   EXPECT_EQ(mapText("buildingText"), buildingName(BCARSHOP));
   EXPECT_EQ(mapText("cashTitle"), jobText("cashID"));
-  EXPECT_EQ(mapText("cashText"), "$500");
+  EXPECT_EQ(mapText("cashText"), "$500.00");
   for (const char* b : {"payButton", "washButton", "trashButton", "exitButton"}) EXPECT_TRUE(shown(b)) << b;
   EXPECT_FALSE(shown("workButton"));
   EXPECT_EQ(mapText("map.legend4"), "Ned");
@@ -301,7 +301,7 @@ TEST_F(NavigationTest, APickedBuildingIsWalkedToByTheWalkButton) {
   EXPECT_EQ(player().building, SVOLD);
 }
 
-TEST_F(NavigationTest, AWalkWithNoPathLeavesTheScreenOpenAndSilent) {
+TEST_F(NavigationTest, AWalkWithNoPathLeavesTheScreenOpenAndSaysWhy) {
   arrive(SVOLD);
   // Walled in on every side.
   const int y = py(), x = px();
@@ -314,7 +314,12 @@ TEST_F(NavigationTest, AWalkWithNoPathLeavesTheScreenOpenAndSilent) {
   EXPECT_EQ(game_->panel, MAPPANEL);
   EXPECT_NE(game_->mapPanel, nullptr);
   EXPECT_FALSE(game_->pathPossible);
-  EXPECT_EQ(sound().events().size(), played);
+  EXPECT_EQ(mapText("walkText"), uiText("mapNoPath"));
+  EXPECT_EQ(refusals(), 1);
+  EXPECT_EQ(sound().events().size(), played + 1);  // the refusal, and nothing else
+  // Picking another building clears the reason.
+  press(mapChild("old.carShop"));
+  EXPECT_EQ(mapText("walkText"), "");
 }
 
 TEST_F(NavigationTest, AWalkWhileAVehicleIsStillRiddenIsRefusedAndTheDriverStays) {
@@ -483,7 +488,7 @@ TEST_F(NavigationTest, TheDetailLinesOfATenantAStudentAndAnEmployee) {
        0,
        10000,
        0,
-       {"mRentID", "$105", "rentID", "$25", "billID", "$0", "", "", "cashID", "$100"}},
+       {"mRentID", "$105.00", "rentID", "$25.00", "billID", "$0.00", "", "", "cashID", "$100.00"}},
       {"visitor in flat block B",
        BFLATOLDB,
        SVOLD,
@@ -494,7 +499,7 @@ TEST_F(NavigationTest, TheDetailLinesOfATenantAStudentAndAnEmployee) {
        0,
        50000,
        0,
-       {"mRentID", "$28", "rentID", "$4", "billID", "$1.5", "", "", "cashID", "$500"}},
+       {"mRentID", "$28.00", "rentID", "$4.00", "billID", "$1.50", "", "", "cashID", "$500.00"}},
       {"student at the law school",
        BLAWSCHOOL,
        SVPARK,
@@ -505,7 +510,7 @@ TEST_F(NavigationTest, TheDetailLinesOfATenantAStudentAndAnEmployee) {
        0,
        2000,
        0,
-       {"", "", "", "", "tutDueID", "$123.45", "", "", "cashID", "$20"}},
+       {"", "", "", "", "tutDueID", "$123.45", "", "", "cashID", "$20.00"}},
       {"model at her agency",
        BMODELAGENCY,
        SVMETRO,
@@ -516,7 +521,7 @@ TEST_F(NavigationTest, TheDetailLinesOfATenantAStudentAndAnEmployee) {
        3200,
        100,
        60,
-       {"mPayID", "$512", "mPayDueID", "$32", "", "", "expID", "60(60%)", "cashID", "$1"}},
+       {"mPayID", "$512.00", "mPayDueID", "$32.00", "", "", "expID", "60(60%)", "cashID", "$1.00"}},
       {"newspaper: cash only",
        BNEWSPAPER,
        SVMETRO,
@@ -527,7 +532,7 @@ TEST_F(NavigationTest, TheDetailLinesOfATenantAStudentAndAnEmployee) {
        3200,
        100,
        60,
-       {"", "", "", "", "", "", "", "", "cashID", "$1"}},
+       {"", "", "", "", "", "", "", "", "cashID", "$1.00"}},
       {"ad clerk visiting the law firm",
        BLAWFIRM,
        SVMETRO,
@@ -538,7 +543,7 @@ TEST_F(NavigationTest, TheDetailLinesOfATenantAStudentAndAnEmployee) {
        800,
        100,
        10,
-       {"", "", "", "", "", "", "", "", "cashID", "$1"}},
+       {"", "", "", "", "", "", "", "", "cashID", "$1.00"}},
   };
   const char* fields[] = {"monthlyRentTitle", "monthlyRentText", "dueRentTitle", "dueRentText", "dueBillTitle",
                           "dueBillText",      "xpTitle",         "xpText",       "cashTitle",   "cashText"};

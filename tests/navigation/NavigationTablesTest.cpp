@@ -229,7 +229,7 @@ TEST(MapHotspotTable, TheJobTheDayTheGenderTheHomeAndTheVoucherChooseTheSpot) {
 
 TEST(TaxiDestinations, SixteenRidesAtThreeDollarsWithTheirDistricts) {
   EXPECT_EQ(kTaxiFare, 300);
-  EXPECT_EQ(money(kTaxiFare), "$3");
+  EXPECT_EQ(money(kTaxiFare), "$3.00");
   std::set<std::string> buttons;
   for (const TaxiDestination& d : taxiDestinations()) {
     EXPECT_TRUE(buttons.insert(d.button).second) << d.button;
@@ -247,7 +247,7 @@ TEST(WorkLines, MoneyAsTheMapShowsIt) {
   struct MoneyCase {
     std::int64_t cents;
     const char* text;
-  } amounts[] = {{2345, "$23.45"}, {1050, "$10.5"}, {1000, "$10"}, {0, "$0"}, {10500, "$105"}, {5, "$0.05"}};
+  } amounts[] = {{2345, "$23.45"}, {1050, "$10.50"}, {1000, "$10.00"}, {0, "$0.00"}, {10500, "$105.00"}, {5, "$0.05"}};
   for (const MoneyCase& c : amounts) EXPECT_EQ(money(c.cents), c.text);
 }
 

@@ -45,9 +45,13 @@ TEST_F(TaxiPanel, SlidesInThenNamesEveryDestinationAtItsFareAndLightsTheFirst) {
   EXPECT_TRUE(litRow(1));
   EXPECT_EQ(taxi().child<TextField>("greetText").text(), jobText("taxiMPC"));
   EXPECT_EQ(taxi().child("noButton").child<TextField>("noText").text(), jobText("nopeID"));
-  for (const auto& d : navigation::taxiDestinations())
-    EXPECT_EQ(label(d), buildingName(d.building) + " $3") << d.button;
-  EXPECT_EQ(label(navigation::taxiDestinations()[5]), buildingName(BCARSHOP) + " $3");
+  for (const auto& d : navigation::taxiDestinations()) {
+    EXPECT_EQ(label(d), buildingName(d.building) + " $3.00") << d.button;
+    // Read whole: "Old District Flat Block A $3.00" is set smaller, not cut at both ends.
+    const auto& field = taxi().child(d.button).child<TextField>(d.label);
+    EXPECT_LE(field.textWidth(), field.width) << d.button;
+  }
+  EXPECT_EQ(label(navigation::taxiDestinations()[5]), buildingName(BCARSHOP) + " $3.00");
 }
 
 TEST_F(TaxiPanel, RightStepsThroughTheSixteenAndWrapsTheOtherArrowsDoNothing) {
@@ -89,6 +93,13 @@ TEST_F(TaxiPanel, EnterOnTheSixthRowRidesToTheCarShopForTheLastThreeDollars) {
   game_->findBlueCoordinate();
   EXPECT_EQ(py(), game_->sourceY);
   EXPECT_EQ(px(), game_->sourceX);
+  // The fare paid is still the line shown once the dashboard has faded in and aimed its cursor.
+  runMs(1000);
+  EXPECT_EQ(status(), uiText("taxiPaid") + "3.00.");
+  // The next step replaces it.
+  key(key::Up);
+  runMs(600);
+  EXPECT_NE(status(), uiText("taxiPaid") + "3.00.");
 }
 
 TEST_F(TaxiPanel, APressOnADestinationRidesThereAndSpaceDeclinesBesideTheRoad) {

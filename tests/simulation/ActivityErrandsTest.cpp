@@ -355,7 +355,7 @@ TEST_F(ActivityErrandsTest, SellingTheRiddenVehicleSellsThatOneOnly) {
   EXPECT_EQ(p.vehicleValue[3], 250);
   EXPECT_EQ(p.vehicleType[1], ITEMSMALLCAR);
   EXPECT_EQ(p.moneyValue[0], 1150);
-  EXPECT_EQ(status(), ui("sScooAct") + "1.5!");
+  EXPECT_EQ(status(), ui("sScooAct") + "1.50!");
   EXPECT_EQ(p.vehicleUsed, 0);
   EXPECT_EQ(p.scooterSector, 0);
   EXPECT_EQ(p.scooterY, 0);

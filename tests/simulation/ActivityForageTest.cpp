@@ -269,7 +269,7 @@ TEST_F(ActivityForageTest, WhatBitesByDistrictAndDraw) {
     EXPECT_EQ(minutes(), 9 * 60 + 15);
     if (c.caught == 0) {
       EXPECT_EQ(game_->activity, ACTFISHING);
-      EXPECT_EQ(status(), ui("fishAct") + "70%.");
+      EXPECT_EQ(status(), ui("fishAct") + " 70%.");  // "This cast felt like 70%."
       EXPECT_EQ(item().consumeWeight[1], 50);
       EXPECT_EQ(p.fishingSP, 0);
       continue;

@@ -64,7 +64,7 @@ TEST_F(ActivityWorkTest, APartTimeShiftIsPaidByItsPlace) {
     EXPECT_EQ(minutes(), 14 * 60);
     EXPECT_EQ(cash(), 500 + c.pay);
     EXPECT_EQ(p.serviceSP, 16 * (c.genetic == 2 ? 500 : 250));
-    EXPECT_EQ(status(), ui("pTimePaid") + std::to_string(c.pay / 100) + "!");
+    EXPECT_EQ(status(), ui("pTimePaid") + SVGainwright::dollarText(c.pay) + "!");
     EXPECT_EQ(face(), "happy");
     EXPECT_EQ(p.partTimeBuilding, 0);
     EXPECT_EQ(p.partTimeBegin, 0);

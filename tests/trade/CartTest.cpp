@@ -77,7 +77,8 @@ TEST_F(Cart, TheCartStopsAtItsTenSlots) {
     put(2);
     const bool inCart = c.heldSlots < 9 && items().cartType[c.heldSlots + 1] == ITEMSPAGHETTICARBO;
     EXPECT_EQ(inCart, c.newItemFits);
-    EXPECT_EQ(store("instructionText"), journal(c.newItemFits ? "sMenuDesc" : "fullCart"));
+    // A cart held full by the player's own taken places names them, not the cart.
+    EXPECT_EQ(store("instructionText"), journal(c.newItemFits ? "sMenuDesc" : "fullInv"));
     game_->removeStorePanel();
   }
 }
@@ -198,6 +199,10 @@ TEST_F(Cart, DealersSellOneVehicleOfEachKindAndParkItInTheOldTown) {
   runMs(700);
   openStore(BMOTORSHOP, 3);
   put(1);
+  // The scooter on the shelf is described, as every other thing for sale is.
+  game_->queryItemDesc(ITEMSCOOTER);
+  EXPECT_FALSE(game_->tempString1.empty());
+  EXPECT_EQ(store("descriptionText"), game_->tempString1);
   key("Enter");
   EXPECT_EQ(player().vehicleType[2], ITEMSCOOTER);
   EXPECT_EQ(player().scooterX, 19);
@@ -259,11 +264,12 @@ TEST_F(Cart, NothingAnswersDuringTheSlide) {
   EXPECT_EQ(game_->highlightItem, -1);
   runMs(500);
   EXPECT_EQ(game_->highlightItem, 1);
-  // The car dealers tell nothing of their cars in writing.
+  // The car dealers describe their cars as every shop describes its goods.
   game_->removeStorePanel();
   openStore(BCARSHOP, 3);
   EXPECT_TRUE(storeShows("putCartButton"));
-  EXPECT_EQ(store("descriptionText"), "");
+  game_->queryItemDesc(ITEMSMALLCAR);
+  EXPECT_EQ(store("descriptionText"), game_->tempString1);
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ TEST_F(Inventory, EverySlotShowsItsTwoLines) {
   EXPECT_EQ(asset("asset1Text"), "$123.45");
   EXPECT_EQ(asset("assetW1Text"), "123g");
   EXPECT_EQ(asset("asset2Text"), "");  // the firm's deed is worth nothing yet
-  EXPECT_EQ(asset("asset3Text"), "$500");
+  EXPECT_EQ(asset("asset3Text"), "$500.00");
   EXPECT_EQ(asset("assetW3Text"), "1s");
   EXPECT_EQ(p.moneyWeight[2], 1);
   EXPECT_EQ(asset("assetW4Text"), "150s");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "TradeFixture.h"
+#include "engine/Figures.h"
 
 namespace sv::trade_test {
 namespace {
@@ -66,7 +67,7 @@ TEST_F(Actions, EatingAndDrinkingOneServingAtATime) {
     const int gramsAfter = c.gramsAfter >= 0 ? c.gramsAfter : std::max<int>(0, c.grams - facts.serving);
     EXPECT_EQ(weights[0], gramsAfter);
     EXPECT_EQ(types[0], gramsAfter > 0 ? c.item : 0);
-    EXPECT_EQ(asset("item1Text"), gramsAfter > 0 ? trade::realText(double(gramsAfter) / facts.serving) : "");
+    EXPECT_EQ(asset("item1Text"), gramsAfter > 0 ? figures::rounded(double(gramsAfter) / facts.serving) : "");
     EXPECT_EQ(asset("hungerText"), std::to_string(p.hunger));
     EXPECT_EQ(p.chemID, c.chemAfter);
     if (c.chemAfter) {
@@ -155,7 +156,7 @@ TEST_F(Actions, RecyclingTurnsABladeIntoScrapAtHalfACentAGram) {
     EXPECT_EQ(minutesOfWeek() - before, 15);
     std::int64_t worth = p.moneyValue[0];
     for (int n = 0; n < 10; ++n) worth += p.scrapType[n] ? p.scrapValue[n] : 0;
-    EXPECT_EQ(asset("netWorthText"), journal("netWorth") + trade::realText(worth / 100.0) + ".");
+    EXPECT_EQ(asset("netWorthText"), journal("netWorth") + SVGainwright::dollarText(worth) + ".");
     key("Space");
     runMs(700);
   }
@@ -210,7 +211,7 @@ TEST_F(Actions, CombiningMergesEveryStackIntoTheSelectedOne) {
   items().equipWeight[5] = 300;
   select(7, 1);
   key("Backspace");
-  EXPECT_EQ(asset("item1Text"), trade::realText(601.0 / trade::itemFacts(*game_, ITEMDAGGER).weight));
+  EXPECT_EQ(asset("item1Text"), figures::rounded(601.0 / trade::itemFacts(*game_, ITEMDAGGER).weight));
   click("assetPanel.item1");
   key("Enter");
   EXPECT_EQ(player().scrapValue[0], 300);
@@ -233,7 +234,7 @@ TEST_F(Actions, ABandageStopsTheBleeding) {
     EXPECT_EQ(player().bleeding, 0);
     EXPECT_EQ(items().consumeWeight[0], c.gramsAfter);
     EXPECT_EQ(items().consumeType[0], c.gramsAfter ? ITEMBANDAGE : 0);
-    EXPECT_EQ(asset("item1Text"), c.gramsAfter ? trade::realText(c.gramsAfter / 20.0) : "");
+    EXPECT_EQ(asset("item1Text"), c.gramsAfter ? figures::rounded(c.gramsAfter / 20.0) : "");
     EXPECT_EQ(asset("descriptionText"), uiText("bandageUI"));
     EXPECT_FALSE(assetShows("bandageButton"));
     EXPECT_EQ(minutesOfWeek() - before, 15);

@@ -144,7 +144,7 @@ TEST_F(Sell, TheBankPaysOutInStepsAndAlwaysKeepsTheLastHundred) {
       game_->showBuyerDescNow(0);
       key("Backspace");
       EXPECT_EQ(p.moneyValue[2], c.balance);
-      EXPECT_EQ(sell("totalText"), "$0");
+      EXPECT_EQ(sell("totalText"), "$0.00");
       EXPECT_FALSE(sellShows("payButton"));
     }
     game_->gotoHomeFromSellNow();
@@ -201,7 +201,7 @@ TEST_F(Sell, ASaleCostsAQuarterHourAndTeachesTrade) {
     EXPECT_EQ(minutesOfWeek() - before, 15);
     EXPECT_EQ(p.moneyValue[0], 250);
     EXPECT_EQ(p.tradeSP, c.tradeAfter);
-    EXPECT_EQ(text("statusText"), uiText("sJewelAct") + "2.5 (Trade XP +" + c.gain + ").");
+    EXPECT_EQ(text("statusText"), uiText("sJewelAct") + "2.50 (Trade XP +" + c.gain + ").");
     runMs(700);
   }
 }

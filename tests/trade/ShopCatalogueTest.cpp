@@ -117,7 +117,7 @@ TEST_F(TradeTest, EverySellerOpensItsOwnShelfTextsAndPrices) {
     EXPECT_EQ(store("storeTitle"), journal(s.headingID));
     EXPECT_EQ(store("cartTitle"), journal("cartID"));
     EXPECT_EQ(store("keyboardText"), journal("storeKey"));
-    EXPECT_EQ(store("totalText"), "$0");
+    EXPECT_EQ(store("totalText"), "$0.00");
     for (int n = 0; n < 10; ++n) {
       const int item = items().storeType[n];
       game_->k = -1;
@@ -152,10 +152,10 @@ TEST_F(TradeTest, VouchersAndThePayingMoneyShowOnTheirLines) {
     const char* cashTitle;
     const char* cash;
   } cases[] = {
-      {BFASTFOODMETRO, 5, "$20", "cashID", "$123.45"},
-      {BDINER, 5, "$0", "cashID", "$123.45"},
-      {SVPARK, 5, "$1.5", "cashID", "$123.45"},
-      {BCONDOMINIUM, 3, "$0", "bankID", "$2500"},
+      {BFASTFOODMETRO, 5, "$20.00", "cashID", "$123.45"},
+      {BDINER, 5, "$0.00", "cashID", "$123.45"},
+      {SVPARK, 5, "$1.50", "cashID", "$123.45"},
+      {BCONDOMINIUM, 3, "$0.00", "bankID", "$2500.00"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.area);
@@ -194,6 +194,14 @@ TEST_F(TradeTest, TheCoveShelfFollowsTheNoticeBoardAndDrawsTheCrimsonTea) {
   EXPECT_EQ(game_->highlightItem, 1);
   EXPECT_FALSE(storeShows("putCartButton"));
   EXPECT_EQ(store("descriptionText"), "");
+}
+
+TEST_F(TradeTest, TheDinersShopBearsTheNameOnItsDoor) {
+  openStore(BDINER, 5);
+  game_->tempString1.clear();
+  game_->queryBuilding("BDINER");
+  ASSERT_FALSE(game_->tempString1.empty());
+  EXPECT_EQ(store("titleText"), game_->tempString1);
 }
 
 TEST_F(TradeTest, TheEstateAgentOffersOnlyTheDeedsNotYetOwned) {

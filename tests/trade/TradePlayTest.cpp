@@ -91,6 +91,10 @@ TEST_F(TradePlay, BuyAMealAtTheFoodCourtEatItAndSellAFishAtTheSushiBar) {
   EXPECT_EQ(game_->myItem->foodType[0], ITEMFRIEDCHICKEN);
   EXPECT_EQ(minutes() - before, 15);
   settle();
+  // The till says what was paid, in dollars and cents, and the line outlasts the dashboard's fade-in.
+  runMs(1000);
+  EXPECT_EQ(status(), uiText("boughtAct") + SVGainwright::dollarText(price) + ".");
+  EXPECT_EQ(SVGainwright::dollarText(price).find('.'), SVGainwright::dollarText(price).size() - 3);
 
   // Backspace on the dashboard: the inventory, on the food tab with the meal selected.
   script("key Backspace\n");
@@ -99,6 +103,10 @@ TEST_F(TradePlay, BuyAMealAtTheFoodCourtEatItAndSellAFishAtTheSushiBar) {
   ASSERT_EQ(game_->highlightItem, 11);
   ASSERT_TRUE(game_->assetPanel->findChild("eatButton")->visible);
   const int hunger = p.hunger;
+  EXPECT_EQ(textIn(game_->assetPanel, "netWorthText"), [&] {
+    game_->queryJournal("netWorth", 0);
+    return game_->tempString1 + SVGainwright::dollarText(p.moneyValue[0] + p.moneyValue[1]) + ".";
+  }());
   shot("trade-inventory");
   script("key Enter\nwait 2\n");
   EXPECT_GT(p.hunger, hunger);
@@ -128,6 +136,52 @@ TEST_F(TradePlay, BuyAMealAtTheFoodCourtEatItAndSellAFishAtTheSushiBar) {
   EXPECT_EQ(p.moneyValue[0], cashBefore + value);
   EXPECT_EQ(game_->myItem->foodType[3], 0);
   EXPECT_EQ(p.tradeSP, 500);
+  // "The chef paid $16.00 (Trade XP +500).", still there once the dashboard is back and wired.
+  settle();
+  runMs(1000);
+  EXPECT_EQ(status(), uiText("sFishAct") + SVGainwright::dollarText(value) + " (Trade XP +500).");
+}
+
+TEST_F(TradePlay, AJarOfOddServingsReadsRoundedInTheInventory) {
+  // 340 g of peanut butter at 30 g a serving is 11.333...: the slot shows 11.33, whole.
+  game_->myItem->foodType[2] = ITEMPEANUTBUTTER;
+  game_->myItem->foodWeight[2] = 340;
+  enter(BFASTFOODMETRO);
+  script("key Backspace\n");
+  runMs(600);
+  ASSERT_TRUE(game_->assetPanel);
+  EXPECT_EQ(textIn(game_->assetPanel, "item3Text"), "11.33");
+  EXPECT_EQ(textIn(game_->assetPanel, "itemW3Text"), "340g");
+  auto* count = dynamic_cast<TextField*>(trade::part(game_->assetPanel.get(), "item3Text"));
+  ASSERT_NE(count, nullptr);
+  EXPECT_LE(count->textWidth(), count->width);
+  // The money tab: cash and the deed, in dollars and cents.
+  EXPECT_EQ(textIn(game_->assetPanel, "asset1Text"), "$" + SVGainwright::dollarText(player().moneyValue[0]));
+}
+
+TEST_F(TradePlay, WithEveryFoodPlaceTakenTheTillSaysTheBagIsFullNotTheCart) {
+  Player& p = player();
+  for (int s = 0; s < 10; ++s) {
+    game_->myItem->foodType[s] = ITEMPEANUTBUTTER;
+    game_->myItem->foodWeight[s] = 340;
+  }
+  enter(BFASTFOODMETRO);
+  placePlayer(13, 9, NORTH);
+  target(0, 12, 9);
+  game_->findIndoorCursor();
+  ASSERT_EQ(game_->currentTarget, ACTBUYMEAL) << status();
+  game_->interactNowYes();
+  runMs(600);
+  ASSERT_TRUE(game_->storePanel);
+  const int refused = refusals();
+  script("click storePanel.store1\nwait 2\nclick storePanel.putCartButton\nwait 2\n");
+  EXPECT_EQ(game_->myItem->cartType[0], trade::kMarkerItem);
+  EXPECT_EQ(textIn(game_->storePanel, "instructionText"), [&] {
+    game_->queryJournal("fullInv", 0);
+    return game_->tempString1;
+  }());
+  EXPECT_EQ(refusals(), refused + 1);
+  EXPECT_EQ(p.moneyValue[0], 50000);
 }
 
 }  // namespace

@@ -6,6 +6,9 @@ namespace art {
 
 using Color = std::uint32_t;  // 0xAARRGGBB
 
+// The scooter's paint (0xRRGGBB): its icon, the showroom's and the one parked in the street agree.
+inline constexpr std::uint32_t kScooterPaint = 0xd83a2a;
+
 std::uint32_t clampByte(double v);  // rounded, then held to 0-255
 Color rgb(std::uint32_t hex);       // 0xRRGGBB, opaque
 Color withAlpha(Color c, int alpha);

@@ -110,7 +110,7 @@ void campfireSpot(Brush& b) {
 }
 
 Color vehicleColor(const std::string& kind) {
-  if (kind == "scooter") return rgb(0xd83a2a);
+  if (kind == "scooter") return rgb(art::kScooterPaint);
   if (kind == "smallcar") return rgb(0xf2c230);
   if (kind == "sedan") return rgb(0x2e6ab0);
   if (kind == "taxi") return rgb(0xf0a818);

@@ -362,7 +362,7 @@ void carHalf(Brush& b, bool left) {
 
 void scooter(Brush& b) {
   b.shadow(34, 184, 26, 5);
-  const Color paint = rgb(0x3aa6a8);
+  const Color paint = rgb(art::kScooterPaint);
   b.ellipse(14, 172, 9, 9, kBlack);
   b.ellipse(50, 172, 9, 9, kBlack);
   b.ellipse(14, 172, 4, 4, kSteel);

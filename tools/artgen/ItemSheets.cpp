@@ -30,7 +30,7 @@ const std::vector<ItemArt> kArt = {
     {13, K::Deed, 4, 0, 0, 0x24568a, 0x3aa8c8, 0x3aa8c8},
     {14, K::Deed, 5, 0, 0, 0x5a3a28, 0xb8583a, 0x125f78},
     {15, K::Deed, 6, 0, 0, 0xc8302a, 0xe8a83a, 0xe8a83a},
-    {16, K::Scooter, 0, 0, 0, 0x3aa8c8},
+    {16, K::Scooter, 0, 0, 0, art::kScooterPaint},
     // Cars: v 0 small, 1 sedan, 2 luxury.
     {17, K::Car, 0, 0, 0, 0xe8c23a},
     {18, K::Car, 1, 0, 0, 0x3a6ab8},

@@ -882,7 +882,7 @@ const std::vector<OrderRun>& orderRuns() {
       Steps texts, pictures;
       for (const char* piece : pages[page]) {
         const std::string stem = piece;
-        texts.push_back({stem + "ID", stem + "OK", stem + "H"});
+        texts.push_back({stem + "ID", stem + "OK", stem + "H", stem + "W"});
         pictures.push_back({stem});
       }
       const std::string what = "furniture page " + std::to_string(page + 1);

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "artgen/DistrictSheets.h"
+#include "artgen/ItemSheets.h"
 #include "artgen/Sheets.h"
 #include "platform/core/Log.h"
 
@@ -164,6 +165,36 @@ TEST(DistrictSheetDrawing, SameIdDiffersBetweenDistrictSheets) {
   std::set<std::uint32_t> colours;
   for (int n = 1; n <= 7; ++n) colours.insert(sheet("TBuild" + std::to_string(n) + "Day").getPixel(x, y));
   EXPECT_EQ(colours.size(), 7u);
+}
+
+// The commonest strongly coloured pixel of a region: a vehicle's paint.
+std::uint32_t paintOf(const sv::Picture& p, int x0, int y0, int w, int h) {
+  std::map<std::uint32_t, int> counts;
+  for (int y = y0; y < y0 + h; ++y)
+    for (int x = x0; x < x0 + w; ++x) {
+      const std::uint32_t c = p.getPixel(x, y);
+      const int r = sv::redOf(c), g = sv::greenOf(c), b = sv::blueOf(c);
+      if (alphaOf(c) == 255 && std::max({r, g, b}) - std::min({r, g, b}) > 80) ++counts[c & 0xffffff];
+    }
+  std::uint32_t best = 0;
+  int most = 0;
+  for (const auto& [c, n] : counts)
+    if (n > most) best = c, most = n;
+  return best;
+}
+
+TEST(DistrictSheetDrawing, TheParkedScooterIsPaintedAsItsIcon) {
+  // What the motor shop sells and the inventory shows is what stands in the street.
+  const auto* parked = catalogue().findName(maptools::Family::District, "scooter.s");
+  ASSERT_NE(parked, nullptr);
+  const auto& c = parked->cell;
+  const std::string base = c.sheet.find_first_of("?|") == std::string::npos ? c.sheet : maptools::sheetsOfSlot(c.sheet)[0];
+  const std::uint32_t street = paintOf(sheet(base + "Day"), c.column * c.cellWidth, c.row * c.cellHeight, c.cellWidth,
+                                       c.cellHeight);
+  const sv::Picture icons = items::drawItemSheet();
+  const std::uint32_t icon = paintOf(icons, 144, 72, 72, 72);  // item 16's cell in the item list
+  EXPECT_NE(street, 0u);
+  EXPECT_EQ(icon, street) << std::hex << icon << " against " << street;
 }
 
 }  // namespace
