@@ -144,6 +144,32 @@ TEST_F(NavigationTest, TheMapButtonAndEndOpenTheMapWhereTheWorldStandsAndEveryWa
   EXPECT_EQ(map().canvasBitmap->y, canvasY);
 }
 
+// The player's click, through the stage: the middle of each of the port's
+// buildings picks it and offers the walk, though the building's blank
+// information lines lie across the same rows.
+TEST_F(NavigationTest, AClickInTheMiddleOfAPortBuildingPicksItAndOffersTheWalk) {
+  arrive(SVPORT);
+  const auto click = [&](const std::string& path) {
+    double x = 0, y = 0;
+    ASSERT_TRUE(runner_->centreOf(path, x, y)) << path;
+    runtime_->stage->pointerDown(x, y);
+    runtime_->stage->pointerUp(x, y);
+  };
+  click("dashboardPanel.mapButton");
+  ASSERT_EQ(game_->panel, MAPPANEL);
+  runMs(400);
+  ASSERT_FALSE(shown("walkButton"));
+  for (const char* clip : {"hospital", "policeStation", "port", "ferry"}) {
+    SCOPED_TRACE(clip);
+    const MapBuilding& row = *mapBuildingNamed(SVPORT, clip);
+    click(std::string("mapPanel.port.") + clip);
+    EXPECT_EQ(game_->targetBuilding, row.building);
+    EXPECT_EQ(game_->highlightItem, row.position);
+    EXPECT_TRUE(lit(std::string("port.") + clip));
+    EXPECT_TRUE(shown("walkButton"));
+  }
+}
+
 TEST_F(NavigationTest, TheMarkerStandsOnThePlayersTileInTheOutfitWorn) {
   arrive(SVPORT);
   struct Case {
