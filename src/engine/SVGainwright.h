@@ -866,7 +866,7 @@ class SVGainwright : public DisplayObject {
   void removeMainMenuPanel();  // leaves panel and the tile canvas to the caller
   void startGameNow();
   void resumeGameNow();
-  void exitGameNow();
+  void exitGameNow();  // asks first while the running game has unsaved changes
   // The screens the menu opens; each closes the menu itself but the credits.
   void showLoadGameNow();
   void showSaveGameNow();
@@ -976,6 +976,12 @@ class SVGainwright : public DisplayObject {
   void saveGameNow();  // writes slot currentSaveSlot and resumes play; see lastSaveFailed
   void loadGameNow();  // reads slot currentSaveSlot and loads its area; see lastLoadFailed
 
+  // The game as it was last saved or loaded; null for one never saved.
+  std::shared_ptr<const Player> keptPlayer;
+  std::shared_ptr<const Item> keptItem;
+  // A running game that differs from its last save or load (or was never
+  // saved): leaving the program would lose it.
+  bool unsavedChanges() const;
   // --- Load, save and confirmation screens (lifecycle/LoadScreen.cpp, SaveScreen.cpp, Confirm.cpp) ---
   // The slot screens open from the main menu (showLoadGameNow, showSaveGameNow)
   // and take input only once their slide has ended; the confirmation lies over
