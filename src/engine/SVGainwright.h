@@ -975,7 +975,6 @@ class SVGainwright : public DisplayObject {
   void writeDayMonth(int myDay, int myMonth);    // into slot saveSlotID's day and month texts
   void saveGameNow();  // writes slot currentSaveSlot and resumes play; see lastSaveFailed
   void loadGameNow();  // reads slot currentSaveSlot and loads its area; see lastLoadFailed
-
   // The game as it was last saved or loaded; null for one never saved.
   std::shared_ptr<const Player> keptPlayer;
   std::shared_ptr<const Item> keptItem;
@@ -983,6 +982,7 @@ class SVGainwright : public DisplayObject {
   // saved): leaving the program would lose it.
   bool unsavedChanges() const;
   // --- Load, save and confirmation screens (lifecycle/LoadScreen.cpp, SaveScreen.cpp, Confirm.cpp) ---
+
   // The slot screens open from the main menu (showLoadGameNow, showSaveGameNow)
   // and take input only once their slide has ended; the confirmation lies over
   // the screen that asked, blocking its pointer, and is answered by keys through
@@ -1045,6 +1045,7 @@ class SVGainwright : public DisplayObject {
   void toggleVoice(const PointerEvent& event);
   void gotoMainMenuFromOption(const PointerEvent& event);
   void removeCreditsPanel();
+  void gotoMainMenuFromOptionNow();  // also Space and Escape on the options screen
   void gotoMainMenuFromCredits(const PointerEvent& event);
   void showEmberlight(const PointerEvent& event);  // the maker's page in the browser
 

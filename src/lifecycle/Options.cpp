@@ -1,6 +1,6 @@
 // The options screen: six rows of buttons, the lit one the current value.
-// A change is applied and written at once; closing writes nothing. The
-// screen answers the pointer only.
+// A change is applied and written at once; closing writes nothing. Space
+// (as on the menu's other screens) and Escape close it like its close button.
 #include <array>
 #include <initializer_list>
 #include <memory>
@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kSlideMs = 500;
 constexpr double kDimmed = 0.2;
+constexpr char kKeyHandler[] = "runKeyboardUI";
 constexpr char kCloseHandler[] = "gotoMainMenuFromOption";
 
 using PointerMethod = void (SVGainwright::*)(const PointerEvent&);
@@ -146,6 +147,10 @@ void SVGainwright::showOptionNow() {
     log::line("options: the layout has no closeButton");
   if (myProfile.soundOn) playSound("PageTurnSound");
 }
+  runtime.stage->addKeyListener(KeyEventType::Down, kKeyHandler, [weakGame](const KeyEvent& event) {
+    if (const auto self = weakGame.lock()) static_cast<SVGainwright*>(self.get())->runKeyboardUI(event);
+  });
+  runtime.stage->setFocus(optionPanel.get());
 
 void SVGainwright::togglePerformance(const PointerEvent& event) {
   if (!optionPanel) return;
@@ -215,7 +220,9 @@ void SVGainwright::toggleVoice(const PointerEvent& event) {
   saveProfileData();
 }
 
-void SVGainwright::gotoMainMenuFromOption(const PointerEvent&) {
+void SVGainwright::gotoMainMenuFromOption(const PointerEvent&) { gotoMainMenuFromOptionNow(); }
+
+void SVGainwright::gotoMainMenuFromOptionNow() {
   if (panel != OPTIONPANEL || !optionPanel) return;
   for (const OptionButton& b : kOptionButtons)
     if (DisplayObject* button = part(*this, b.child)) button->removePointerListener(PointerEventType::Down, b.handler);
@@ -223,6 +230,8 @@ void SVGainwright::gotoMainMenuFromOption(const PointerEvent&) {
     close->removePointerListener(PointerEventType::Down, kCloseHandler);
   optionPanel->removeFromParent();
   optionPanel.reset();
+  runtime.stage->removeKeyListener(KeyEventType::Down, kKeyHandler);
+  if (runtime.stage->focus() == optionPanel.get()) runtime.stage->setFocus(nullptr);
   runMainMenuPanel();
 }
 

@@ -1,6 +1,7 @@
 // The options screen: each press of a faded button changes its option,
 // applies it at once and writes the whole profile; a press of the lit one
-// does nothing at all; keys do nothing; the close button goes back.
+// does nothing at all; the close button, Space and Escape go back, other keys
+// do nothing.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -174,8 +175,10 @@ TEST_F(OptionScreen, LabelsKeysAndTheWayBack) {
   EXPECT_EQ(textIn(game_->optionPanel, "voiceText"), shippedJobText("voiceID"));
   EXPECT_TRUE(part("backdrop")->visible) << "no world behind before a game";
   const int level = game_->myProfile.highPerformance;
-  for (int code : {key::Space, key::Enter, key::Left, key::Right, key::Home})
-    game_->runKeyboardUI(KeyEvent{KeyEventType::Down, code});
+  for (int code : {key::Enter, key::Left, key::Right, key::Home, key::Tab}) {
+    runtime_->stage->keyDown(code);
+    runtime_->stage->keyUp(code);
+  }
   EXPECT_EQ(game_->panel, OPTIONPANEL);
   EXPECT_EQ(game_->myProfile.highPerformance, level);
   clickAt("optionPanel.closeButton");
@@ -194,6 +197,29 @@ TEST_F(OptionScreen, TheDirectionButtonsFollowWhenPlayResumes) {
   open();
   press("dPadOnButton");
   clickAt("optionPanel.closeButton");
+// Space and Escape leave as the close button does, on the key a player
+// presses: the stage's.
+class OptionKey : public OptionScreen, public ::testing::WithParamInterface<int> {};
+
+TEST_P(OptionKey, GoesBackToTheMenu) {
+  bootToMenu();
+  open();
+  runtime_->stage->keyDown(GetParam());
+  runtime_->stage->keyUp(GetParam());
+  EXPECT_FALSE(game_->optionPanel);
+  EXPECT_EQ(game_->panel, MAINMENUPANEL);
+  EXPECT_EQ(menuPanels(), 1);
+  EXPECT_FALSE(runtime_->stage->hasPointerListener(PointerEventType::Down, "togglePerformance"));
+  // The menu's own key handler is back, and only one.
+  runMs(600);
+  runtime_->stage->keyDown(key::Right);
+  runtime_->stage->keyUp(key::Right);
+  EXPECT_EQ(game_->highlightItem, 3) << "Right from new game, before any game";
+}
+
+INSTANTIATE_TEST_SUITE_P(SpaceAndEscape, OptionKey, ::testing::Values(key::Space, key::Escape),
+                         [](const auto& info) { return std::string(info.param == key::Space ? "Space" : "Escape"); });
+
   runMs(600);
   click(2);  // resume
   ASSERT_EQ(game_->panel, DASHBOARDPANEL);
