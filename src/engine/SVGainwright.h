@@ -132,6 +132,7 @@ class SVGainwright : public DisplayObject {
   int activityFrame = -1;
   int sessionFrame = 0, secondPlayTime = 0;
   int ticks = 0, last = 0, now = 0, bigDelta = 0, myFPS = 0;
+  bool meterCounting = false;  // the last frame was one the frame meter counted
   ColorTransform color;  // the keyboard highlight: offsets +50 on, 0 off
   std::shared_ptr<RainEmitter> emitterHD;
   std::int64_t rainStepMs = -1;  // the clock at the last rain step, -1 before the first
