@@ -982,8 +982,8 @@ class SVGainwright : public DisplayObject {
   // A running game that differs from its last save or load (or was never
   // saved): leaving the program would lose it.
   bool unsavedChanges() const;
-  // --- Load, save and confirmation screens (lifecycle/LoadScreen.cpp, SaveScreen.cpp, Confirm.cpp) ---
 
+  // --- Load, save and confirmation screens (lifecycle/LoadScreen.cpp, SaveScreen.cpp, Confirm.cpp) ---
   // The slot screens open from the main menu (showLoadGameNow, showSaveGameNow)
   // and take input only once their slide has ended; the confirmation lies over
   // the screen that asked, blocking its pointer, and is answered by keys through
@@ -1045,8 +1045,8 @@ class SVGainwright : public DisplayObject {
   void toggleMusic(const PointerEvent& event);
   void toggleVoice(const PointerEvent& event);
   void gotoMainMenuFromOption(const PointerEvent& event);
-  void removeCreditsPanel();
   void gotoMainMenuFromOptionNow();  // also Space and Escape on the options screen
+  void removeCreditsPanel();
   void gotoMainMenuFromCredits(const PointerEvent& event);
   void showEmberlight(const PointerEvent& event);  // the maker's page in the browser
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "../support/Contrast.h"
 #include "MenuScreensFixture.h"
 
 namespace sv::menu_screens_test {
@@ -66,8 +67,15 @@ TEST_P(OptionToggle, AppliesShowsAndWritesAtOnce) {
   game_->myProfile.totalMinute = 321;  // goes along with every write
   sound_->clearEvents();
   press(c.button);
-  EXPECT_DOUBLE_EQ(part(c.button)->alpha, 1.0);
-  EXPECT_DOUBLE_EQ(part(c.otherOfRow)->alpha, 0.2);
+  // The chosen button in the primary look, the other in the secondary; both read.
+  const Theme& theme = runtime_->screens.theme();
+  EXPECT_EQ(part(c.button)->child<Shape>("background").fillColor, theme.primary.background.fill);
+  EXPECT_EQ(part(c.otherOfRow)->child<Shape>("background").fillColor, theme.secondary.background.fill);
+  for (const char* b : {c.button, c.otherOfRow}) {
+    const auto l = testing_support::legibility(*game_->optionPanel, part(b)->child<TextField>("label"));
+    ASSERT_TRUE(l.known) << b;
+    EXPECT_GE(l.ratio, 4.5) << b;
+  }
   const Profile disk = stored();
   EXPECT_EQ(disk.totalMinute, 321);
   EXPECT_TRUE(c.applied(*game_, disk));
@@ -189,14 +197,6 @@ TEST_F(OptionScreen, LabelsKeysAndTheWayBack) {
   EXPECT_FALSE(runtime_->stage->hasPointerListener(PointerEventType::Down, "gotoMainMenuFromOption"));
 }
 
-TEST_F(OptionScreen, TheDirectionButtonsFollowWhenPlayResumes) {
-  bootToMenu();
-  game_->myPlayer->HP = 500;
-  reopenMenu(true, 500);
-  game_->myProfile.dPad = false;
-  open();
-  press("dPadOnButton");
-  clickAt("optionPanel.closeButton");
 // Space and Escape leave as the close button does, on the key a player
 // presses: the stage's.
 class OptionKey : public OptionScreen, public ::testing::WithParamInterface<int> {};
@@ -220,6 +220,14 @@ TEST_P(OptionKey, GoesBackToTheMenu) {
 INSTANTIATE_TEST_SUITE_P(SpaceAndEscape, OptionKey, ::testing::Values(key::Space, key::Escape),
                          [](const auto& info) { return std::string(info.param == key::Space ? "Space" : "Escape"); });
 
+TEST_F(OptionScreen, TheDirectionButtonsFollowWhenPlayResumes) {
+  bootToMenu();
+  game_->myPlayer->HP = 500;
+  reopenMenu(true, 500);
+  game_->myProfile.dPad = false;
+  open();
+  press("dPadOnButton");
+  clickAt("optionPanel.closeButton");
   runMs(600);
   click(2);  // resume
   ASSERT_EQ(game_->panel, DASHBOARDPANEL);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "../support/Contrast.h"
 #include "NavigationFixture.h"
 #include "platform/display/Keys.h"
 
@@ -167,6 +168,9 @@ TEST_F(NavigationTest, AClickInTheMiddleOfAPortBuildingPicksItAndOffersTheWalk) 
     EXPECT_EQ(game_->highlightItem, row.position);
     EXPECT_TRUE(lit(std::string("port.") + clip));
     EXPECT_TRUE(shown("walkButton"));
+    // The lit name still reads.
+    const auto l = testing_support::legibility(mapScreen(), mapChild(std::string("port.") + clip)->child<TextField>("label"));
+    EXPECT_GE(l.ratio, 4.5);
   }
 }
 
