@@ -151,16 +151,6 @@ class Played : public ::testing::Test {
     return (g().*holder).get();
   }
 
-  // From play, the journal page `tabs` Tabs after the checklist.
-  DisplayObject* journalPage(int tabs, std::shared_ptr<DisplayObject> SVGainwright::*holder) {
-    if (g().panel != DASHBOARDPANEL && !toPlay()) return nullptr;
-    for (int n = 0; n <= tabs; ++n) {
-      key(key::Tab);
-      frames(60);
-    }
-    return (g().*holder).get();
-  }
-
   const DisplayObject* runtime_stage() const { return runtime_->stage.get(); }
 
  protected:
@@ -598,13 +588,12 @@ TEST_P(Opened, TheScreenOpensWithEveryChildItsCodeReaches) {
 INSTANTIATE_TEST_SUITE_P(EveryLayout, Opened, ::testing::ValuesIn(allOpenings()),
                          [](const ::testing::TestParamInfo<Opening>& info) { return std::string(info.param.layout); });
 
-// The screens whose words change with the game, filled by the game's own
-// code with the longest it can put there; after each step every field must
-// still hold its text.
+// The screens whose words change with the game, opened as above and filled
+// by the game's own code with the longest it can put there; after each step
+// every field must still hold its text.
 struct Filling {
   const char* layout;
   const char* what;
-  Opener open;
   // Drives the open screen through its contents, calling `check` after each.
   std::function<void(Played&, const std::function<void(const std::string&)>& check)> fill;
 };
@@ -616,25 +605,21 @@ void PrintTo(const Filling& f, std::ostream* os) { *os << f.layout << " (" << f.
 const std::vector<Filling>& fillings() {
   static const std::vector<Filling> table = {
       {"DocumentPanel", "every paper at its last stage, every voucher",
-       [](Played& t) -> DisplayObject* {
-         if (!t.toPlay()) return nullptr;
+       [](Played& t, const std::function<void(const std::string&)>& check) {
+         // Nothing passes under the journal: what it shows is read at each drawing.
          Player& p = t.player();
-         p.documentID.fill(0);
          for (int d = 0; d < 5; ++d) p.documentID[static_cast<std::size_t>(d)] = 1;
-         p.NPCQuest[NPCSARAH - 1] = 25;     // ten lines
-         p.NPCQuest[NPCCECILIA - 1] = 16;   // seven
-         p.NPCQuest[NPCMARK - 1] = 6;       // March's theatre line
-         p.NPCQuest[NPCPATRICK - 1] = 9;    // six and four
+         p.NPCQuest[NPCSARAH - 1] = 25;    // ten lines
+         p.NPCQuest[NPCCECILIA - 1] = 16;  // seven
+         p.NPCQuest[NPCMARK - 1] = 6;      // March's theatre line
+         p.NPCQuest[NPCPATRICK - 1] = 9;   // six and four
          for (std::int64_t* balance : {&p.promoSFC, &p.promoHyperMart, &p.promoNight, &p.promoCloth,
                                        &p.promoJewellery, &p.promoCinema, &p.promoTheater, &p.promoGym, &p.promoSpa,
                                        &p.promoDance})
            *balance = 99999999;
-         return t.journalPage(5, &G::documentPanel);
-       },
-       [](Played& t, const std::function<void(const std::string&)>& check) {
          for (int m = 1; m <= 12; ++m) {
-           t.player().month = m;
-           t.player().year = 2005;
+           p.month = m;
+           p.year = 2005;
            t.g().docContentID = 1;
            t.g().showDocument();
            check("the trend report of month " + std::to_string(m));
@@ -646,7 +631,6 @@ const std::vector<Filling>& fillings() {
          }
        }},
       {"HelpPanel", "its seven pages",
-       [](Played& t) { return t.journalPage(6, &G::helpPanel); },
        [](Played& t, const std::function<void(const std::string&)>& check) {
          for (int n = 1; n <= 7; ++n) {
            check("page " + std::to_string(t.g().helpCounter));
@@ -654,12 +638,6 @@ const std::vector<Filling>& fillings() {
          }
        }},
       {"MapPanel", "every building's name, days and hours",
-       [](Played& t) -> DisplayObject* {
-         if (!t.toPlay()) return nullptr;
-         t.key(key::End);
-         t.frames(60);
-         return t.g().mapPanel.get();
-       },
        [](Played& t, const std::function<void(const std::string&)>& check) {
          for (int b = BBEACHRESORT; b <= BBAKERY; ++b) {
            t.g().targetBuilding = b;
@@ -668,14 +646,6 @@ const std::vector<Filling>& fillings() {
          }
        }},
       {"ConfirmPanel", "every question it asks",
-       [](Played& t) {
-         return t.overPlay(
-             [&] {
-               t.g().currentTarget = ACTLEAVECITY;
-               t.g().showConfirm();
-             },
-             &G::confirmPanel);
-       },
        [](Played& t, const std::function<void(const std::string&)>& check) {
          for (int request : {1, ACTLEAVECITY, confirm_requests::kNewGame, confirm_requests::kExit}) {
            t.g().currentTarget = request;
@@ -684,7 +654,6 @@ const std::vector<Filling>& fillings() {
          }
        }},
       {"MainMenuPanel", "every tip",
-       [](Played& t) { return t.toPausedMenu() ? t.g().mainMenuPanel.get() : nullptr; },
        [](Played& t, const std::function<void(const std::string&)>& check) {
          for (int n = 0; n < 12; ++n) {
            t.g().gameRunning = n > 0;
@@ -698,8 +667,11 @@ const std::vector<Filling>& fillings() {
 
 TEST_P(Filled, EveryFieldHoldsTheLongestTextTheGameWritesThere) {
   const Filling& f = GetParam();
-  DisplayObject* clip = f.open(*this);
-  ASSERT_NE(clip, nullptr) << f.layout << " did not open";
+  const auto opening = std::find_if(allOpenings().begin(), allOpenings().end(),
+                                    [&](const Opening& o) { return std::string(o.layout) == f.layout; });
+  ASSERT_NE(opening, allOpenings().end()) << f.layout;
+  DisplayObject* clip = opening->open(*this);
+  ASSERT_NE(clip, nullptr) << f.layout << " did not open by " << opening->how;
   int judged = 0;
   f.fill(*this, [&](const std::string& step) {
     judged += everyFieldHoldsItsText(std::string(f.layout) + " with " + step, *clip);

@@ -25,6 +25,16 @@ class CreditsScreen : public MenuScreensTest {
     return game_->creditsPanel ? findIn(*game_->creditsPanel, name) : nullptr;
   }
   double rollY() const { return part("creditsRoll") ? part("creditsRoll")->y : 99999; }
+  // The credits opened from the menu and the maker's card pressed: the addresses opened.
+  std::vector<std::string> pressTheMakersCard() {
+    bootToMenu();
+    open();
+    runMs(600);
+    std::vector<std::string> opened;
+    runtime_->openLink = [&opened](const std::string& url) { opened.push_back(url); };
+    clickAt("creditsPanel.tallowmere");
+    return opened;
+  }
 };
 
 TEST_F(CreditsScreen, OpensBeforeAnyGameAndRollsTheFirstPassToItsEnd) {
@@ -160,12 +170,7 @@ TEST_F(CreditsScreen, OtherKeysDoNothing) {
 }
 
 TEST_F(CreditsScreen, TheMakersCardOpensTheirPage) {
-  bootToMenu();
-  open();
-  runMs(600);
-  std::vector<std::string> opened;
-  runtime_->openLink = [&opened](const std::string& url) { opened.push_back(url); };
-  clickAt("creditsPanel.tallowmere");
+  const std::vector<std::string> opened = pressTheMakersCard();
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(game_->panel, CREDITSPANEL);
   if (*SOLVANE_MAKER_PAGE != '\0') {
@@ -185,13 +190,7 @@ TEST_F(CreditsScreen, TheMakersCardOpensTheirPage) {
 TEST_F(CreditsScreen, WithoutTheShippedPageTheCardOpensNothing) {
   if (*SOLVANE_MAKER_PAGE != '\0') GTEST_SKIP() << "the build names its own page";
   fs::remove(assets_ / "web" / "maker.html");
-  bootToMenu();
-  open();
-  runMs(600);
-  std::vector<std::string> opened;
-  runtime_->openLink = [&opened](const std::string& url) { opened.push_back(url); };
-  clickAt("creditsPanel.tallowmere");
-  EXPECT_TRUE(opened.empty());
+  EXPECT_TRUE(pressTheMakersCard().empty());
   EXPECT_EQ(game_->panel, CREDITSPANEL);
 }
 
