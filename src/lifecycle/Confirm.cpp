@@ -1,8 +1,9 @@
 // The yes/no question over the screen that asked it: overwriting a saved game
 // (currentTarget 1-3, from the save screen), leaving the city at the ferry
 // (ACTLEAVECITY, from the dashboard), dropping the running game for a new
-// one or leaving the program with it unsaved (both from the main menu). Its backdrop covers the whole stage, so
-// nothing beneath can be pressed while it is up.
+// one or leaving the program with it unsaved (both from the main menu). Its
+// backdrop covers the whole stage, so nothing beneath can be pressed while it
+// is up.
 #include <memory>
 #include <string>
 
