@@ -20,7 +20,10 @@ void SVGainwright::gameLoop() {
   stepRain();
 
   // While the tile world loads or re-tints its sheets the world stands still.
-  if (tileMap && tileMap->lightCycle) return;
+  if (tileMap && tileMap->lightCycle) {
+    meterCounting = false;
+    return;
+  }
 
   if (activityFrame != -1) {
     ++activityFrame;
@@ -32,15 +35,26 @@ void SVGainwright::gameLoop() {
     }
   }
 
-  if (panel != DASHBOARDPANEL && panel != WORKPANEL && panel != SCHOOLPANEL) return;
+  if (panel != DASHBOARDPANEL && panel != WORKPANEL && panel != SCHOOLPANEL) {
+    meterCounting = false;
+    return;
+  }
 
   if (mobileVersion)
     updateAgentMobile();
   else
     updateAgentDesktop();
 
-  ++ticks;
   now = static_cast<int>(runtime.clock.nowMs());
+  // The meter counts only the frames the world is shown: back from any other
+  // screen it measures afresh from this frame, or the time away would be
+  // divided among the few frames counted and read as a crawl.
+  if (!meterCounting) {
+    meterCounting = true;
+    ticks = 0;
+    last = now;
+  }
+  ++ticks;
   bigDelta = now - last;
   if (bigDelta >= 1000) {
     // Whole frames a second, in integers so 60 frames over 1000 ms read 60.

@@ -132,6 +132,7 @@ class SVGainwright : public DisplayObject {
   int activityFrame = -1;
   int sessionFrame = 0, secondPlayTime = 0;
   int ticks = 0, last = 0, now = 0, bigDelta = 0, myFPS = 0;
+  bool meterCounting = false;  // the last frame was one the frame meter counted
   ColorTransform color;  // the keyboard highlight: offsets +50 on, 0 off
   std::shared_ptr<RainEmitter> emitterHD;
   std::int64_t rainStepMs = -1;  // the clock at the last rain step, -1 before the first
@@ -868,7 +869,7 @@ class SVGainwright : public DisplayObject {
   void removeMainMenuPanel();  // leaves panel and the tile canvas to the caller
   void startGameNow();
   void resumeGameNow();
-  void exitGameNow();
+  void exitGameNow();  // asks first while the running game has unsaved changes
   // The screens the menu opens; each closes the menu itself but the credits.
   void showLoadGameNow();
   void showSaveGameNow();
@@ -977,6 +978,12 @@ class SVGainwright : public DisplayObject {
   void writeDayMonth(int myDay, int myMonth);    // into slot saveSlotID's day and month texts
   void saveGameNow();  // writes slot currentSaveSlot and resumes play; see lastSaveFailed
   void loadGameNow();  // reads slot currentSaveSlot and loads its area; see lastLoadFailed
+  // The game as it was last saved or loaded; null for one never saved.
+  std::shared_ptr<const Player> keptPlayer;
+  std::shared_ptr<const Item> keptItem;
+  // A running game that differs from its last save or load (or was never
+  // saved): leaving the program would lose it.
+  bool unsavedChanges() const;
 
   // --- Load, save and confirmation screens (lifecycle/LoadScreen.cpp, SaveScreen.cpp, Confirm.cpp) ---
   // The slot screens open from the main menu (showLoadGameNow, showSaveGameNow)
@@ -1040,6 +1047,7 @@ class SVGainwright : public DisplayObject {
   void toggleMusic(const PointerEvent& event);
   void toggleVoice(const PointerEvent& event);
   void gotoMainMenuFromOption(const PointerEvent& event);
+  void gotoMainMenuFromOptionNow();  // also Space and Escape on the options screen
   void removeCreditsPanel();
   void gotoMainMenuFromCredits(const PointerEvent& event);
   void showEmberlight(const PointerEvent& event);  // the maker's page in the browser

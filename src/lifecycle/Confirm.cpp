@@ -1,8 +1,9 @@
 // The yes/no question over the screen that asked it: overwriting a saved game
 // (currentTarget 1-3, from the save screen), leaving the city at the ferry
-// (ACTLEAVECITY, from the dashboard) or dropping the running game for a new
-// one (from the main menu). Its backdrop covers the whole stage, so
-// nothing beneath can be pressed while it is up.
+// (ACTLEAVECITY, from the dashboard), dropping the running game for a new
+// one or leaving the program with it unsaved (both from the main menu). Its
+// backdrop covers the whole stage, so nothing beneath can be pressed while it
+// is up.
 #include <memory>
 #include <string>
 
@@ -17,6 +18,7 @@ namespace sv {
 namespace {
 
 constexpr int kFadeMs = 500;
+constexpr int kExitButton = 8;  // the main menu's exit, by highlightItem
 constexpr char kOKHandler[] = "confirmAction";
 constexpr char kCancelHandler[] = "cancelAction";
 // Only while an Enter held from before the question waits to be let go.
@@ -24,6 +26,9 @@ constexpr char kEnterUpHandler[] = "confirmEnterUp";
 
 bool saveRequest(int request) { return request >= 1 && request <= 3; }
 bool newGameRequest(int request) { return request == confirm_requests::kNewGame; }
+bool exitRequest(int request) { return request == confirm_requests::kExit; }
+// The two asked over the main menu.
+bool menuRequest(int request) { return newGameRequest(request) || exitRequest(request); }
 
 void setText(DisplayObject* screen, const char* child, const std::string& text) {
   if (auto* field = screen ? dynamic_cast<TextField*>(screen->findChild(child)) : nullptr)
@@ -43,15 +48,15 @@ void backToSaveScreen(SVGainwright& game) {
   if (game.saveGamePanel) game.runtime.stage->setFocus(game.saveGamePanel.get());
 }
 
-// The menu under the question takes input again, its New game lit.
-void backToMainMenu(SVGainwright& game) {
+// The menu under the question takes input again, the button that asked lit.
+void backToMainMenu(SVGainwright& game, int lit) {
   game.currentTarget = 0;
   if (!game.mainMenuPanel) {
     game.runMainMenuPanel();
     return;
   }
   game.panel = MAINMENUPANEL;
-  game.highlightItem = 1;
+  game.highlightItem = lit;
   game.setHighMainMenu();
   game.runtime.stage->setFocus(game.mainMenuPanel.get());
 }
@@ -63,16 +68,17 @@ void SVGainwright::showConfirm() {
     log::line("confirmation: already asking, the second question is dropped");
     return;
   }
-  if (!saveRequest(currentTarget) && currentTarget != ACTLEAVECITY && !newGameRequest(currentTarget)) {
+  if (!saveRequest(currentTarget) && currentTarget != ACTLEAVECITY && !menuRequest(currentTarget)) {
     log::line("confirmation: nothing to ask for request " + std::to_string(currentTarget));
     return;
   }
   confirmPanel = runtime.screens.createClip("ConfirmPanel");
   if (!confirmPanel) {
-    // Without the question nothing is overwritten and nobody leaves the city.
+    // Without the question nothing is overwritten, nobody leaves the city
+    // and the game is not closed unsaved.
     log::line("confirmation: no ConfirmPanel layout, the request is dropped");
     if (saveRequest(currentTarget)) backToSaveScreen(*this);
-    if (newGameRequest(currentTarget)) backToMainMenu(*this);
+    if (menuRequest(currentTarget)) backToMainMenu(*this, exitRequest(currentTarget) ? kExitButton : 1);
     return;
   }
   panel = CONFIRMPANEL;
@@ -108,9 +114,10 @@ void SVGainwright::showConfirmText() {
   if (!confirmPanel) return;
   const bool save = saveRequest(currentTarget);
   const bool newGame = newGameRequest(currentTarget);
-  queryLongText(save ? "saveTitle" : newGame ? "newGameTitle" : "leaveTitle");
+  const bool exit = exitRequest(currentTarget);
+  queryLongText(save ? "saveTitle" : newGame ? "newGameTitle" : exit ? "exitTitle" : "leaveTitle");
   setText(confirmPanel.get(), "titleText", tempString1);
-  queryLongText(save ? "saveDesc" : newGame ? "newGameDesc" : "leaveDesc");
+  queryLongText(save ? "saveDesc" : newGame ? "newGameDesc" : exit ? "exitDesc" : "leaveDesc");
   setText(confirmPanel.get(), "descriptionText", tempString1);
 
   const std::weak_ptr<DisplayObject> weakSelf = weak_from_this();
@@ -159,6 +166,11 @@ void SVGainwright::confirmActionNow() {
     runCharacterPanel();
     return;
   }
+  if (exitRequest(request)) {
+    currentTarget = 0;
+    runtime.requestQuit();
+    return;
+  }
   removeDashboardPanel();
   runGameEndingPanel("leaveCity");
 }
@@ -171,8 +183,8 @@ void SVGainwright::cancelActionNow() {
     backToSaveScreen(*this);
     return;
   }
-  if (newGameRequest(request)) {
-    backToMainMenu(*this);
+  if (menuRequest(request)) {
+    backToMainMenu(*this, exitRequest(request) ? kExitButton : 1);
     return;
   }
   // Still beside the ferry, and no time has passed.

@@ -1,6 +1,7 @@
 // The credits: the roll climbs for a minute and starts again, an eerie tune
 // plays while music is on, and a face of the town changes every five
 // seconds beside it (the activity tick's creditsPortraitCycle).
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -22,8 +23,28 @@ constexpr int kEerieRepeats = 9;  // ten plays in all
 constexpr char kKeyHandler[] = "runKeyboardUI";
 constexpr char kCloseHandler[] = "gotoMainMenuFromCredits";
 constexpr char kMakerHandler[] = "showEmberlight";
-// The maker's page, set when the game is configured (SOLVANE_MAKER_PAGE).
+// The maker's page the build names (SOLVANE_MAKER_PAGE); empty for the page
+// the game ships beside its assets.
 constexpr char kMakerPage[] = SOLVANE_MAKER_PAGE;
+constexpr char kShippedPage[] = "web/maker.html";
+
+// A file's address for the browser: every byte outside the plain ones escaped.
+std::string fileAddress(const std::filesystem::path& file) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string address = "file://";
+  for (const unsigned char c : file.generic_string()) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||
+                       c == '-' || c == '_' || c == '.' || c == '~';
+    if (plain) {
+      address += static_cast<char>(c);
+    } else {
+      address += '%';
+      address += kHex[c >> 4];
+      address += kHex[c & 15];
+    }
+  }
+  return address;
+}
 
 }  // namespace
 
@@ -117,6 +138,19 @@ void SVGainwright::gotoMainMenuFromCredits(const PointerEvent&) {
   runMainMenuPanel();
 }
 
-void SVGainwright::showEmberlight(const PointerEvent&) { runtime.openLink(kMakerPage); }
+void SVGainwright::showEmberlight(const PointerEvent&) {
+  if (*kMakerPage != '\0') {
+    runtime.openLink(kMakerPage);
+    return;
+  }
+  std::error_code error;
+  const std::filesystem::path page =
+      std::filesystem::absolute(std::filesystem::path(runtime.options.assetsDir) / kShippedPage, error);
+  if (error || !std::filesystem::is_regular_file(page, error)) {
+    log::line(std::string("credits: the maker's page ") + kShippedPage + " is not among the assets, nothing opened");
+    return;
+  }
+  runtime.openLink(fileAddress(page));
+}
 
 }  // namespace sv

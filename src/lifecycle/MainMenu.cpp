@@ -239,6 +239,13 @@ void SVGainwright::resumeGameNow() {
 }
 
 void SVGainwright::exitGameNow() {
+  // There is no automatic save: play since the last save is not thrown away
+  // on one key. The question comes over the menu, as for a new game.
+  if (unsavedChanges()) {
+    currentTarget = confirm_requests::kExit;
+    showConfirm();
+    return;
+  }
   // Through the runtime, so that the play time is written as when the
   // window is closed (its before-quit hook); the game itself is not saved.
   runtime.requestQuit();

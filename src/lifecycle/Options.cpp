@@ -1,6 +1,6 @@
-// The options screen: six rows of buttons, the lit one the current value.
-// A change is applied and written at once; closing writes nothing. The
-// screen answers the pointer only.
+// The options screen: six rows of buttons, the one in force in the primary look.
+// A change is applied and written at once; closing writes nothing. Space
+// (as on the menu's other screens) and Escape close it like its close button.
 #include <array>
 #include <initializer_list>
 #include <memory>
@@ -17,8 +17,8 @@ namespace sv {
 namespace {
 
 constexpr int kSlideMs = 500;
-constexpr double kDimmed = 0.2;
 constexpr char kCloseHandler[] = "gotoMainMenuFromOption";
+constexpr char kKeyHandler[] = "runKeyboardUI";
 
 using PointerMethod = void (SVGainwright::*)(const PointerEvent&);
 
@@ -69,10 +69,13 @@ DisplayObject* part(SVGainwright& game, const std::string& name) {
 // The pressed button's instance name, or "" when the press came from elsewhere.
 std::string pressed(const PointerEvent& event) { return event.currentTarget ? event.currentTarget->name : ""; }
 
-// Alpha 1 for the chosen button of a row, 0.2 for the rest.
+// The chosen button of a row in the primary look, the rest in the secondary:
+// a faded button's white label was lost on the paper.
 void markRow(SVGainwright& game, std::initializer_list<const char*> row, const std::string& chosen) {
+  const Theme& theme = game.runtime.screens.theme();
   for (const char* name : row)
-    if (DisplayObject* button = part(game, name)) button->alpha = chosen == name ? 1.0 : kDimmed;
+    if (DisplayObject* button = part(game, name))
+      applyButtonLook(*button, chosen == name ? theme.primary : theme.secondary);
 }
 
 void markLevel(SVGainwright& game) {
@@ -144,6 +147,10 @@ void SVGainwright::showOptionNow() {
     close->addPointerListener(PointerEventType::Down, kCloseHandler, call(&SVGainwright::gotoMainMenuFromOption));
   else
     log::line("options: the layout has no closeButton");
+  runtime.stage->addKeyListener(KeyEventType::Down, kKeyHandler, [weakGame](const KeyEvent& event) {
+    if (const auto self = weakGame.lock()) static_cast<SVGainwright*>(self.get())->runKeyboardUI(event);
+  });
+  runtime.stage->setFocus(optionPanel.get());
   if (myProfile.soundOn) playSound("PageTurnSound");
 }
 
@@ -215,12 +222,16 @@ void SVGainwright::toggleVoice(const PointerEvent& event) {
   saveProfileData();
 }
 
-void SVGainwright::gotoMainMenuFromOption(const PointerEvent&) {
+void SVGainwright::gotoMainMenuFromOption(const PointerEvent&) { gotoMainMenuFromOptionNow(); }
+
+void SVGainwright::gotoMainMenuFromOptionNow() {
   if (panel != OPTIONPANEL || !optionPanel) return;
   for (const OptionButton& b : kOptionButtons)
     if (DisplayObject* button = part(*this, b.child)) button->removePointerListener(PointerEventType::Down, b.handler);
   if (DisplayObject* close = part(*this, "closeButton"))
     close->removePointerListener(PointerEventType::Down, kCloseHandler);
+  runtime.stage->removeKeyListener(KeyEventType::Down, kKeyHandler);
+  if (runtime.stage->focus() == optionPanel.get()) runtime.stage->setFocus(nullptr);
   optionPanel->removeFromParent();
   optionPanel.reset();
   runMainMenuPanel();

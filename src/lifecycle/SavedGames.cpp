@@ -4,6 +4,7 @@
 // A slot is written whole or not at all, and read whole or not at all: a slot
 // that cannot be read as a sound game is shown as damaged and never loaded, so
 // neither a crash nor a hand-edited file can put a broken game in play.
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <memory>
@@ -470,6 +471,54 @@ void SVGainwright::writeDayMonth(int myDay, int myMonth) {
   setScreenText(slotScreen(*this), "month" + number + "Text", month);
 }
 
+// --- What the last save or load kept ----------------------------------------
+
+namespace {
+
+template <class Record>
+bool sameFields(std::span<const FieldInfo<Record>> fields, const Record& a, const Record& b) {
+  for (const FieldInfo<Record>& field : fields) {
+    const bool same = std::visit(
+        [&](const auto& left) {
+          using V = std::decay_t<decltype(left)>;
+          const V right = std::get<V>(field.cref(b));
+          if constexpr (std::is_pointer_v<V>)
+            return *left == *right;
+          else
+            return std::equal(left.begin(), left.end(), right.begin(), right.end());
+        },
+        field.cref(a));
+    if (!same) return false;
+  }
+  return true;
+}
+
+// The player as a save would write them now: where the tile world has them.
+Player asSaved(const SVGainwright& game) {
+  Player p = *game.myPlayer;
+  if (game.tileMap && game.tileMap->creatureID[0] == TileMap::PLAYERCREATURE) {
+    p.tileY = game.tileMap->creatureTileY[0];
+    p.tileX = game.tileMap->creatureTileX[0];
+    p.direction = game.tileMap->direction[0];
+  }
+  return p;
+}
+
+// The records just written or read are what the slot holds.
+void keep(SVGainwright& game) {
+  game.keptPlayer = std::make_shared<const Player>(*game.myPlayer);
+  game.keptItem = std::make_shared<const Item>(*game.myItem);
+}
+
+}  // namespace
+
+bool SVGainwright::unsavedChanges() const {
+  if (!gameRunning || !myPlayer || !myItem) return false;
+  if (!keptPlayer || !keptItem) return true;
+  return !sameFields<Player>(playerFields(), asSaved(*this), *keptPlayer) ||
+         !sameFields<Item>(itemFields(), *myItem, *keptItem);
+}
+
 // --- Saving ------------------------------------------------------------------
 
 void SVGainwright::saveGameNow() {
@@ -517,6 +566,7 @@ void SVGainwright::saveGameNow() {
     return;
   }
   lastSaveFailed = false;
+  keep(*this);
 
   LocalStore& profile = runtime.stores.open("Profile");
   profile.setInt("totalMinute", myProfile.totalMinute);
@@ -562,6 +612,7 @@ void SVGainwright::loadGameNow() {
   // Refilled in place: every holder of the records sees the loaded game.
   *myPlayer = read.player;
   *myItem = read.item;
+  keep(*this);
   // Nothing of the game left behind may act on the loaded one, nor show:
   // the dashboard aims anew from the loaded player.
   currentTarget = 0;

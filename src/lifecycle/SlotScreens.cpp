@@ -54,8 +54,6 @@ void showSummaries(SVGainwright& game, DisplayObject& screen) {
     const std::string number = std::to_string(n);
     if (DisplayObject* empty = screen.findChild("empty" + number + "Text"))
       empty->visible = !game.slotSummaries[static_cast<std::size_t>(n - 1)].used;
-    for (const char* part : {"empty", "name", "time", "day", "month", "year"})
-      if (DisplayObject* text = screen.findChild(part + number + "Text")) text->mouseEnabled = false;
   }
 }
 

@@ -154,6 +154,9 @@ void SVGainwright::runKeyboardUI(const KeyEvent& event) {
         runMainMenuPanel();
       }
       break;
+    case OPTIONPANEL:  // options screen: Space or Escape goes back, as its close button
+      if (code == key::Space || code == key::Escape) gotoMainMenuFromOptionNow();
+      break;
     case CREDITSPANEL:  // credits screen: Space goes back, even while it drops in
       if (code == key::Space) {
         removeCreditsPanel();

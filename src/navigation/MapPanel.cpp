@@ -26,8 +26,24 @@ constexpr double kLayerY = 90;
 
 constexpr char kKeyDown[] = "runKeyboardUI";
 constexpr char kShowBuilding[] = "showBuilding";
-constexpr char kGotoHotspot[] = "gotoHotspot";
-constexpr std::array<const char*, 4> kSpotButtons{"workButton", "payButton", "washButton", "trashButton"};
+
+// The screen's buttons and their pointer-down handlers: wired at opening and
+// unwired at the teardown from this one list.
+struct MapControl {
+  const char* child;
+  const char* id;
+  void (SVGainwright::*handler)(const PointerEvent&);
+};
+const std::array<MapControl, 8> kControls{{
+    {"workButton", "gotoHotspot", &SVGainwright::gotoHotspot},
+    {"payButton", "gotoHotspot", &SVGainwright::gotoHotspot},
+    {"washButton", "gotoHotspot", &SVGainwright::gotoHotspot},
+    {"trashButton", "gotoHotspot", &SVGainwright::gotoHotspot},
+    {"exitButton", "exitBuilding", &SVGainwright::exitBuilding},
+    {"walkButton", "walkOutside", &SVGainwright::walkOutside},
+    {"cityMapButton", "gotoCityMap", &SVGainwright::gotoCityMap},
+    {"closeButton", "closeMap", &SVGainwright::closeMap},
+}};
 constexpr std::array<const char*, 5> kRowButtons{"workButton", "payButton", "washButton", "trashButton", "exitButton"};
 constexpr std::array<unsigned, 5> kRowFlags{navigation::kWork, navigation::kPay, navigation::kWash, navigation::kTrash,
                                             navigation::kExit};
@@ -63,6 +79,25 @@ DisplayObject* buildingClip(DisplayObject* panel, const navigation::MapBuilding&
   const navigation::DistrictSetup* d = navigation::districtSetup(row.district);
   DisplayObject* layer = panel && d ? panel->findChild(d->layer) : nullptr;
   return layer ? layer->findChild(row.clip) : nullptr;
+}
+
+// Sets the player off from where they stand to the target tile and returns to
+// the dashboard; without a path the screen stays and says why. A path of no step keeps
+// the player standing, facing as before.
+void walkFromMap(SVGainwright& g) {
+  TileMap& m = *g.tileMap;
+  g.pathPossible = m.findPath(m.creatureTileY[0], m.creatureTileX[0], g.targetTileY, g.targetTileX);
+  if (!g.pathPossible) return refuseMapWalk(g);
+  if (m.pathWayDir[0] >= 0) {
+    m.action[0] = ANIMWALK;
+    m.direction[0] = m.pathWayDir[0];
+    m.myCurrentFrame[0] = 0;
+  }
+  m.currentPath = 0;
+  g.pathPossible = false;
+  g.pleaseStopWalk = false;
+  g.removeMapPanel();
+  g.runDashboardPanel();
 }
 
 }  // namespace
@@ -111,17 +146,9 @@ void SVGainwright::runMapPanel() {
     if (DisplayObject* clip = buildingClip(mapPanel.get(), row))
       clip->addPointerListener(PointerEventType::Down, kShowBuilding,
                                navigation::call(*this, &SVGainwright::showBuilding));
-  for (const char* name : kSpotButtons)
-    if (DisplayObject* b = mapPanel->findChild(name))
-      b->addPointerListener(PointerEventType::Down, kGotoHotspot, navigation::call(*this, &SVGainwright::gotoHotspot));
-  if (DisplayObject* b = mapPanel->findChild("exitButton"))
-    b->addPointerListener(PointerEventType::Down, "exitBuilding", navigation::call(*this, &SVGainwright::exitBuilding));
-  if (DisplayObject* b = mapPanel->findChild("walkButton"))
-    b->addPointerListener(PointerEventType::Down, "walkOutside", navigation::call(*this, &SVGainwright::walkOutside));
-  if (DisplayObject* b = mapPanel->findChild("cityMapButton"))
-    b->addPointerListener(PointerEventType::Down, "gotoCityMap", navigation::call(*this, &SVGainwright::gotoCityMap));
-  if (DisplayObject* b = mapPanel->findChild("closeButton"))
-    b->addPointerListener(PointerEventType::Down, "closeMap", navigation::call(*this, &SVGainwright::closeMap));
+  for (const MapControl& c : kControls)
+    if (DisplayObject* b = mapPanel->findChild(c.child))
+      b->addPointerListener(PointerEventType::Down, c.id, navigation::call(*this, c.handler));
   runtime.stage->addKeyListener(KeyEventType::Down, kKeyDown, navigation::call(*this, &SVGainwright::runKeyboardUI));
   // 9.
   runtime.stage->setFocus(mapPanel.get());
@@ -244,14 +271,8 @@ void SVGainwright::removeMapPanel() {
     for (const navigation::MapBuilding& row : navigation::mapBuildingList())
       if (DisplayObject* clip = buildingClip(mapPanel.get(), row))
         clip->removePointerListener(PointerEventType::Down, kShowBuilding);
-    for (const char* name : kSpotButtons)
-      if (DisplayObject* b = mapPanel->findChild(name)) b->removePointerListener(PointerEventType::Down, kGotoHotspot);
-    const std::array<std::pair<const char*, const char*>, 4> others{{{"exitButton", "exitBuilding"},
-                                                                     {"walkButton", "walkOutside"},
-                                                                     {"cityMapButton", "gotoCityMap"},
-                                                                     {"closeButton", "closeMap"}}};
-    for (const auto& [name, id] : others)
-      if (DisplayObject* b = mapPanel->findChild(name)) b->removePointerListener(PointerEventType::Down, id);
+    for (const MapControl& c : kControls)
+      if (DisplayObject* b = mapPanel->findChild(c.child)) b->removePointerListener(PointerEventType::Down, c.id);
   }
   // 5.
   stage.removeKeyListener(KeyEventType::Down, kKeyDown);
@@ -358,23 +379,11 @@ void SVGainwright::walkOutsideNow() {
     sayNo();
     return;
   }
-  TileMap& m = *tileMap;
   // 1. 2.
   targetTileY = sourceY;
   targetTileX = sourceX;
-  pathPossible = m.findPath(m.creatureTileY[0], m.creatureTileX[0], targetTileY, targetTileX);
-  if (!pathPossible) return refuseMapWalk(*this);  // 4.
-  // 3. A path of no step keeps the player standing, facing as before.
-  if (m.pathWayDir[0] >= 0) {
-    m.action[0] = ANIMWALK;
-    m.direction[0] = m.pathWayDir[0];
-    m.myCurrentFrame[0] = 0;
-  }
-  m.currentPath = 0;
-  pathPossible = false;
-  pleaseStopWalk = false;
-  removeMapPanel();
-  runDashboardPanel();
+  // 3. 4.
+  walkFromMap(*this);
 }
 
 void SVGainwright::gotoHotspot(const PointerEvent& event) {
@@ -398,20 +407,8 @@ void SVGainwright::gotoHotspotNow(const std::string& button) {
     sayNo();
     return;
   }
-  // 3.
-  pathPossible = m.findPath(m.creatureTileY[0], m.creatureTileX[0], targetTileY, targetTileX);
-  if (!pathPossible) return refuseMapWalk(*this);  // 5.
-  // 4. A path of no step sets no facing: the player keeps theirs.
-  if (m.pathWayDir[0] >= 0) {
-    m.action[0] = ANIMWALK;
-    m.direction[0] = m.pathWayDir[0];
-    m.myCurrentFrame[0] = 0;
-  }
-  m.currentPath = 0;
-  pathPossible = false;
-  pleaseStopWalk = false;
-  removeMapPanel();
-  runDashboardPanel();
+  // 3. - 5.
+  walkFromMap(*this);
 }
 
 // --- Leaving the building, the city map ---

@@ -146,12 +146,20 @@ void SVGainwright::netWorthLine() {
 
 namespace {
 
+// The open tab of tabs first..last in the primary look, the others in the
+// secondary, as the journal's tabs show theirs.
+void markTabs(SVGainwright& game, int first, int last, int open) {
+  const Theme& theme = game.runtime.screens.theme();
+  for (int t = first; t <= last; ++t)
+    if (DisplayObject* b = trade::part(game.assetPanel.get(), kTabs[t - 1].button))
+      applyButtonLook(*b, t == open ? theme.primary : theme.secondary);
+}
+
 void drawAssetTab(SVGainwright& game, int tab) {
   DisplayObject* screen = game.assetPanel.get();
   Player& p = *game.myPlayer;
   game.assetTab = tab;
-  for (int t = 1; t <= 4; ++t)
-    if (DisplayObject* b = trade::part(screen, kTabs[t - 1].button)) b->alpha = t == tab ? 1.0 : 0.2;
+  markTabs(game, 1, 4, tab);
   Player::Slots* types = nullptr;
   Player::MoneySlots* values = nullptr;
   Player::Slots* weights = nullptr;
@@ -200,10 +208,8 @@ void drawAssetTab(SVGainwright& game, int tab) {
 }
 
 void drawItemTab(SVGainwright& game, int tab) {
-  DisplayObject* screen = game.assetPanel.get();
   game.itemTab = tab;
-  for (int t = 5; t <= 7; ++t)
-    if (DisplayObject* b = trade::part(screen, kTabs[t - 1].button)) b->alpha = t == tab ? 1.0 : 0.2;
+  markTabs(game, 5, 7, tab);
   for (int s = 0; s < kSlots; ++s) trade::drawItemSlot(game, s);
   game.showItemDescNow(0);
 }

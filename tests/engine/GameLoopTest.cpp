@@ -188,18 +188,42 @@ TEST_F(GameLoopTest, FrameMeterStandsStillWhileReTinting) {
   EXPECT_EQ(fpsText(), "--");
 }
 
-TEST_F(GameLoopTest, TheFirstReadingAfterStartUpShowsZero) {
+// The meter divides the frames it counted by the time it counted them: the
+// seconds spent on the menus before play, or on a full screen in between,
+// are not spread over the world's frames.
+struct AwayCase {
+  const char* name;
+  int away;  // the screen in front of the world, 0 for the menus' start-up
+  int ms;    // how long
+};
+
+class FrameMeterBack : public GameLoopTest, public ::testing::WithParamInterface<AwayCase> {};
+
+TEST_P(FrameMeterBack, ReadsTheWorldsOwnRateAtOnce) {
+  const AwayCase& c = GetParam();
   runAtLevel(1);
-  ASSERT_EQ(game_->last, 0);
-  ASSERT_GT(clock_.nowMs(), 1000);
+  if (c.away != 0) {
+    game_->panel = DASHBOARDPANEL;
+    for (int n = 0; n < 150; ++n) frame();
+    ASSERT_GE(game_->myFPS, 59);
+    game_->panel = c.away;
+  }
+  for (const std::int64_t end = clock_.nowMs() + c.ms; clock_.nowMs() < end;) frame();
   game_->panel = DASHBOARDPANEL;
-  const std::int64_t t = clock_.nowMs();
-  frame();
-  EXPECT_EQ(game_->myFPS, 0);
-  EXPECT_EQ(fpsText(), "0");
-  EXPECT_EQ(game_->ticks, 0);
-  EXPECT_EQ(game_->last, t);
+  game_->myFPS = -1;  // no reading yet
+  const std::int64_t back = clock_.nowMs();
+  for (int n = 0; n < 200 && game_->myFPS == -1; ++n) frame();
+  ASSERT_NE(game_->myFPS, -1) << "a reading came";
+  EXPECT_GE(clock_.nowMs() - back, 1000) << "a whole second of the world";
+  EXPECT_GE(game_->myFPS, 59);
+  EXPECT_LE(game_->myFPS, 62);
+  EXPECT_EQ(fpsText(), std::to_string(game_->myFPS));
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, FrameMeterBack,
+                         ::testing::Values(AwayCase{"AfterStartUp", 0, 3000}, AwayCase{"AfterTheMap", MAPPANEL, 5000},
+                                           AwayCase{"AfterTheJournal", CHECKLISTPANEL, 10000}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameLoopTest, WithoutADashboardTheMeterStillCounts) {
   copyScreens();
@@ -208,8 +232,11 @@ TEST_F(GameLoopTest, WithoutADashboardTheMeterStillCounts) {
   ASSERT_EQ(game_->dashboardPanel, nullptr);
   game_->panel = DASHBOARDPANEL;
   frame();
-  EXPECT_EQ(game_->ticks, 0);
-  EXPECT_GT(game_->last, 0);
+  const int started = game_->last;
+  EXPECT_GT(started, 0);
+  for (int n = 0; n < 70; ++n) frame();
+  EXPECT_GT(game_->last, started) << "a reading was taken";
+  EXPECT_GE(game_->myFPS, 59);
 }
 
 }  // namespace

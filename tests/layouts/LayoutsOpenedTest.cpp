@@ -3,7 +3,8 @@
 // rest from play by the keys or the screen's own entry. Each opened clip must
 // hold every child the code reaches by name on that screen (the names the
 // content audit reads in the sources). A layout in the folder that this table
-// does not open fails the test, so a new screen comes with its opening.
+// does not open fails the test, so a new screen comes with its opening. And
+// every control the opened screen shows takes a press in its middle.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,9 +25,11 @@
 #include "audit/Audit.h"
 #include "dialog/Dialog.h"
 #include "engine/SVGainwright.h"
+#include "lifecycle/ConfirmRequests.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/display/Keys.h"
+#include "platform/display/Stage.h"
 #include "platform/runtime/Headless.h"
 #include "platform/sound/Sound.h"
 #include "world/TileMap.h"
@@ -36,8 +39,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Opened;
-using Opener = std::function<DisplayObject*(Opened&)>;
+class Played;
+using Opener = std::function<DisplayObject*(Played&)>;
 
 struct Opening {
   const char* layout;  // the class, assets/screens/<layout>.xml
@@ -47,7 +50,8 @@ struct Opening {
 
 void PrintTo(const Opening& o, std::ostream* os) { *os << o.layout << " (" << o.how << ")"; }
 
-class Opened : public ::testing::TestWithParam<Opening> {
+// A game over the built assets, with the ways into its screens.
+class Played : public ::testing::Test {
  public:
   void SetUp() override {
     dir_ = testing_support::freshTestFolder();
@@ -157,57 +161,59 @@ class Opened : public ::testing::TestWithParam<Opening> {
   std::shared_ptr<SVGainwright> game_;
 };
 
+class Opened : public Played, public ::testing::WithParamInterface<Opening> {};
+
 using G = SVGainwright;
 
 const std::vector<Opening>& openings() {
   static const std::vector<Opening> table = {
       // Start-up, as it shows them.
-      {"Preloader", "startGame: the first frames", [](Opened& t) { return t.g().preloader.get(); }},
+      {"Preloader", "startGame: the first frames", [](Played& t) { return t.g().preloader.get(); }},
       {"Tallowmere", "start-up once preloading ends",
-       [](Opened& t) {
+       [](Played& t) {
          t.until([&] { return t.g().tallowmere != nullptr; });
          return t.g().tallowmere.get();
        }},
-      {"MainMenuPanel", "start-up after the logo", [](Opened& t) { return t.toMenu(); }},
-      {"CharacterPanel", "the menu's Enter on new game", [](Opened& t) { return t.toCharacter(); }},
-      {"DisclaimerPanel", "Enter on the creation screen", [](Opened& t) { return t.toDisclaimer(); }},
-      {"IntroPanel", "Enter on the disclaimer", [](Opened& t) { return t.toIntro(); }},
+      {"MainMenuPanel", "start-up after the logo", [](Played& t) { return t.toMenu(); }},
+      {"CharacterPanel", "the menu's Enter on new game", [](Played& t) { return t.toCharacter(); }},
+      {"DisclaimerPanel", "Enter on the creation screen", [](Played& t) { return t.toDisclaimer(); }},
+      {"IntroPanel", "Enter on the disclaimer", [](Played& t) { return t.toIntro(); }},
       {"Dialog", "the intro's end: the partner's first call",
-       [](Opened& t) -> DisplayObject* {
+       [](Played& t) -> DisplayObject* {
          Dialog* d = t.toCall();
          return d ? d->clip.get() : nullptr;
        }},
       {"VisionPanel", "the first call's opening line",
-       [](Opened& t) -> DisplayObject* {
+       [](Played& t) -> DisplayObject* {
          Dialog* d = t.toCall();
          return d ? d->visionPanel.lock().get() : nullptr;
        }},
       {"DashboardPanel", "a new game in play",
-       [](Opened& t) { return t.toPlay() ? t.g().dashboardPanel.get() : nullptr; }},
+       [](Played& t) { return t.toPlay() ? t.g().dashboardPanel.get() : nullptr; }},
       // The main menu's screens, over a running game.
       {"LoadGamePanel", "the menu's load button",
-       [](Opened& t) -> DisplayObject* {
+       [](Played& t) -> DisplayObject* {
          if (!t.toPausedMenu()) return nullptr;
          t.g().showLoadGameNow();
          t.frames(60);
          return t.g().loadGamePanel.get();
        }},
       {"SaveGamePanel", "the menu's save button",
-       [](Opened& t) -> DisplayObject* {
+       [](Played& t) -> DisplayObject* {
          if (!t.toPausedMenu()) return nullptr;
          t.g().showSaveGameNow();
          t.frames(60);
          return t.g().saveGamePanel.get();
        }},
       {"AchievementPanel", "the menu's achievements button",
-       [](Opened& t) -> DisplayObject* {
+       [](Played& t) -> DisplayObject* {
          if (!t.toPausedMenu()) return nullptr;
          t.g().showAchievementNow();
          t.frames(60);
          return t.g().achievementPanel.get();
        }},
       {"CreditsPanel", "the menu's credits button",
-       [](Opened& t) -> DisplayObject* {
+       [](Played& t) -> DisplayObject* {
          if (!t.toPausedMenu()) return nullptr;
          t.g().removeMainMenuPanel();
          t.g().showCreditsNow();
@@ -215,7 +221,7 @@ const std::vector<Opening>& openings() {
          return t.g().creditsPanel.get();
        }},
       {"OptionPanel", "the menu's options button",
-       [](Opened& t) -> DisplayObject* {
+       [](Played& t) -> DisplayObject* {
          if (!t.toPausedMenu()) return nullptr;
          t.g().showOptionNow();
          t.frames(60);
@@ -223,28 +229,28 @@ const std::vector<Opening>& openings() {
        }},
       // Play's own screens, by the dashboard's keys.
       {"CheckListPanel", "Tab on the dashboard",
-       [](Opened& t) -> DisplayObject* {
+       [](Played& t) -> DisplayObject* {
          if (!t.toPlay()) return nullptr;
          t.key(key::Tab);
          t.frames(60);
          return t.g().checkListPanel.get();
        }},
       {"AssetPanel", "Backspace on the dashboard",
-       [](Opened& t) -> DisplayObject* {
+       [](Played& t) -> DisplayObject* {
          if (!t.toPlay()) return nullptr;
          t.key(key::Backspace);
          t.frames(60);
          return t.g().assetPanel.get();
        }},
       {"MapPanel", "End on the dashboard",
-       [](Opened& t) -> DisplayObject* {
+       [](Played& t) -> DisplayObject* {
          if (!t.toPlay()) return nullptr;
          t.key(key::End);
          t.frames(60);
          return t.g().mapPanel.get();
        }},
       {"CityMapPanel", "End on the map screen",
-       [](Opened& t) -> DisplayObject* {
+       [](Played& t) -> DisplayObject* {
          if (!t.toPlay()) return nullptr;
          t.key(key::End);
          t.frames(60);
@@ -254,7 +260,7 @@ const std::vector<Opening>& openings() {
        }},
       // Screens the interaction rows and the rules open.
       {"TaxiPanel", "a hailed taxi",
-       [](Opened& t) {
+       [](Played& t) {
          return t.overPlay(
              [&] {
                t.g().removeDashboardPanel();
@@ -263,7 +269,7 @@ const std::vector<Opening>& openings() {
              &G::taxiPanel);
        }},
       {"StorePanel", "a shop's counter",
-       [](Opened& t) {
+       [](Played& t) {
          return t.overPlay(
              [&] {
                t.player().building = BDINER;
@@ -274,7 +280,7 @@ const std::vector<Opening>& openings() {
              &G::storePanel);
        }},
       {"StashPanel", "the fridge",
-       [](Opened& t) {
+       [](Played& t) {
          return t.overPlay(
              [&] {
                t.g().stashRecord = 0;
@@ -285,7 +291,7 @@ const std::vector<Opening>& openings() {
              &G::stashPanel);
        }},
       {"StovePanel", "the stove",
-       [](Opened& t) {
+       [](Played& t) {
          return t.overPlay(
              [&] {
                t.g().currentTarget = ACTCOOK;
@@ -295,7 +301,7 @@ const std::vector<Opening>& openings() {
              &G::stovePanel);
        }},
       {"FurniturePanel", "the furniture shop's counter",
-       [](Opened& t) {
+       [](Played& t) {
          return t.overPlay(
              [&] {
                t.g().removeDashboardPanel();
@@ -304,9 +310,9 @@ const std::vector<Opening>& openings() {
              &G::furniturePanel);
        }},
       {"ClothPanel", "the wardrobe",
-       [](Opened& t) { return t.overPlay([&] { t.g().showChangeCloth(); }, &G::clothPanel); }},
+       [](Played& t) { return t.overPlay([&] { t.g().showChangeCloth(); }, &G::clothPanel); }},
       {"WorkSchedule", "the work spot of a job",
-       [](Opened& t) {
+       [](Played& t) {
          return t.overPlay(
              [&] {
                t.player().building = BADAGENCY;
@@ -321,7 +327,7 @@ const std::vector<Opening>& openings() {
              &G::workSchedule);
        }},
       {"ClassSchedule", "a school's desk",
-       [](Opened& t) {
+       [](Played& t) {
          return t.overPlay(
              [&] {
                t.player().building = BBUSINESSSCHOOL;
@@ -331,7 +337,7 @@ const std::vector<Opening>& openings() {
              &G::classSchedule);
        }},
       {"PromotionPanel", "the employer's desk",
-       [](Opened& t) {
+       [](Played& t) {
          return t.overPlay(
              [&] {
                t.player().building = BADAGENCY;
@@ -341,7 +347,7 @@ const std::vector<Opening>& openings() {
              &G::promotionPanel);
        }},
       {"ConfirmPanel", "the ferry's question",
-       [](Opened& t) {
+       [](Played& t) {
          return t.overPlay(
              [&] {
                t.g().currentTarget = ACTLEAVECITY;
@@ -350,15 +356,15 @@ const std::vector<Opening>& openings() {
              &G::confirmPanel);
        }},
       {"ExpressionPanel", "a need's face",
-       [](Opened& t) { return t.overPlay([&] { t.g().showNeedFace("happy"); }, &G::expressionPanel, 10); }},
+       [](Played& t) { return t.overPlay([&] { t.g().showNeedFace("happy"); }, &G::expressionPanel, 10); }},
       {"EventPanel", "a milestone reached in a conversation",
-       [](Opened& t) {
+       [](Played& t) {
          return t.overPlay([&] { t.g().showMilestonePanel("w100KT", "w100KD", "w100KH"); }, &G::eventPanel, 10);
        }},
       {"AchievementPopup", "an achievement won",
-       [](Opened& t) { return t.overPlay([&] { t.g().showAchievementPopup("aCook"); }, &G::achievementPopup, 10); }},
+       [](Played& t) { return t.overPlay([&] { t.g().showAchievementPopup("aCook"); }, &G::achievementPopup, 10); }},
       {"GameEndingPanel", "starving to death",
-       [](Opened& t) {
+       [](Played& t) {
          return t.overPlay(
              [&] {
                t.g().removeDashboardPanel();
@@ -400,7 +406,7 @@ const std::vector<Opening>& allOpenings() {
   static const std::vector<Opening> all = [] {
     std::vector<Opening> out = openings();
     for (const JournalPage& page : kJournal)
-      out.push_back({page.layout, "Tab through the journal", [page](Opened& t) -> DisplayObject* {
+      out.push_back({page.layout, "Tab through the journal", [page](Played& t) -> DisplayObject* {
                        if (!t.toPlay()) return nullptr;
                        t.key(key::Tab);
                        t.frames(60);
@@ -478,6 +484,76 @@ void namesBelow(const DisplayObject& o, std::set<std::string>& out) {
   }
 }
 
+// Where an object shows on the stage, and whether it shows at all.
+bool shownOnStage(const DisplayObject& o) {
+  for (const DisplayObject* p = &o; p; p = p->parent())
+    if (!p->visible) return false;
+  return true;
+}
+Rect onStage(const DisplayObject& o) {
+  Rect b = o.bounds();
+  for (const DisplayObject* p = &o; p && p->parent(); p = p->parent()) {
+    b.x += static_cast<int>(p->x);
+    b.y += static_cast<int>(p->y);
+  }
+  return b;
+}
+
+// Every control of the screen the player can see (whatever answers a press)
+// takes a press in its middle: nothing of the screen laid over it catches it
+// first. Controls parked off the stage are not in reach and are passed over.
+void everyControlTakesAPressInItsMiddle(const Opening& o, DisplayObject& clip, DisplayObject& stage) {
+  int tried = 0;
+  std::function<void(DisplayObject&, const std::string&)> walk = [&](DisplayObject& node, const std::string& path) {
+    for (int n = 0; n < node.numChildren(); ++n) {
+      DisplayObject& c = *node.childAt(n);
+      const std::string here = path + "." + (c.name.empty() ? "?" : c.name);
+      if (c.hasPointerListener(PointerEventType::Down) && shownOnStage(c)) {
+        const Rect r = onStage(c);
+        const double mx = r.x + r.w / 2.0, my = r.y + r.h / 2.0;
+        if (!r.empty() && mx >= 0 && my >= 0 && mx < Stage::kWidth && my < Stage::kHeight) {
+          ++tried;
+          const DisplayObject* hit = stage.hitTest(mx, my);
+          EXPECT_TRUE(hit && c.contains(hit))
+              << o.layout << " opened by " << o.how << ": a press in the middle of " << here << " (" << mx << ", "
+              << my << ") goes to " << (hit ? hit->name : std::string("nothing"));
+        }
+      }
+      walk(c, here);
+    }
+  };
+  walk(clip, clip.name);
+  std::printf("[ layout ] %s: %d controls pressed in their middle\n", o.layout, tried);
+}
+
+// Every text field of the screen holds what the game has written in it:
+// one line within its width, wrapped lines within its height (what runs
+// past either is cut off). Returns the number of fields judged.
+int everyFieldHoldsItsText(const std::string& what, DisplayObject& clip) {
+  int judged = 0;
+  std::function<void(DisplayObject&, const std::string&)> walk = [&](DisplayObject& node, const std::string& path) {
+    for (int n = 0; n < node.numChildren(); ++n) {
+      DisplayObject& c = *node.childAt(n);
+      const std::string here = path + "." + (c.name.empty() ? "?" : c.name);
+      if (auto* field = dynamic_cast<TextField*>(&c);
+          field && field->text().find_first_not_of(" \n") != std::string::npos) {
+        ++judged;
+        if (field->style().wrap)
+          EXPECT_LE(field->textHeight(), field->height)
+              << what << ": " << here << " wraps to " << field->textHeight() << " px in " << field->height
+              << " px: \"" << field->text() << "\"";
+        else
+          EXPECT_LE(field->textWidth(), field->width)
+              << what << ": " << here << " is " << field->textWidth() << " px in " << field->width << " px: \""
+              << field->text() << "\"";
+      }
+      walk(c, here);
+    }
+  };
+  walk(clip, clip.name);
+  return judged;
+}
+
 TEST_P(Opened, TheScreenOpensWithEveryChildItsCodeReaches) {
   const Opening& o = GetParam();
   misses().clear();
@@ -503,12 +579,108 @@ TEST_P(Opened, TheScreenOpensWithEveryChildItsCodeReaches) {
         !kProbes.count({o.layout, m.name}) && lacking.insert(m.name).second)
       ADD_FAILURE() << o.layout << " opened by " << o.how << ": " << m.path << " was asked for " << m.name
                     << ", which the clip lacks";
+  everyControlTakesAPressInItsMiddle(o, *clip, *runtime_->stage);
+  everyFieldHoldsItsText(std::string(o.layout) + " opened by " + o.how, *clip);
   RecordProperty("childrenChecked", static_cast<int>(names.size()));
   std::printf("[ layout ] %s: %zu children the code reaches\n", o.layout, names.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLayout, Opened, ::testing::ValuesIn(allOpenings()),
                          [](const ::testing::TestParamInfo<Opening>& info) { return std::string(info.param.layout); });
+
+// The screens whose words change with the game, opened as above and filled
+// by the game's own code with the longest it can put there; after each step
+// every field must still hold its text.
+struct Filling {
+  const char* layout;
+  const char* what;
+  // Drives the open screen through its contents, calling `check` after each.
+  std::function<void(Played&, const std::function<void(const std::string&)>& check)> fill;
+};
+
+class Filled : public Played, public ::testing::WithParamInterface<Filling> {};
+
+void PrintTo(const Filling& f, std::ostream* os) { *os << f.layout << " (" << f.what << ")"; }
+
+const std::vector<Filling>& fillings() {
+  static const std::vector<Filling> table = {
+      {"DocumentPanel", "every paper at its last stage, every voucher",
+       [](Played& t, const std::function<void(const std::string&)>& check) {
+         // Nothing passes under the journal: what it shows is read at each drawing.
+         Player& p = t.player();
+         for (int d = 0; d < 5; ++d) p.documentID[static_cast<std::size_t>(d)] = 1;
+         p.NPCQuest[NPCSARAH - 1] = 25;    // ten lines
+         p.NPCQuest[NPCCECILIA - 1] = 16;  // seven
+         p.NPCQuest[NPCMARK - 1] = 6;      // March's theatre line
+         p.NPCQuest[NPCPATRICK - 1] = 9;   // six and four
+         for (std::int64_t* balance : {&p.promoSFC, &p.promoHyperMart, &p.promoNight, &p.promoCloth,
+                                       &p.promoJewellery, &p.promoCinema, &p.promoTheater, &p.promoGym, &p.promoSpa,
+                                       &p.promoDance})
+           *balance = 99999999;
+         for (int m = 1; m <= 12; ++m) {
+           p.month = m;
+           p.year = 2005;
+           t.g().docContentID = 1;
+           t.g().showDocument();
+           check("the trend report of month " + std::to_string(m));
+         }
+         t.g().docContentID = 0;
+         for (int n = 0; n < 15; ++n) {
+           t.g().searchNextDoc();
+           check("item " + std::to_string(t.g().docContentID));
+         }
+       }},
+      {"HelpPanel", "its seven pages",
+       [](Played& t, const std::function<void(const std::string&)>& check) {
+         for (int n = 1; n <= 7; ++n) {
+           check("page " + std::to_string(t.g().helpCounter));
+           t.g().nextHelpNow();
+         }
+       }},
+      {"MapPanel", "every building's name, days and hours",
+       [](Played& t, const std::function<void(const std::string&)>& check) {
+         for (int b = BBEACHRESORT; b <= BBAKERY; ++b) {
+           t.g().targetBuilding = b;
+           t.g().writeBuildingDayHour();
+           check("building " + std::to_string(b));
+         }
+       }},
+      {"ConfirmPanel", "every question it asks",
+       [](Played& t, const std::function<void(const std::string&)>& check) {
+         for (int request : {1, ACTLEAVECITY, confirm_requests::kNewGame, confirm_requests::kExit}) {
+           t.g().currentTarget = request;
+           t.g().showConfirmText();
+           check("request " + std::to_string(request));
+         }
+       }},
+      {"MainMenuPanel", "every tip",
+       [](Played& t, const std::function<void(const std::string&)>& check) {
+         for (int n = 0; n < 12; ++n) {
+           t.g().gameRunning = n > 0;
+           t.g().showNews();
+           check("tip " + std::to_string(n));
+         }
+       }},
+  };
+  return table;
+}
+
+TEST_P(Filled, EveryFieldHoldsTheLongestTextTheGameWritesThere) {
+  const Filling& f = GetParam();
+  const auto opening = std::find_if(allOpenings().begin(), allOpenings().end(),
+                                    [&](const Opening& o) { return std::string(o.layout) == f.layout; });
+  ASSERT_NE(opening, allOpenings().end()) << f.layout;
+  DisplayObject* clip = opening->open(*this);
+  ASSERT_NE(clip, nullptr) << f.layout << " did not open by " << opening->how;
+  int judged = 0;
+  f.fill(*this, [&](const std::string& step) {
+    judged += everyFieldHoldsItsText(std::string(f.layout) + " with " + step, *clip);
+  });
+  EXPECT_GT(judged, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Longest, Filled, ::testing::ValuesIn(fillings()),
+                         [](const ::testing::TestParamInfo<Filling>& info) { return std::string(info.param.layout); });
 
 // The table against the folder: every layout there has its opening here.
 TEST(LayoutTable, OpensEveryLayoutOfTheScreensFolder) {

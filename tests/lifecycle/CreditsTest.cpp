@@ -3,7 +3,10 @@
 // and a face sheet that arrives after the screen has gone.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "MenuScreensFixture.h"
 
@@ -22,6 +25,16 @@ class CreditsScreen : public MenuScreensTest {
     return game_->creditsPanel ? findIn(*game_->creditsPanel, name) : nullptr;
   }
   double rollY() const { return part("creditsRoll") ? part("creditsRoll")->y : 99999; }
+  // The credits opened from the menu and the maker's card pressed: the addresses opened.
+  std::vector<std::string> pressTheMakersCard() {
+    bootToMenu();
+    open();
+    runMs(600);
+    std::vector<std::string> opened;
+    runtime_->openLink = [&opened](const std::string& url) { opened.push_back(url); };
+    clickAt("creditsPanel.tallowmere");
+    return opened;
+  }
 };
 
 TEST_F(CreditsScreen, OpensBeforeAnyGameAndRollsTheFirstPassToItsEnd) {
@@ -157,14 +170,27 @@ TEST_F(CreditsScreen, OtherKeysDoNothing) {
 }
 
 TEST_F(CreditsScreen, TheMakersCardOpensTheirPage) {
-  bootToMenu();
-  open();
-  runMs(600);
-  std::vector<std::string> opened;
-  runtime_->openLink = [&opened](const std::string& url) { opened.push_back(url); };
-  clickAt("creditsPanel.tallowmere");
+  const std::vector<std::string> opened = pressTheMakersCard();
   ASSERT_EQ(opened.size(), 1u);
-  EXPECT_EQ(opened[0].rfind("https://", 0), 0u) << opened[0];
+  EXPECT_EQ(game_->panel, CREDITSPANEL);
+  if (*SOLVANE_MAKER_PAGE != '\0') {
+    EXPECT_EQ(opened[0], SOLVANE_MAKER_PAGE) << "the page the build names";
+    return;
+  }
+  // The page that comes with the game, where the assets are: one that opens.
+  const std::string prefix = "file://";
+  ASSERT_EQ(opened[0].rfind(prefix, 0), 0u) << opened[0];
+  const fs::path page = opened[0].substr(prefix.size());
+  EXPECT_TRUE(fs::equivalent(page, assets_ / "web" / "maker.html")) << opened[0];
+  std::ifstream in(page);
+  const std::string html((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(html.find("Tallowmere"), std::string::npos);
+}
+
+TEST_F(CreditsScreen, WithoutTheShippedPageTheCardOpensNothing) {
+  if (*SOLVANE_MAKER_PAGE != '\0') GTEST_SKIP() << "the build names its own page";
+  fs::remove(assets_ / "web" / "maker.html");
+  EXPECT_TRUE(pressTheMakersCard().empty());
   EXPECT_EQ(game_->panel, CREDITSPANEL);
 }
 

@@ -134,7 +134,10 @@ struct ExitCase {
 
 class MenuExit : public MainMenuTest, public ::testing::WithParamInterface<ExitCase> {};
 
+// A running game never saved is asked about first; yes ends the program.
 TEST_P(MenuExit, EndsTheProgramWithoutSavingTheRunningGame) {
+  fs::copy_file(fs::path(SOLVANE_ASSETS) / "screens" / "ConfirmPanel.xml", assets_ / "screens" / "ConfirmPanel.xml",
+                fs::copy_options::overwrite_existing);
   bootToMenu();
   reopenMenu(true, 100);
   if (GetParam().byKey) {
@@ -144,8 +147,18 @@ TEST_P(MenuExit, EndsTheProgramWithoutSavingTheRunningGame) {
   } else {
     click(8);
   }
+  ASSERT_EQ(game_->panel, CONFIRMPANEL);
+  EXPECT_FALSE(runtime_->quitRequested());
+  key(key::Enter);
   EXPECT_TRUE(runtime_->quitRequested());
   EXPECT_FALSE(fs::exists(storesDir() / "Player.json")) << "nothing is saved";
+}
+
+TEST_F(MainMenuTest, ExitBeforeAnyGameEndsTheProgramAtOnce) {
+  bootToMenu();
+  click(8);
+  EXPECT_TRUE(runtime_->quitRequested());
+  EXPECT_EQ(game_->confirmPanel, nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MenuExit, ::testing::Values(ExitCase{"ByClick", false}, ExitCase{"ByEnter", true}),

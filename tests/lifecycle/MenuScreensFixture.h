@@ -19,8 +19,8 @@ class MenuScreensTest : public menu_test::MainMenuTest {
   void SetUp() override {
     MainMenuTest::SetUp();
     const fs::path built(SOLVANE_ASSETS);
-    fs::copy(built / "screens", assets_ / "screens",
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    for (const char* folder : {"screens", "web"})
+      fs::copy(built / folder, assets_ / folder, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     for (const auto& entry : fs::directory_iterator(built / "png"))
       if (!fs::exists(assets_ / "png" / entry.path().filename()))
         fs::create_symlink(entry.path(), assets_ / "png" / entry.path().filename());

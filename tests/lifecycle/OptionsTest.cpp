@@ -1,11 +1,13 @@
 // The options screen: each press of a faded button changes its option,
 // applies it at once and writes the whole profile; a press of the lit one
-// does nothing at all; keys do nothing; the close button goes back.
+// does nothing at all; the close button, Space and Escape go back, other keys
+// do nothing.
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
+#include "../support/Contrast.h"
 #include "MenuScreensFixture.h"
 
 namespace sv::menu_screens_test {
@@ -65,8 +67,15 @@ TEST_P(OptionToggle, AppliesShowsAndWritesAtOnce) {
   game_->myProfile.totalMinute = 321;  // goes along with every write
   sound_->clearEvents();
   press(c.button);
-  EXPECT_DOUBLE_EQ(part(c.button)->alpha, 1.0);
-  EXPECT_DOUBLE_EQ(part(c.otherOfRow)->alpha, 0.2);
+  // The chosen button in the primary look, the other in the secondary; both read.
+  const Theme& theme = runtime_->screens.theme();
+  EXPECT_EQ(part(c.button)->child<Shape>("background").fillColor, theme.primary.background.fill);
+  EXPECT_EQ(part(c.otherOfRow)->child<Shape>("background").fillColor, theme.secondary.background.fill);
+  for (const char* b : {c.button, c.otherOfRow}) {
+    const auto l = testing_support::legibility(*game_->optionPanel, part(b)->child<TextField>("label"));
+    ASSERT_TRUE(l.known) << b;
+    EXPECT_GE(l.ratio, 4.5) << b;
+  }
   const Profile disk = stored();
   EXPECT_EQ(disk.totalMinute, 321);
   EXPECT_TRUE(c.applied(*game_, disk));
@@ -174,8 +183,10 @@ TEST_F(OptionScreen, LabelsKeysAndTheWayBack) {
   EXPECT_EQ(textIn(game_->optionPanel, "voiceText"), shippedJobText("voiceID"));
   EXPECT_TRUE(part("backdrop")->visible) << "no world behind before a game";
   const int level = game_->myProfile.highPerformance;
-  for (int code : {key::Space, key::Enter, key::Left, key::Right, key::Home})
-    game_->runKeyboardUI(KeyEvent{KeyEventType::Down, code});
+  for (int code : {key::Enter, key::Left, key::Right, key::Home, key::Tab}) {
+    runtime_->stage->keyDown(code);
+    runtime_->stage->keyUp(code);
+  }
   EXPECT_EQ(game_->panel, OPTIONPANEL);
   EXPECT_EQ(game_->myProfile.highPerformance, level);
   clickAt("optionPanel.closeButton");
@@ -185,6 +196,29 @@ TEST_F(OptionScreen, LabelsKeysAndTheWayBack) {
   EXPECT_FALSE(runtime_->stage->hasPointerListener(PointerEventType::Down, "togglePerformance"));
   EXPECT_FALSE(runtime_->stage->hasPointerListener(PointerEventType::Down, "gotoMainMenuFromOption"));
 }
+
+// Space and Escape leave as the close button does, on the key a player
+// presses: the stage's.
+class OptionKey : public OptionScreen, public ::testing::WithParamInterface<int> {};
+
+TEST_P(OptionKey, GoesBackToTheMenu) {
+  bootToMenu();
+  open();
+  runtime_->stage->keyDown(GetParam());
+  runtime_->stage->keyUp(GetParam());
+  EXPECT_FALSE(game_->optionPanel);
+  EXPECT_EQ(game_->panel, MAINMENUPANEL);
+  EXPECT_EQ(menuPanels(), 1);
+  EXPECT_FALSE(runtime_->stage->hasPointerListener(PointerEventType::Down, "togglePerformance"));
+  // The menu's own key handler is back, and only one.
+  runMs(600);
+  runtime_->stage->keyDown(key::Right);
+  runtime_->stage->keyUp(key::Right);
+  EXPECT_EQ(game_->highlightItem, 3) << "Right from new game, before any game";
+}
+
+INSTANTIATE_TEST_SUITE_P(SpaceAndEscape, OptionKey, ::testing::Values(key::Space, key::Escape),
+                         [](const auto& info) { return std::string(info.param == key::Space ? "Space" : "Escape"); });
 
 TEST_F(OptionScreen, TheDirectionButtonsFollowWhenPlayResumes) {
   bootToMenu();

@@ -82,5 +82,57 @@ TEST_F(PlayTest, SaveQuitToTheMenuAndLoadComesBackToTheSameTileAndTime) {
   walk(1);
 }
 
+// There is no automatic save, so the menu's Exit asks before it throws away
+// play since the last save: a no leaves the menu as it was, a yes ends the
+// program with nothing written.
+TEST_F(PlayTest, ExitWithPlaySinceTheLastSaveAsksFirst) {
+  bootToMenu();
+  startNewGame();
+  walk(2);
+  menuButton(8);
+  ASSERT_EQ(game_->panel, CONFIRMPANEL);
+  EXPECT_FALSE(runtime_->quitRequested());
+  EXPECT_EQ(text(game_->confirmPanel.get(), "titleText"), longText("exitTitle"));
+  EXPECT_EQ(text(game_->confirmPanel.get(), "descriptionText"), longText("exitDesc"));
+  key(key::Space);  // no
+  EXPECT_EQ(game_->panel, MAINMENUPANEL);
+  EXPECT_EQ(litButtons(), std::vector<int>{8}) << "Exit stays lit";
+  EXPECT_FALSE(runtime_->quitRequested());
+  key(key::Enter);  // asks again
+  ASSERT_EQ(game_->panel, CONFIRMPANEL);
+  runMs(600);
+  clickAt("confirmPanel.OKButton");
+  EXPECT_TRUE(runtime_->quitRequested());
+  EXPECT_EQ(storedName(1), "<empty>") << "nothing is saved";
+}
+
+// Right after a save, or after loading that save, nothing would be lost:
+// Exit ends the program at once.
+class ExitAfter : public PlayTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ExitAfter, ASaveOrALoadEndsTheProgramAtOnce) {
+  const bool load = GetParam();
+  bootToMenu();
+  startNewGame();
+  walk(1);
+  menuButton(4);  // save into slot 1, empty: at once
+  ASSERT_EQ(game_->panel, SAVEGAMEPANEL);
+  key(key::Enter);
+  ASSERT_TRUE(runUntil([&] { return onDashboard(); }));
+  if (load) {
+    walk(2);
+    menuButton(3);
+    ASSERT_EQ(game_->panel, LOADGAMEPANEL);
+    key(key::Enter);
+    ASSERT_TRUE(runUntil([&] { return onDashboard(); }));
+  }
+  menuButton(8);
+  EXPECT_TRUE(runtime_->quitRequested());
+  EXPECT_FALSE(game_->confirmPanel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ExitAfter, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Loading" : "Saving"); });
+
 }  // namespace
 }  // namespace sv::slot_screen_test

@@ -179,11 +179,24 @@ INSTANTIATE_TEST_SUITE_P(Seats, StandUpTest,
                                            StandCase{"someoneThere", 12, SOUTH, true, 12, 24}),
                          [](const auto& info) { return std::string(info.param.what); });
 
-// The whole pointer walk: a press picks the ground, a press on the cursor walks there.
+// The whole pointer walk: a press picks the ground, a press on the cursor
+// walks there; and the help's page on walking says so.
 TEST_F(PointerTest, PickThenPressTheCursorWalksThere) {
   press(600, 400);
   ASSERT_TRUE(game_->pathPossible);
   ASSERT_EQ(game_->currentTarget, 0);
+  EXPECT_FALSE(walking()) << "the first press only places the cursor";
+  EXPECT_EQ(py(), 12);
+  EXPECT_EQ(px(), 25);
+  std::ifstream in(std::string(SOLVANE_ASSETS) + "/xml/Journal.xml");
+  std::stringstream journal;
+  journal << in.rdbuf();
+  game_->parseDataList(journal.str(), game_->journalList, game_->totalJournal, "Journal.xml");
+  game_->tempString1.clear();
+  game_->queryJournal("hP1Desc1", 0);
+  const std::string help = game_->tempString1;
+  EXPECT_NE(help.find("click the cursor to walk"), std::string::npos) << help;
+  EXPECT_EQ(help.find("and you walk there"), std::string::npos) << help;
   press(cursor().x + 32, cursor().y + 32);
   EXPECT_TRUE(walking());
   EXPECT_EQ(cursor().x, 1190);

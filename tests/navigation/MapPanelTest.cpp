@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "../support/Contrast.h"
 #include "NavigationFixture.h"
 #include "platform/display/Keys.h"
 
@@ -142,6 +143,35 @@ TEST_F(NavigationTest, TheMapButtonAndEndOpenTheMapWhereTheWorldStandsAndEveryWa
   key(key::End);
   EXPECT_EQ(game_->panel, MAPPANEL);
   EXPECT_EQ(map().canvasBitmap->y, canvasY);
+}
+
+// The player's click, through the stage: the middle of each of the port's
+// buildings picks it and offers the walk, though the building's blank
+// information lines lie across the same rows.
+TEST_F(NavigationTest, AClickInTheMiddleOfAPortBuildingPicksItAndOffersTheWalk) {
+  arrive(SVPORT);
+  const auto click = [&](const std::string& path) {
+    double x = 0, y = 0;
+    ASSERT_TRUE(runner_->centreOf(path, x, y)) << path;
+    runtime_->stage->pointerDown(x, y);
+    runtime_->stage->pointerUp(x, y);
+  };
+  click("dashboardPanel.mapButton");
+  ASSERT_EQ(game_->panel, MAPPANEL);
+  runMs(400);
+  ASSERT_FALSE(shown("walkButton"));
+  for (const char* clip : {"hospital", "policeStation", "port", "ferry"}) {
+    SCOPED_TRACE(clip);
+    const MapBuilding& row = *mapBuildingNamed(SVPORT, clip);
+    click(std::string("mapPanel.port.") + clip);
+    EXPECT_EQ(game_->targetBuilding, row.building);
+    EXPECT_EQ(game_->highlightItem, row.position);
+    EXPECT_TRUE(lit(std::string("port.") + clip));
+    EXPECT_TRUE(shown("walkButton"));
+    // The lit name still reads.
+    const auto l = testing_support::legibility(mapScreen(), mapChild(std::string("port.") + clip)->child<TextField>("label"));
+    EXPECT_GE(l.ratio, 4.5);
+  }
 }
 
 TEST_F(NavigationTest, TheMarkerStandsOnThePlayersTileInTheOutfitWorn) {

@@ -1,5 +1,6 @@
 // The taxi screen: its slide, its destinations and fares, the keys, a ride
 // that charges and arrives, and declining.
+#include "../support/Contrast.h"
 #include "NavigationFixture.h"
 #include "platform/display/Keys.h"
 
@@ -52,6 +53,24 @@ TEST_F(TaxiPanel, SlidesInThenNamesEveryDestinationAtItsFareAndLightsTheFirst) {
     EXPECT_LE(field.textWidth(), field.width) << d.button;
   }
   EXPECT_EQ(label(navigation::taxiDestinations()[5]), buildingName(BCARSHOP) + " $3.00");
+}
+
+// Each destination's label reads on its tint, and on the lit one too as the
+// Right arrow lights them in turn.
+TEST_F(TaxiPanel, EveryDestinationReadsLitAndUnlit) {
+  arrive(SVMETRO);
+  hail();
+  runMs(700);
+  for (int press = 0; press < 16; ++press) {
+    for (const auto& d : navigation::taxiDestinations()) {
+      const auto l = testing_support::legibility(taxi(), taxi().child(d.button).child<TextField>(d.label));
+      ASSERT_TRUE(l.known) << d.button;
+      EXPECT_GE(l.ratio, 4.5) << d.button << (taxi().child(d.button).colorTransform().redOffset ? " lit" : "");
+    }
+    key(key::Right);
+  }
+  const auto no = testing_support::legibility(taxi(), taxi().child("noButton").child<TextField>("noText"));
+  EXPECT_GE(no.ratio, 4.5);
 }
 
 TEST_F(TaxiPanel, RightStepsThroughTheSixteenAndWrapsTheOtherArrowsDoNothing) {

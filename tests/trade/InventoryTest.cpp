@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/Contrast.h"
 #include "TradeFixture.h"
 
 namespace sv::trade_test {
@@ -33,8 +34,21 @@ TEST_F(Inventory, TheDashboardItemsButtonOpensItOnMoneyAndFood) {
   EXPECT_EQ(game_->highlightItem, 11);
   EXPECT_EQ(asset("titleText"), journal("assetID"));
   EXPECT_EQ(asset("keyboardText"), journal("assetKey"));
-  EXPECT_EQ(game_->assetPanel->findChild("moneyButton")->alpha, 1.0);
-  EXPECT_EQ(game_->assetPanel->findChild("scrapButton")->alpha, 0.2);
+  // The open tabs in the primary look, the others in the secondary, every
+  // one of them read against its button.
+  const Theme& theme = runtime_->screens.theme();
+  for (const char* tab : {"moneyButton", "jewelleryButton", "vehicleButton", "scrapButton", "foodButton",
+                          "consumableButton", "equipmentButton"}) {
+    DisplayObject* button = game_->assetPanel->findChild(tab);
+    ASSERT_NE(button, nullptr) << tab;
+    const bool open = std::string(tab) == "moneyButton" || std::string(tab) == "foodButton";
+    EXPECT_EQ(button->child<Shape>("background").fillColor,
+              (open ? theme.primary : theme.secondary).background.fill)
+        << tab;
+    const auto l = testing_support::legibility(*game_->assetPanel, button->child<TextField>("label"));
+    ASSERT_TRUE(l.known) << tab;
+    EXPECT_GE(l.ratio, 4.5) << tab;
+  }
   key("Space");
   EXPECT_FALSE(game_->assetPanel);
   EXPECT_EQ(map().canvasBitmap->y, canvasY);

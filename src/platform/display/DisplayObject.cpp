@@ -172,6 +172,10 @@ bool DisplayObject::hasPointerListener(PointerEventType type, std::string_view i
                      [&](const Listener& l) { return l.type == type && l.id == id; });
 }
 
+bool DisplayObject::hasPointerListener(PointerEventType type) const {
+  return std::any_of(listeners_.begin(), listeners_.end(), [&](const Listener& l) { return l.type == type; });
+}
+
 void DisplayObject::removeAllPointerListeners() { listeners_.clear(); }
 
 void DisplayObject::dispatchPointer(const PointerEvent& event) {

@@ -100,6 +100,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   void addPointerListener(PointerEventType type, std::string id, PointerHandler handler);
   void removePointerListener(PointerEventType type, std::string_view id);
   bool hasPointerListener(PointerEventType type, std::string_view id) const;
+  bool hasPointerListener(PointerEventType type) const;  // any id
   void removeAllPointerListeners();
   // Runs this object's listeners of the event's type (in the order added).
   void dispatchPointer(const PointerEvent& event);

@@ -27,6 +27,7 @@ struct Node {
   double alpha = 1.0;
   bool visible = true;
   std::optional<bool> mouseChildren;
+  std::optional<bool> mouseEnabled;
   std::optional<int> w;
   std::optional<int> h;
   ShapeLook look;           // shape, button and slot backgrounds
@@ -144,6 +145,7 @@ class LayoutParser {
     in.number("alpha", node.alpha, 0.0, 1.0);
     in.flag("visible", node.visible);
     in.flag("mouseChildren", node.mouseChildren);
+    in.flag("mouseEnabled", node.mouseEnabled);
   }
 
   template <class Look>
@@ -263,6 +265,10 @@ class TreeBuilder {
         break;
       case Kind::Text:
         object = text(std::make_shared<TextField>(), node);
+        // A field that only shows words takes no presses: a press on it goes
+        // to what lies beneath, such as the button it is written over. One
+        // the player clicks says so (mouseEnabled="true").
+        object->mouseEnabled = node.mouseEnabled.value_or(false);
         break;
       case Kind::Input: {
         auto field = std::make_shared<EditableTextField>();
@@ -287,6 +293,7 @@ class TreeBuilder {
     object->alpha = node.alpha;
     object->visible = node.visible;
     if (node.mouseChildren) object->mouseChildren = *node.mouseChildren;
+    if (node.mouseEnabled && node.kind != Kind::Text) object->mouseEnabled = *node.mouseEnabled;
     return object;
   }
 

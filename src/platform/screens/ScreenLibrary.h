@@ -8,7 +8,7 @@
 //
 // A layout is one root <clip class="StorePanel" width="1280" height="720">
 // holding elements; only <clip> nests. Every element takes
-//   name x y w h alpha visible mouseChildren
+//   name x y w h alpha visible mouseChildren mouseEnabled
 // (x, y relative to the parent; w, h in pixels; alpha 0..1; booleans
 // true/false). The kinds:
 //
@@ -20,6 +20,8 @@
 //         align="left|center|right" wrap="true">Line one&#10;line two</text>
 //       A TextField; the text is the element's content or its text="..."
 //       attribute. Without w it is as wide as its text, without h as tall.
+//       It takes no presses, which reach whatever lies beneath it, unless
+//       it is one the player clicks: mouseEnabled="true".
 //   <input style="body" maxChars="16" text="..."/>
 //       An EditableTextField (the same attributes as <text>).
 //   <bitmap picture="AdBD" smoothing="true"/>

@@ -4,7 +4,9 @@
 #include <filesystem>
 
 #include "platform/core/Log.h"
+#include "platform/display/DisplayObject.h"
 #include "platform/screens/XmlValues.h"
+#include "platform/text/TextField.h"
 
 namespace sv {
 namespace {
@@ -134,6 +136,19 @@ Theme Theme::fromFile(const std::string& path) {
     in.finish();
   }
   return theme;
+}
+
+void applyButtonLook(DisplayObject& button, const ButtonLook& look) {
+  if (auto* background = dynamic_cast<Shape*>(button.findChild("background"))) {
+    background->fillColor = look.background.fill;
+    background->borderColor = look.background.border;
+    background->borderWidth = look.background.borderWidth;
+  }
+  if (auto* label = dynamic_cast<TextField*>(button.findChild("label"))) {
+    TextStyle style = label->style();
+    style.color = look.labelColor;
+    label->setStyle(style);
+  }
 }
 
 }  // namespace sv

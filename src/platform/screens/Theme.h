@@ -22,6 +22,8 @@
 
 namespace sv {
 
+class DisplayObject;
+
 // How a Shape is filled and framed. Colours are 0xAARRGGBB.
 struct ShapeLook {
   std::uint32_t fill = 0xff000000;
@@ -65,5 +67,10 @@ class Theme {
   int slotSize = 72;      // side of a slot square
   int slotIconSize = 64;  // the icon size a slot centres
 };
+
+// Gives a layout's <button> (its "background" shape and "label" field) the
+// look of a button style. A row of choices shows the one in force as
+// primary and the others as secondary: both read, unlike a faded button.
+void applyButtonLook(DisplayObject& button, const ButtonLook& look);
 
 }  // namespace sv

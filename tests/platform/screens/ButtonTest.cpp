@@ -52,6 +52,32 @@ TEST_F(ButtonTest, APressOnTheLabelReportsTheButton) {
   }
 }
 
+// A field that only shows words, laid over a button, hands the press on to
+// it; a field the player types in, or a text laid out to be clicked, keeps it.
+TEST_F(ButtonTest, AFieldOverAButtonLetsThePressThroughButAnInputKeepsIt) {
+  auto stage = std::make_shared<Stage>();
+  auto clip = library.createClip("Overlaid");
+  ASSERT_NE(clip, nullptr);
+  stage->addChild(clip);
+  struct Case {
+    const char* button;
+    const char* field;
+    bool reaches;
+  } cases[] = {{"pick", "caption", true}, {"named", "entry", false}, {"under", "link", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    DisplayObject& button = clip->child(c.button);
+    int presses = 0;
+    button.addPointerListener(PointerEventType::Down, "test", [&](const PointerEvent&) { ++presses; });
+    const double sx = button.x + 80, sy = button.y + 24;
+    ASSERT_TRUE(clip->child(c.field).hitOwn(sx - clip->child(c.field).x, sy - clip->child(c.field).y))
+        << "the field lies over the button's middle";
+    stage->pointerDown(sx, sy);
+    stage->pointerUp(sx, sy);
+    EXPECT_EQ(presses, c.reaches ? 1 : 0);
+  }
+}
+
 // Neither white-ish nor dark, so it is never taken for label ink.
 constexpr std::uint32_t kBackdrop = 0xffff0000;
 

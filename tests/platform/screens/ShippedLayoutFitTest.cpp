@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../../support/Contrast.h"
 #include "ScreensTestUtil.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/screens/ScreenLibrary.h"
@@ -109,6 +110,42 @@ TEST_F(ShippedLayoutFitTest, EveryShippedLineFitsItsField) {
     ASSERT_NE(clip, nullptr) << className;
     walk(*clip, className);
   }
+}
+
+// Every label reads against what it is drawn on: at least 4.5 : 1, whether
+// it ships with its words or the game writes them later. Labels over
+// pictures or the dimmed world are the pictures' to answer for. A holder laid
+// out faint (the dashboard's condition marks) is the off state of something
+// the game lights, and is judged lit.
+TEST_F(ShippedLayoutFitTest, EveryLabelReadsAgainstWhatItIsDrawnOn) {
+  constexpr double kLegible = 4.5;
+  int judged = 0;
+  std::function<void(DisplayObject&)> light = [&](DisplayObject& node) {
+    if (node.alpha < 0.5) node.alpha = 1;
+    for (int n = 0; n < node.numChildren(); ++n) light(*node.childAt(n));
+  };
+  for (const std::string& className : layoutNames()) {
+    auto clip = open(className);
+    ASSERT_NE(clip, nullptr) << className;
+    light(*clip);
+    std::function<void(DisplayObject&, const std::string&)> walk = [&](DisplayObject& node, const std::string& path) {
+      for (int n = 0; n < node.numChildren(); ++n) {
+        DisplayObject* child = node.childAt(n);
+        const std::string here = path + "." + (child->name.empty() ? "?" : child->name);
+        if (auto* field = dynamic_cast<TextField*>(child)) {
+          const testing_support::Legibility l = testing_support::legibility(*clip, *field);
+          if (l.known) {
+            ++judged;
+            EXPECT_GE(l.ratio, kLegible) << here << ": ink " << std::hex << l.ink << " on " << l.ground << std::dec
+                                         << " is " << l.ratio << " : 1";
+          }
+        }
+        walk(*child, here);
+      }
+    };
+    walk(*clip, className);
+  }
+  EXPECT_GT(judged, 300) << "the walk judged the labels";
 }
 
 // The city map's nine districts lie on its sea, inside the card, and its close
