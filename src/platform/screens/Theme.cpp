@@ -16,7 +16,7 @@ using screens_detail::XmlFile;
 
 constexpr std::uint32_t kInk = 0xff1e2a3a;        // near-black text
 constexpr std::uint32_t kDeepTeal = 0xff125f78;   // frames
-constexpr std::uint32_t kTeal = 0xff2f7f86;       // primary buttons
+constexpr std::uint32_t kTeal = 0xff0d4c53;       // primary buttons: white reads on it lit or not
 constexpr std::uint32_t kTealGrey = 0xffa9c3c4;   // secondary buttons
 constexpr std::uint32_t kPaper = 0xfff4efe4;
 constexpr std::uint32_t kSlotPaper = 0xffe6dcc8;  // a shade under the panel, so slots read as wells

@@ -99,7 +99,7 @@ TEST_F(ButtonTest, AButtonDrawsItsColourWithItsLabelInside) {
     std::function<bool(std::uint32_t)> isLabelInk;
   };
   const Case cases[] = {
-      {"buy", 0xff2f7f86, whiteish},  // teal, white label
+      {"buy", 0xff0d4c53, whiteish},  // deep teal, white label
       {"back", library.theme().secondary.background.fill, darkish},
   };
   for (const Case& c : cases) {

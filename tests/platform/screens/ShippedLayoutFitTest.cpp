@@ -148,6 +148,41 @@ TEST_F(ShippedLayoutFitTest, EveryLabelReadsAgainstWhatItIsDrawnOn) {
   EXPECT_GT(judged, 300) << "the walk judged the labels";
 }
 
+// A button the keyboard lights (the game's +50 offset over the whole button,
+// label and all) still reads: the menu's lit choice is the one the player is
+// about to press.
+TEST_F(ShippedLayoutFitTest, EveryButtonLabelReadsLitByTheKeyboard) {
+  constexpr double kLegible = 4.5;
+  ColorTransform lit;
+  lit.redOffset = lit.greenOffset = lit.blueOffset = 50;
+  int judged = 0;
+  for (const std::string& className : layoutNames()) {
+    auto clip = open(className);
+    ASSERT_NE(clip, nullptr) << className;
+    std::function<void(DisplayObject&, const std::string&)> walk = [&](DisplayObject& node, const std::string& path) {
+      for (int n = 0; n < node.numChildren(); ++n) {
+        DisplayObject* child = node.childAt(n);
+        const std::string here = path + "." + (child->name.empty() ? "?" : child->name);
+        auto* label = dynamic_cast<TextField*>(child->findChild("label"));
+        if (label && child->findChild("background")) {
+          const ColorTransform before = child->colorTransform();
+          child->setColorTransform(lit);
+          const testing_support::Legibility l = testing_support::legibility(*clip, *label);
+          child->setColorTransform(before);
+          if (l.known) {
+            ++judged;
+            EXPECT_GE(l.ratio, kLegible) << here << " lit: ink " << std::hex << l.ink << " on " << l.ground
+                                         << std::dec << " is " << l.ratio << " : 1";
+          }
+        }
+        walk(*child, here);
+      }
+    };
+    walk(*clip, className);
+  }
+  EXPECT_GT(judged, 100) << "the walk judged the buttons";
+}
+
 // The city map's nine districts lie on its sea, inside the card, and its close
 // button covers none of them.
 TEST_F(ShippedLayoutFitTest, TheCityMapsDistrictsLieOnTheSeaClearOfTheCloseButton) {

@@ -54,7 +54,7 @@ TEST_F(ThemeTest, TheBuiltInLookIsOurs) {
       {"body bold", t.body.bold, 0},
       {"small size", t.small.size, 14},
       {"small colour", t.small.color, 0xff1e2a3a},
-      {"primary fill: teal", t.primary.background.fill, 0xff2f7f86},
+      {"primary fill: deep teal", t.primary.background.fill, 0xff0d4c53},
       {"primary label: white", t.primary.labelColor, 0xffffffff},
       {"secondary label: dark", t.secondary.labelColor, 0xff1e2a3a},
       {"slot side", t.slotSize, 72},
