@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -100,22 +101,51 @@ bool hasTaxiStand(int district) {
          district == SVDOWNTOWN || district == SVMETRO;
 }
 
-// A story state the tables are run under.
+// A story state the tables are run under, each a case of its own.
 struct Story {
+  const char* caseName;
   const char* name;
   int year, quest, perception, hook;
 };
 
 constexpr std::array<Story, 4> kStories{{
-    {"a new game", 2004, 0, 0, 0},
-    {"everyone met, no story begun", 2004, 0, 30, 997},
-    {"stories at stage 6", 2005, 6, 30, 999},
-    {"stories at stage 7", 2005, 7, 30, 0},
+    {"NewGame", "a new game", 2004, 0, 0, 0},
+    {"EveryoneMet", "everyone met, no story begun", 2004, 0, 30, 997},
+    {"StoriesAtStage6", "stories at stage 6", 2005, 6, 30, 999},
+    {"StoriesAtStage7", "stories at stage 7", 2005, 7, 30, 0},
 }};
+void PrintTo(const Story& story, std::ostream* os) { *os << story.name; }
+
 constexpr std::array<int, 6> kJobs{0, 4, JOBADCEO, JOBLAWCEO, JOBFASHIONCEO, JOBMODELCEO};
 constexpr std::array<int, 4> kNotices{0, NOTICEWEED, NOTICEMETH, NOTICEEVER};
 
-class PeopleTablesTest : public testing_support::SimFixture {
+// The shipped city as the sweep reads it, once per process for all the story
+// cases: each map file and each contract is read the first time it is asked for.
+const TmxMap* shippedMap(const std::string& file, std::string& error) {
+  static std::map<std::string, TmxMap> maps;
+  auto found = maps.find(file);
+  if (found == maps.end()) {
+    TmxMap m;
+    if (!readTmxFile((fs::path(SOLVANE_ASSETS) / file).string(), m, error)) return nullptr;
+    found = maps.emplace(file, m).first;
+  }
+  return &found->second;
+}
+
+const PeopleTiles& contractTiles(const std::string& mapName, const std::string& areaName, bool district) {
+  static std::map<std::string, PeopleTiles> read;
+  auto found = read.find(mapName + " " + areaName);
+  if (found == read.end()) {
+    const fs::path maps = fs::path(SOLVANE_ASSETS) / "maps";
+    found = read.emplace(mapName + " " + areaName,
+                         district ? districtTiles((maps / "contract.list").string(), mapName)
+                                  : buildingTiles((maps / (mapName + ".contract")).string(), areaName))
+                .first;
+  }
+  return found->second;
+}
+
+class PeopleTablesTest : public testing_support::SimFixture, public testing::WithParamInterface<Story> {
  protected:
   void SetUp() override {
     SimFixture::SetUp();
@@ -123,11 +153,10 @@ class PeopleTablesTest : public testing_support::SimFixture {
   }
 };
 
-TEST_F(PeopleTablesTest, EveryTableAtEveryHourOfEveryWeekStandsOnFreeContractFloor) {
-  const fs::path assets(SOLVANE_ASSETS);
+TEST_P(PeopleTablesTest, EveryTableAtEveryHourOfEveryWeekStandsOnFreeContractFloor) {
+  const Story& story = GetParam();
   TileMap& grid = *game_->tileMap;
   Player& p = player();
-  std::map<std::string, TmxMap> maps;
   int areas = 0, passes = 0, placements = 0;
 
   for (int area = SVSTAR; area <= BBAKERY; ++area) {
@@ -145,9 +174,7 @@ TEST_F(PeopleTablesTest, EveryTableAtEveryHourOfEveryWeekStandsOnFreeContractFlo
     std::string mapName = dayFile.substr(0, dayFile.size() - 4);
     for (const std::string version : {"Day", "Dark"})
       if (mapName.ends_with(version)) mapName.resize(mapName.size() - version.size());
-    const PeopleTiles allowed = district
-                                    ? districtTiles((assets / "maps" / "contract.list").string(), mapName)
-                                    : buildingTiles((assets / "maps" / (mapName + ".contract")).string(), areaName);
+    const PeopleTiles& allowed = contractTiles(mapName, areaName, district);
     ASSERT_TRUE(allowed.read) << "no contract for " << mapName;
     // Every tile the player can arrive on, by any way in: nobody may stand there.
     std::set<Tile> arrivals;
@@ -160,101 +187,98 @@ TEST_F(PeopleTablesTest, EveryTableAtEveryHourOfEveryWeekStandsOnFreeContractFlo
     // The first fault of an area is reported, and the run goes on to the next area.
     std::string fault;
 
-    for (const Story& story : kStories) {
+    for (int month = 1; month <= 12; ++month) {
       if (!fault.empty()) break;
-      for (int month = 1; month <= 12; ++month) {
+      for (int day = 1; day <= 7; ++day) {
         if (!fault.empty()) break;
-        for (int day = 1; day <= 7; ++day) {
+        for (int hour = 0; hour < 24; ++hour) {
           if (!fault.empty()) break;
-          for (int hour = 0; hour < 24; ++hour) {
+          for (int raining = 0; raining <= 1; ++raining) {
             if (!fault.empty()) break;
-            for (int raining = 0; raining <= 1; ++raining) {
-              if (!fault.empty()) break;
-              const std::string file = SVGainwright::mapFile(area, hour);
-              auto found = maps.find(file);
-              if (found == maps.end()) {
-                TmxMap m;
-                std::string error;
-                ASSERT_TRUE(readTmxFile((assets / file).string(), m, error)) << error;
-                found = maps.emplace(file, m).first;
-              }
-              const TmxMap& m = found->second;
+            const std::string file = SVGainwright::mapFile(area, hour);
+            std::string error;
+            const TmxMap* shipped = shippedMap(file, error);
+            ASSERT_NE(shipped, nullptr) << error;
+            const TmxMap& m = *shipped;
 
-              p = Player{};
-              p.building = area;
-              p.previousBuilding = district ? neighbourOf(area) : SVSTAR;  // into a building from anywhere
-              p.year = story.year;
-              p.month = month;
-              p.day = day;
-              p.hour = hour;
-              p.raining = raining;
-              p.NPCQuest.fill(story.quest);
-              p.NPCPerception.fill(story.perception);
-              p.dialogHook = story.hook;
-              p.job = kJobs[(month + day + hour) % kJobs.size()];
-              p.noticeBoard = kNotices[(day + hour) % kNotices.size()];
+            p = Player{};
+            p.building = area;
+            p.previousBuilding = district ? neighbourOf(area) : SVSTAR;  // into a building from anywhere
+            p.year = story.year;
+            p.month = month;
+            p.day = day;
+            p.hour = hour;
+            p.raining = raining;
+            p.NPCQuest.fill(story.quest);
+            p.NPCPerception.fill(story.perception);
+            p.dialogHook = story.hook;
+            p.job = kJobs[(month + day + hour) % kJobs.size()];
+            p.noticeBoard = kNotices[(day + hour) % kNotices.size()];
 
-              grid.flushTileMap();
-              grid.tileMapLayer1 = m.layers[0];
-              grid.tileMapLayer2 = m.layers[1];
-              grid.tileMapLayer3 = m.layers[2];
-              log::Capture log;
-              grid.putCreatureTileMap(true, "entrance1", true);
-              ++passes;
+            grid.flushTileMap();
+            grid.tileMapLayer1 = m.layers[0];
+            grid.tileMapLayer2 = m.layers[1];
+            grid.tileMapLayer3 = m.layers[2];
+            log::Capture log;
+            grid.putCreatureTileMap(true, "entrance1", true);
+            ++passes;
 
-              const std::string when = std::string(story.name) + ", month " + std::to_string(month) + " day " +
-                                       std::to_string(day) + " " + std::to_string(hour) + ":00" +
-                                       (raining ? " in rain" : "");
-              if (log.contains("population: refused")) {
-                fault = when + "\n" + log.text();
+            // Worded only for a fault: the sweep makes a hundred thousand passes a story.
+            const auto when = [&] {
+              return std::string(story.name) + ", month " + std::to_string(month) + " day " + std::to_string(day) +
+                     " " + std::to_string(hour) + ":00" + (raining ? " in rain" : "");
+            };
+            if (log.contains("population: refused")) {
+              fault = when() + "\n" + log.text();
+              break;
+            }
+            std::set<Tile> taken{{grid.creatureTileY[0], grid.creatureTileX[0]}};
+            for (int s = 1; s < TOTALCREATURE; ++s) {
+              const int id = grid.creatureID[s];
+              if (id == 0) continue;
+              ++placements;
+              const int y = grid.creatureTileY[s], x = grid.creatureTileX[s];
+              const auto who = [&] {
+                return std::to_string(id) + " at (" + std::to_string(y) + ", " + std::to_string(x) + ") in slot " +
+                       std::to_string(s) + ", " + when();
+              };
+              if (!TileMap::onGrid(y, x)) {
+                fault = who() + ": off the grid";
                 break;
               }
-              std::set<Tile> taken{{grid.creatureTileY[0], grid.creatureTileX[0]}};
-              for (int s = 1; s < TOTALCREATURE; ++s) {
-                const int id = grid.creatureID[s];
-                if (id == 0) continue;
-                ++placements;
-                const int y = grid.creatureTileY[s], x = grid.creatureTileX[s];
-                const std::string who = std::to_string(id) + " at (" + std::to_string(y) + ", " + std::to_string(x) +
-                                        ") in slot " + std::to_string(s) + ", " + when;
-                if (!TileMap::onGrid(y, x)) {
-                  fault = who + ": off the grid";
-                  break;
-                }
-                if (arrivals.count({y, x}) > 0) {
-                  fault = who + ": the player arrives on this tile";
-                  break;
-                }
-                if (!taken.insert({y, x}).second) {
-                  fault = who + ": someone already stands there";
-                  break;
-                }
-                // Free floor as the map file has it: a table may set a thing down under
-                // someone it places (the city hall's event seats); a fire burns on its pit.
-                const int floor = m.layers[0][y][x], wall = m.layers[1][y][x], object = m.layers[2][y][x];
-                const bool onItsPit = id == NPCCAMPFIRE && allowed.fires.count({y, x}) > 0;
-                const bool free = onItsPit || (district ? SVGainwright::outdoorWalkable(floor, wall, object, 0)
-                                                        : SVGainwright::indoorWalkable(floor, wall, object, 0));
-                if (!free) {
-                  fault = who + ": not free floor in " + file + " (floor " + std::to_string(floor) + ", wall " +
-                          std::to_string(wall) + ", object " + std::to_string(object) + ")";
-                  break;
-                }
-                const bool inContract =
-                    allowed.tiles.count({y, x}) > 0 || (id == NPCCAMPFIRE && allowed.fires.count({y, x}) > 0);
-                if (!inContract) {
-                  fault = who + ": no contract line of " + mapName + " keeps this tile";
-                  break;
-                }
+              if (arrivals.count({y, x}) > 0) {
+                fault = who() + ": the player arrives on this tile";
+                break;
               }
-              if (!fault.empty()) break;
-              // A taxi called now still finds its stand clear and three slots in a row.
-              if (hasTaxiStand(area)) {
-                grid.addTaxi();
-                const int head = grid.i - 3;
-                if (head < 1 || grid.creatureID[head] != NPCTAXI1 || grid.action[head] != ANIMMOVE)
-                  fault = "no taxi comes to the stand, " + when + "\n" + log.text();
+              if (!taken.insert({y, x}).second) {
+                fault = who() + ": someone already stands there";
+                break;
               }
+              // Free floor as the map file has it: a table may set a thing down under
+              // someone it places (the city hall's event seats); a fire burns on its pit.
+              const int floor = m.layers[0][y][x], wall = m.layers[1][y][x], object = m.layers[2][y][x];
+              const bool onItsPit = id == NPCCAMPFIRE && allowed.fires.count({y, x}) > 0;
+              const bool free = onItsPit || (district ? SVGainwright::outdoorWalkable(floor, wall, object, 0)
+                                                      : SVGainwright::indoorWalkable(floor, wall, object, 0));
+              if (!free) {
+                fault = who() + ": not free floor in " + file + " (floor " + std::to_string(floor) + ", wall " +
+                        std::to_string(wall) + ", object " + std::to_string(object) + ")";
+                break;
+              }
+              const bool inContract =
+                  allowed.tiles.count({y, x}) > 0 || (id == NPCCAMPFIRE && allowed.fires.count({y, x}) > 0);
+              if (!inContract) {
+                fault = who() + ": no contract line of " + mapName + " keeps this tile";
+                break;
+              }
+            }
+            if (!fault.empty()) break;
+            // A taxi called now still finds its stand clear and three slots in a row.
+            if (hasTaxiStand(area)) {
+              grid.addTaxi();
+              const int head = grid.i - 3;
+              if (head < 1 || grid.creatureID[head] != NPCTAXI1 || grid.action[head] != ANIMMOVE)
+                fault = "no taxi comes to the stand, " + when() + "\n" + log.text();
             }
           }
         }
@@ -266,6 +290,9 @@ TEST_F(PeopleTablesTest, EveryTableAtEveryHourOfEveryWeekStandsOnFreeContractFlo
   EXPECT_GE(areas, 9 + 22);
   EXPECT_GT(placements, passes);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryStory, PeopleTablesTest, testing::ValuesIn(kStories),
+                         [](const auto& info) { return std::string(info.param.caseName); });
 
 TEST(PeopleTables, EveryBystandersRemarkStandsWhereATablePutsSomebody) {
   int checked = 0;

@@ -1,8 +1,8 @@
 // The nine districts through the real sheet chain and the redraw, at noon and
 // at night: the night is darker and bluer than the day, and the districts look
 // unlike each other. Every building interior that is drawn goes the same way
-// at noon. Set SOLVANE_DISTRICT_SHOTS to a folder to keep the pictures (the
-// whole map at 1280 x 640 and at 640 x 320).
+// at noon, each in a case of its own. Set SOLVANE_DISTRICT_SHOTS to a folder to
+// keep the pictures (the whole map at 1280 x 640 and at 640 x 320).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -170,40 +171,65 @@ TEST(DistrictMapsRender, EveryDistrictDrawsByDayAndDarkerAndBluerByNight) {
   log::setQuiet(false);
 }
 
-TEST(DistrictMapsRender, EveryDrawnInteriorDrawsAtNoonThroughItsSheets) {
-  log::setQuiet(true);
-  const char* out = std::getenv("SOLVANE_DISTRICT_SHOTS");
-  std::vector<std::string> done;
-  int drawn = 0;
+// Each interior map once, by the first building that asks for it at noon, as a
+// case of its own: a runtime and its sheets are loaded for every picture.
+struct Interior {
+  std::string name, file;  // "BMetro6", "tmx/BMetro6Day.tmx"
+  int code;
+};
+
+void PrintTo(const Interior& interior, std::ostream* os) { *os << interior.name; }
+
+std::vector<Interior> interiors() {
+  std::vector<Interior> out;
   for (int code = BBEACHRESORT; code <= BBAKERY; ++code) {
     const std::string file = SVGainwright::mapFile(code, 12);
-    if (file.empty() || std::find(done.begin(), done.end(), file) != done.end()) continue;
-    done.push_back(file);
-    if (!std::filesystem::is_regular_file(std::string(SOLVANE_ASSETS) + "/" + file)) continue;  // still to be drawn
+    if (file.empty() || std::any_of(out.begin(), out.end(), [&](const Interior& i) { return i.file == file; }))
+      continue;
     // The map's name, as its blueprint is called: "tmx/BMetro6Day.tmx" is BMetro6.
     std::string name = file.substr(4, file.size() - 8);
     if (name.ends_with("Day")) name.resize(name.size() - 3);
-    SCOPED_TRACE(name);
-    ++drawn;
-    const Shot noon = renderDistrict({name.c_str(), code}, 12);
-    ASSERT_TRUE(noon.ok);
-    // Lit, and more than one flat colour: floors, walls and things are drawn.
-    const Mean day = meanOf(noon.whole);
-    EXPECT_GT(day.light(), 10.0);
-    EXPECT_LT(day.light(), 230.0);
-    int varied = 0;
-    const std::uint32_t first = noon.whole.getPixel(0, 0);
-    for (int y = 0; y < noon.whole.height(); y += 16)
-      for (int x = 0; x < noon.whole.width(); x += 16) varied += noon.whole.getPixel(x, y) != first;
-    EXPECT_GT(varied, 1000);
-    if (out) {
-      const std::string base = std::string(out) + "/" + name;
-      for (const auto& [w, h, suffix] : {std::tuple{1280, 640, ""}, std::tuple{640, 320, "-small"}})
-        EXPECT_TRUE(shrink(noon.whole, noon.whole.bounds(), w, h).writePng(base + "-noon" + suffix + ".png"));
-    }
+    out.push_back({name, file, code});
   }
-  EXPECT_GE(drawn, 1);  // the food court at least
+  return out;
+}
+
+bool drawnYet(const Interior& interior) {
+  return std::filesystem::is_regular_file(std::string(SOLVANE_ASSETS) + "/" + interior.file);
+}
+
+class EveryDrawnInterior : public ::testing::TestWithParam<Interior> {};
+
+TEST_P(EveryDrawnInterior, DrawsAtNoonThroughItsSheets) {
+  const Interior& interior = GetParam();
+  if (!drawnYet(interior)) GTEST_SKIP() << interior.name << " is still to be drawn";
+  log::setQuiet(true);
+  const char* out = std::getenv("SOLVANE_DISTRICT_SHOTS");
+  const Shot noon = renderDistrict({interior.name.c_str(), interior.code}, 12);
+  ASSERT_TRUE(noon.ok);
+  // Lit, and more than one flat colour: floors, walls and things are drawn.
+  const Mean day = meanOf(noon.whole);
+  EXPECT_GT(day.light(), 10.0);
+  EXPECT_LT(day.light(), 230.0);
+  int varied = 0;
+  const std::uint32_t first = noon.whole.getPixel(0, 0);
+  for (int y = 0; y < noon.whole.height(); y += 16)
+    for (int x = 0; x < noon.whole.width(); x += 16) varied += noon.whole.getPixel(x, y) != first;
+  EXPECT_GT(varied, 1000);
+  if (out) {
+    const std::string base = std::string(out) + "/" + interior.name;
+    for (const auto& [w, h, suffix] : {std::tuple{1280, 640, ""}, std::tuple{640, 320, "-small"}})
+      EXPECT_TRUE(shrink(noon.whole, noon.whole.bounds(), w, h).writePng(base + "-noon" + suffix + ".png"));
+  }
   log::setQuiet(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(DistrictMapsRender, EveryDrawnInterior, ::testing::ValuesIn(interiors()),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(DistrictMapsRender, AnInteriorIsDrawn) {
+  const std::vector<Interior> all = interiors();
+  EXPECT_GE(std::count_if(all.begin(), all.end(), drawnYet), 1);  // the food court at least
 }
 
 }  // namespace

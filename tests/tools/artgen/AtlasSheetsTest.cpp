@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <vector>
 
+#include "../../support/Sanitized.h"
 #include "artgen/AtlasSheets.h"
 #include "artgen/BuildingSheets.h"
 #include "artgen/DistrictSheets.h"
@@ -147,7 +149,7 @@ TEST(AtlasContent, CellsAreTheTileSheetCellsDrawnSmall) {
     const char* sheet;
   };
   // The last two: a set-4 wall pinned to the clubs' sheet comes from that sheet, not from TWall4.
-  const Case cases[] = {
+  const std::vector<Case> cases = {
       {"MapOutDay", 10, "TTileOut1Day"},  {"MapOutDark", 49, "TTileOut1Dark"}, {"MapOutDay", 241, "TTileOut2"},
       {"MapOutDark", 309, "TTileOut2"},   {"MapOutDay", 481, "TBuild1Day"},    {"MapOutDay", 567, "TBuild2Day"},
       {"MapOutDark", 626, "TBuild3Dark"}, {"MapOutDay", 723, "TBuild4Day"},    {"MapOutDay", 754, "TBuild5Day"},
@@ -158,7 +160,8 @@ TEST(AtlasContent, CellsAreTheTileSheetCellsDrawnSmall) {
       {"MapInDark", 1017, "TIn2Dark"},    {"MapInDay", 1102, "TIn3Day"},       {"MapInDark", 1204, "TIn4Dark"},
       {"MapInDay", 709, "TWall2Day"},     {"MapInDark", 709, "TWall2Dark"},
   };
-  for (const Case& c : cases) {
+  // Under the sanitizers a district cell and the pinned wall: two atlases instead of four.
+  for (const Case& c : sv::testing_support::sampled(cases)) {
     const Family family = std::string(c.atlas).starts_with("MapIn") ? Family::Building : Family::District;
     const maptools::SheetCell sc = maptools::sheetCellOf(family, c.gid);
     const sv::Rect world{sc.column * sc.cellWidth, sc.row * sc.cellHeight, sc.cellWidth, sc.cellHeight};

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../../support/Sanitized.h"
 #include "artgen/ItemSheets.h"
 #include "artgen/ProgressSheets.h"
 #include "artgen/VisionArt.h"
@@ -59,21 +60,46 @@ bool samePixels(const sv::Picture& a, const sv::Picture& b) {
 
 // ---- sizes, determinism ----
 
+// A sample of the item icons painted again, each on a canvas of its own, has
+// the pixels of its cell on the sheet.
+bool itemIconsPaintAgainAsOnTheSheet(const sv::Picture& sheet) {
+  const std::vector<items::ItemArt>& art = items::itemArt();
+  for (const std::size_t i : {std::size_t{0}, art.size() / 2, art.size() - 1}) {
+    district::Sheet one(items::kIcon, items::kIcon);
+    district::Brush b(one, 0, 0, items::kIcon, items::kIcon);
+    items::paintItem(b, art[i]);
+    const int x0 = static_cast<int>(i % items::kGrid) * items::kIcon;
+    const int y0 = static_cast<int>(i / items::kGrid) * items::kIcon;
+    for (int y = 0; y < items::kIcon; ++y)
+      for (int x = 0; x < items::kIcon; ++x)
+        if (one.day.getPixel(x, y) != sheet.getPixel(x0 + x, y0 + y)) return false;
+  }
+  return true;
+}
+
 struct SheetCase {
   const char* name;
   sv::Picture (*draw)();
   int w, h;
   bool transparent;
+  // A part of the sheet drawn again: the sanitized build checks only this, the
+  // plain build this and the whole sheet drawn twice.
+  bool (*sampleAgain)(const sv::Picture&) = nullptr;
 };
 
 class DrawnBitmap : public testing::TestWithParam<SheetCase> {};
 
 TEST_P(DrawnBitmap, HasItsSizeAndDrawsTheSameTwice) {
   const SheetCase& c = GetParam();
-  const sv::Picture a = c.draw(), b = c.draw();
+  const sv::Picture a = c.draw();
   EXPECT_EQ(a.width(), c.w);
   EXPECT_EQ(a.height(), c.h);
-  EXPECT_TRUE(samePixels(a, b)) << c.name << " is not deterministic";
+  if (c.sampleAgain) {
+    EXPECT_TRUE(c.sampleAgain(a)) << c.name << ": a part drawn again differs";
+  }
+  if (!sv::testing_support::kSanitized || !c.sampleAgain) {
+    EXPECT_TRUE(samePixels(a, c.draw())) << c.name << " is not deterministic";
+  }
   if (!c.transparent) {
     int seeThrough = 0;
     for (int y = 0; y < a.height(); ++y)
@@ -83,7 +109,8 @@ TEST_P(DrawnBitmap, HasItsSizeAndDrawsTheSameTwice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sheets, DrawnBitmap,
-                         testing::Values(SheetCase{"Item", items::drawItemSheet, 1008, 1008, true},
+                         testing::Values(SheetCase{"Item", items::drawItemSheet, 1008, 1008, true,
+                                                   itemIconsPaintAgainAsOnTheSheet},
                                          SheetCase{"ProgressBD", items::drawProgressBD, 960, 140, true},
                                          SheetCase{"LoadingBD", items::drawLoadingBD, 1280, 720, false},
                                          SheetCase{"Vision0BD", items::drawVision0BD, 840, 480, true},
