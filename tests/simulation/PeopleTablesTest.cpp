@@ -223,7 +223,7 @@ TEST_P(PeopleTablesTest, EveryTableAtEveryHourOfEveryWeekStandsOnFreeContractFlo
             grid.putCreatureTileMap(true, "entrance1", true);
             ++passes;
 
-            // Worded only for a fault: the sweep makes a hundred thousand passes a story.
+            // Worded only for a fault: the sweep makes a quarter of a million passes a story.
             const auto when = [&] {
               return std::string(story.name) + ", month " + std::to_string(month) + " day " + std::to_string(day) +
                      " " + std::to_string(hour) + ":00" + (raining ? " in rain" : "");
