@@ -15,9 +15,13 @@ function(solvane_module name)
   target_link_libraries(sv_${name} PUBLIC ${M_DEPS})
 endfunction()
 
-# Tests of one module: tests/platform/<name>/*.cpp into test_<name>.
+# Tests of one module: tests/platform/<name>/*.cpp into test_<name>. Each case
+# has 120 s unless TIMEOUT gives the folder's own limit.
 function(solvane_tests name)
-  cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(T "" "TIMEOUT" "DEPS" ${ARGN})
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 120)
+  endif()
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${name}/*.cpp)
   if(NOT srcs)
     return()
@@ -29,5 +33,5 @@ function(solvane_tests name)
   target_compile_definitions(test_${target} PRIVATE
     SOLVANE_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
     SOLVANE_ASSETS="${CMAKE_BINARY_DIR}/assets")
-  gtest_discover_tests(test_${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  gtest_discover_tests(test_${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${T_TIMEOUT})
 endfunction()

@@ -121,7 +121,9 @@ TEST_F(DialogTest, AWaitingCodeOutlivesTheTalksInBetween) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     p.dialogHook = c.errand;
-    p.NPCPerception[static_cast<std::size_t>(c.speaker - 1)] = 5;
+    // The three voices (the call, the boards, the random events) are no one's friends.
+    if (c.speaker <= static_cast<int>(p.NPCPerception.size()))
+      p.NPCPerception[static_cast<std::size_t>(c.speaker - 1)] = 5;
     talk(c.speaker, "greet", c.talkCode);
     ASSERT_TRUE(open());
     if (c.talkCode != 0) {
