@@ -192,6 +192,7 @@ void Dialog::loadTopicXMLData(const std::string& text) {
   topicListParsed = !text.empty() && topicList->load_string(text.c_str()) && topicList->document_element();
   if (!topicListParsed) {
     log::line("Could not parse the XML");
+    if (!text.empty()) runtime.damagedFiles.report("xml/Topic.xml");
     topicList->reset();
   }
   // 2.

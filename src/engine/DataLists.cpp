@@ -72,6 +72,7 @@ void SVGainwright::parseDataList(const std::string& text, std::unique_ptr<pugi::
       parsed->load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_fragment);
   if (!result || !isOneDocument(*parsed)) {
     log::line("Could not parse the XML " + fileName);
+    runtime.damagedFiles.report(fileName);
     return;
   }
   if (form == kUnknownList) {

@@ -10,6 +10,9 @@
 namespace sv {
 
 void SVGainwright::gameLoop() {
+  // Sheets still arriving may turn out damaged after the menu has opened.
+  if (panel == MAINMENUPANEL && runtime.damagedFiles.count() != damagedFilesShown) showDamagedFilesNotice();
+
   // Play time counts on every screen, even while the sheets are re-tinted.
   ++sessionFrame;
   if (sessionFrame >= gameFPS) {

@@ -855,6 +855,11 @@ class SVGainwright : public DisplayObject {
   // 1-8 are new game, resume, load, save, achievements, credits, options, exit.
   void showMainMenuText();  // end of the slide-in: wires the buttons and keys
   void showNews();          // the tip into tipsText
+  // The line asking for a reinstall while any shipped file would not load;
+  // the game loop calls it again when another is reported on the menu.
+  void showDamagedFilesNotice();
+  std::size_t damagedFilesShown = 0;          // reports the line stands for
+  std::shared_ptr<DisplayObject> damagedNotice;  // the line itself when the menu has no layout
   void startGame(const PointerEvent& event);
   void resumeGame(const PointerEvent& event);
   void showLoadGame(const PointerEvent& event);

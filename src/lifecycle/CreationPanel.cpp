@@ -9,6 +9,7 @@
 
 #include "engine/SVGainwright.h"
 #include "platform/core/Log.h"
+#include "platform/text/Glyphs.h"
 #include "platform/text/TextField.h"
 #include "world/TileMap.h"
 
@@ -75,14 +76,31 @@ std::pair<char32_t, std::size_t> decodeAt(std::string_view s, std::size_t pos) {
   return {cp, len};
 }
 
+struct Range {
+  char32_t first, last;
+};
+
+// Characters that show nothing of their own even where a font maps them: the
+// spaces, the format characters (zero-width spaces and joiners, direction
+// marks, the byte-order mark, the soft hyphen ...), variation selectors, the
+// fillers, the private-use areas, the specials and the non-characters.
+constexpr Range kInvisible[] = {
+    {0x00A0, 0x00A0},   {0x00AD, 0x00AD},   {0x034F, 0x034F},   {0x0600, 0x0605},   {0x061C, 0x061C},
+    {0x06DD, 0x06DD},   {0x070F, 0x070F},   {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x115F, 0x1160},
+    {0x1680, 0x1680},   {0x180B, 0x180F},   {0x2000, 0x200F},   {0x2028, 0x202F},   {0x205F, 0x206F},
+    {0x3000, 0x3000},   {0x3164, 0x3164},   {0xD800, 0xF8FF},   {0xFDD0, 0xFDEF},   {0xFE00, 0xFE0F},
+    {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0},   {0xFFF0, 0xFFFF},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD},
+    {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF}, {0xF0000, 0x10FFFF},
+};
+
 // A name shows on the intro's last card and in the save slots, so it holds
-// only characters that draw: no controls and no spaces of any kind.
+// only characters that draw: no controls, nothing invisible, and nothing the
+// game's font has no glyph for (it would show as a box).
 bool printableInName(char32_t cp) {
-  if (cp < 0x21 || (cp >= 0x7F && cp <= 0xA0) || cp == 0xFFFD) return false;
-  if (cp == 0x1680 || (cp >= 0x2000 && cp <= 0x200F) || (cp >= 0x2028 && cp <= 0x202F) || cp == 0x205F ||
-      cp == 0x3000 || cp == 0xFEFF)
-    return false;
-  return true;
+  if (cp < 0x21 || (cp >= 0x7F && cp <= 0x9F)) return false;
+  for (const Range& r : kInvisible)
+    if (cp >= r.first && cp <= r.last) return false;
+  return fontDraws(cp);
 }
 
 // `text` with everything but printable characters dropped, cut to `limit` characters.

@@ -38,6 +38,11 @@ const std::array<MenuButton, kButtons> kMenuButtons{{
 constexpr char kOverHandler[] = "showButtonHigh";
 constexpr char kKeyHandler[] = "runKeyboardUI";
 constexpr char kVersion[] = "SV Gainwright 1.710 Dec 20, 2024";
+// What the menu says of damaged files when UIText.xml, which holds the line,
+// is among them.
+constexpr char kDamagedFilesText[] =
+    "Some of the game's files are damaged, so parts of the harbour may look wrong or go missing. Reinstall the game "
+    "to put it right.";
 constexpr int kSlideMs = 500;
 constexpr int kLogoW = 402, kLogoH = 122;
 constexpr double kCanvasShift = 80;
@@ -97,6 +102,7 @@ void SVGainwright::runMainMenuPanel() {
     // Without its layout the menu can still start a game: Enter on button 1.
     log::line("main menu: no MainMenuPanel layout; keys only");
     showMainMenuText();
+    showDamagedFilesNotice();
     return;
   }
   mainMenuPanel->name = "mainMenuPanel";
@@ -128,6 +134,7 @@ void SVGainwright::runMainMenuPanel() {
 
   setText(mainMenuPanel->findChild("versionText"), kVersion, "versionText");
   showNews();
+  showDamagedFilesNotice();
   if (myProfile.soundOn) playSound("PageTurnSound");
 }
 
@@ -139,6 +146,44 @@ void SVGainwright::showNews() {
     queryJob(j == 1 ? "saveGame" : "universe");
   }
   if (mainMenuPanel) setText(mainMenuPanel->findChild("tipsText"), tempString1, "tipsText");
+}
+
+void SVGainwright::showDamagedFilesNotice() {
+  damagedFilesShown = runtime.damagedFiles.count();
+  const bool damaged = runtime.damagedFiles.any();
+  std::string line;
+  if (damaged) {
+    const std::string kept = tempString1;
+    tempString1 = kDamagedFilesText;
+    queryUIText("damagedFiles");
+    line = tempString1;
+    tempString1 = kept;
+  }
+  if (mainMenuPanel) {
+    for (const char* part : {"damagedShadow", "damagedCard", "damagedText"})
+      if (DisplayObject* o = mainMenuPanel->findChild(part)) o->visible = damaged;
+    if (damaged) setText(mainMenuPanel->findChild("damagedText"), line, "damagedText");
+    return;
+  }
+  // The menu's own layout is among the damaged files: the line still shows,
+  // in the theme's look, over the top of the stage.
+  if (!damaged) return;
+  if (!damagedNotice) {
+    auto field = std::make_shared<TextField>();
+    field->name = "damagedNotice";
+    TextStyle look = runtime.screens.theme().body;
+    look.bold = true;
+    look.wrap = true;
+    look.color = 0xfff4efe4;
+    field->setStyle(look);
+    field->x = 64;
+    field->y = 40;
+    field->width = Stage::kWidth - 128;
+    field->height = 66;
+    damagedNotice = field;
+    runtime.stage->addChild(field);
+  }
+  setText(damagedNotice.get(), line, "damagedNotice");
 }
 
 void SVGainwright::showMainMenuText() {
@@ -200,6 +245,10 @@ void SVGainwright::removeMainMenuPanel() {
     if (runtime.stage->focus() == mainMenuPanel.get()) runtime.stage->setFocus(nullptr);
     mainMenuPanel->removeFromParent();
     mainMenuPanel.reset();
+  }
+  if (damagedNotice) {
+    damagedNotice->removeFromParent();
+    damagedNotice.reset();
   }
 }
 

@@ -117,7 +117,10 @@ constexpr std::pair<std::string_view, Bounds> kBounds[] = {
     {"jewelWeight", kGrams},
     {"vehicleWeight", kGrams},
     {"scrapWeight", kGrams},
-    {"year", {2004, 1'000'000}},
+    // A year is twelve weeks of play: at the fastest pace of time, a quarter
+    // hour a second, one takes over two hours to pass. Eight thousand of them
+    // is more than anyone plays, and four digits fit wherever a date shows.
+    {"year", {2004, 9999}},
     {"economy", {60, 180}},
     {"crime", {0, 100}},
     {"season", {0, 100}},

@@ -277,6 +277,7 @@ void SVGainwright::onTMXDataLoad(const std::string& text) {
 void SVGainwright::onMapLoadFailed(const MapLoad& load, const std::string& reason) {
   log::line("Could not load the map " + (load.file.empty() ? std::string("of ") + areaConstantName(load.area) : load.file) +
             ": " + reason);
+  if (!load.file.empty()) runtime.damagedFiles.report(load.file);
   dayNightCycle = false;
   if (!myPlayer || !tileMap) return;
   Player& player = *myPlayer;

@@ -264,9 +264,11 @@ void TileMap::storeTilesetSheet(const SheetStep& step, const Picture* image) {
   const Rect whole = {0, 0, kSheetWidth, step.height};
   // A missing or short image must not leave the last area's cells behind.
   if (!image || image->width() < kSheetWidth || image->height() < step.height) {
-    if (image)
+    if (image) {
       log::line("tile world: sheet " + step.name + " is " + std::to_string(image->width()) + " x " +
                 std::to_string(image->height()) + ", smaller than 1024 x " + std::to_string(step.height));
+      runtime.damagedFiles.report("png/" + step.name + ".png");
+    }
     live.fill(0x00000000);
     copy.fill(0x00000000);
   }

@@ -1,6 +1,6 @@
 // The typed name: Space or a press on the field empties and focuses it, only
-// printable characters go in, at most 16 of them, and confirming keeps it (or,
-// left empty, the name the screen offered).
+// characters the font draws go in (nothing invisible), at most 16 of them,
+// and confirming keeps it (or, left empty, the name the screen offered).
 #include <string>
 #include <vector>
 
@@ -95,6 +95,25 @@ INSTANTIATE_TEST_SUITE_P(
                  "ABCDEFGHIJKLMNOP",
                  true},
         NameCase{"SixteenCharactersNotBytes", {press(key::Space), type(kAccented)}, "ÅÉÎÕÜåéîõüÆØæøÇç", true},
+        // Only what the font draws: no boxes for scripts, symbols or wide forms it lacks.
+        NameCase{"CharactersTheFontLacksAreDropped",
+                 {press(key::Space), type("Li\u674e\u660e\U0001f389\U0001f44d\uff21\uff42\ue000Wu")},
+                 "LiWu",
+                 true},
+        NameCase{"OtherScriptsTheFontDrawsAreKept",
+                 {press(key::Space), type("\u0395\u03bb\u03ad\u03bd\u03b7\u041e\u043b\u044f\u0141\u00e6\u263a")},
+                 "\u0395\u03bb\u03ad\u03bd\u03b7\u041e\u043b\u044f\u0141\u00e6\u263a",
+                 true},
+        // Invisible characters draw nothing, even those the font maps.
+        NameCase{"FormatCharactersAreDropped",
+                 {press(key::Space),
+                  type("A\u200bB\u200eC\ufeffD\u00adE\u2060F\u202eG\u200dH\ufe0fI\U000e0041J")},
+                 "ABCDEFGHIJ",
+                 true},
+        NameCase{"ABrokenSequenceIsDropped",
+                 {press(key::Space), type("Ro\xff\xc3sa")},
+                 "Rosa",
+                 true},
         NameCase{"BackspaceTakesOneCharacter", {press(key::Space), type("Joé"), press(key::Backspace)}, "Jo", true},
         NameCase{"ArrowsBrowseWithoutTouchingTheName",
                  {press(key::Space), type("Ro"), press(key::Right), press(key::Left), press(key::Left)},

@@ -1,6 +1,6 @@
 #pragma once
 // The whole program over the built assets, started as `solvane --headless
-// --seed S --data-dir DIR` starts it: the runtime, its frame runner on a
+// --seed S --data-dir DIR [--assets DIR]` starts it: the runtime, its frame runner on a
 // manual clock, and the game on the stage from its start-up on.
 #include <cstdint>
 #include <memory>
@@ -16,10 +16,10 @@ namespace sv::testing_support {
 
 class HeadlessGame {
  public:
-  HeadlessGame(const std::string& dataDir, std::uint64_t seed) {
+  HeadlessGame(const std::string& dataDir, std::uint64_t seed, const std::string& assetsDir = SOLVANE_ASSETS) {
     sv::ProgramOptions program;
     program.headless = true;
-    program.assetsDir = SOLVANE_ASSETS;
+    program.assetsDir = assetsDir;
     program.dataDir = dataDir;
     program.seed = seed;
     program.seeded = true;

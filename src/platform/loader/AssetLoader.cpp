@@ -44,6 +44,7 @@ struct LoadRequest {
   std::string text;
   std::shared_ptr<Picture> image;
   std::string error;
+  bool rejected = false;  // a path no shipped file can have, not a damaged file
 
   // Game thread only.
   bool reported = false;
@@ -220,6 +221,7 @@ LoadHandle AssetLoader::enqueue(std::shared_ptr<Request> r, const std::string& r
   live_.emplace(r->id, r);
 
   if (const std::string why = checkPath(relativePath); !why.empty()) {
+    r->rejected = true;
     r->error = "loader: rejected '" + r->path + "': " + why;
     r->finished = true;
     return handle;
@@ -311,6 +313,7 @@ void AssetLoader::pump() {
     settle();
     if (!r->error.empty()) {
       log::line(r->error);
+      if (damagedFiles && !r->rejected) damagedFiles->report(r->path);
       if (r->onError) r->onError(r->error);
     } else if (r->picture) {
       if (r->onPicture) r->onPicture(std::move(r->image));

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/core/DamagedFiles.h"
 #include "platform/picture/Picture.h"
 
 namespace sv {
@@ -68,6 +69,9 @@ class AssetLoader {
   void waitIdle();
   // Loads asked for and neither delivered, cancelled nor orphaned yet.
   std::size_t pending() const;
+
+  // Told of every file that could not be read or decoded, when set.
+  DamagedFiles* damagedFiles = nullptr;
 
  private:
   using Request = detail::LoadRequest;

@@ -16,9 +16,11 @@ Runtime::Runtime(const Clock& clk, std::unique_ptr<SoundSystem> sound, const Run
       loader(opts.assetsDir),
       // No folder, or one another copy holds: the stores live in memory.
       stores(opts.dataDir.empty() || opts.otherCopyRunning ? std::string() : opts.dataDir + "/stores"),
-      screens(opts.assetsDir),
+      screens(opts.assetsDir, &damagedFiles),
       sound_(std::move(sound)),
-      frame_(Stage::kWidth, Stage::kHeight, false, 0xff000000) {}
+      frame_(Stage::kWidth, Stage::kHeight, false, 0xff000000) {
+  loader.damagedFiles = &damagedFiles;
+}
 
 Runtime::~Runtime() {
   // Tweens and listeners hold callbacks into the tree; drop the tree first.

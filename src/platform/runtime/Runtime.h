@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Clock.h"
+#include "platform/core/DamagedFiles.h"
 #include "platform/core/Random.h"
 #include "platform/display/Stage.h"
 #include "platform/loader/AssetLoader.h"
@@ -42,6 +43,8 @@ class Runtime {
   Random random;
   Tweener tweens;
   TimerQueue timers;
+  // Shipped files the loader, the screens or the game could not use.
+  DamagedFiles damagedFiles;
   AssetLoader loader;
   StoreFolder stores;
   ScreenLibrary screens;

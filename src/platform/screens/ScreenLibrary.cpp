@@ -403,8 +403,12 @@ std::shared_ptr<Picture> placeholder() {
 
 }  // namespace
 
-ScreenLibrary::ScreenLibrary(std::string assetsRoot)
-    : root_(std::move(assetsRoot)), theme_(Theme::fromFile(root_ + "/screens/Theme.xml")) {}
+ScreenLibrary::ScreenLibrary(std::string assetsRoot, DamagedFiles* damaged)
+    : root_(std::move(assetsRoot)), damaged_(damaged) {
+  bool unread = false;
+  theme_ = Theme::fromFile(root_ + "/screens/Theme.xml", &unread);
+  if (unread && damaged_) damaged_->report("screens/Theme.xml");
+}
 
 ScreenLibrary::~ScreenLibrary() = default;
 
@@ -417,6 +421,7 @@ std::shared_ptr<const Layout> ScreenLibrary::layout(const std::string& className
   const std::string path = root_ + "/screens/" + className + ".xml";
   if (!std::filesystem::exists(path)) {
     log::line("screens: no layout for class " + inQuotes(className) + " (" + path + ")");
+    if (damaged_) damaged_->report("screens/" + className + ".xml");
     return nullptr;
   }
   XmlFile file;
@@ -426,6 +431,7 @@ std::shared_ptr<const Layout> ScreenLibrary::layout(const std::string& className
   if (root && std::strcmp(root.name(), "clip") != 0) error = file.where(root) + ": the root should be <clip>";
   if (!root || !error.empty()) {
     log::line("screens: layout of " + inQuotes(className) + " is malformed: " + error);
+    if (damaged_) damaged_->report("screens/" + className + ".xml");
     return nullptr;
   }
   const std::string declared = root.attribute("class").value();
@@ -466,6 +472,7 @@ std::shared_ptr<Picture> ScreenLibrary::bitmap(const std::string& className) {
   }
   if (!error.empty()) {
     log::line("screens: bitmap " + inQuotes(className) + ": " + error + "; showing a placeholder");
+    if (damaged_ && validClassName(className)) damaged_->report("png/" + className + ".png");
     pic = placeholder();
   }
   bitmaps_.emplace(className, pic);

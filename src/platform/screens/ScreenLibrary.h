@@ -48,6 +48,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/DamagedFiles.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/picture/Picture.h"
 #include "platform/screens/Theme.h"
@@ -60,7 +61,8 @@ struct Layout;
 
 class ScreenLibrary {
  public:
-  explicit ScreenLibrary(std::string assetsRoot);
+  // A layout, bitmap or theme that cannot be read is reported to `damaged`, when given.
+  explicit ScreenLibrary(std::string assetsRoot, DamagedFiles* damaged = nullptr);
   ~ScreenLibrary();
   ScreenLibrary(const ScreenLibrary&) = delete;
   ScreenLibrary& operator=(const ScreenLibrary&) = delete;
@@ -88,6 +90,7 @@ class ScreenLibrary {
   std::shared_ptr<const screens_detail::Layout> layout(const std::string& className) const;
 
   std::string root_;
+  DamagedFiles* damaged_;
   Theme theme_;
   mutable std::map<std::string, std::shared_ptr<const screens_detail::Layout>, std::less<>> layouts_;
   std::map<std::string, std::shared_ptr<Picture>, std::less<>> bitmaps_;

@@ -91,10 +91,12 @@ const ShapeLook* Theme::shapeStyle(std::string_view style) const { return shapeO
 const TextStyle* Theme::textStyle(std::string_view style) const { return textOf(*this, style); }
 const ButtonLook* Theme::buttonStyle(std::string_view style) const { return buttonOf(*this, style); }
 
-Theme Theme::fromFile(const std::string& path) {
+Theme Theme::fromFile(const std::string& path, bool* unread) {
   Theme theme;
+  if (unread) *unread = false;
   if (!std::filesystem::exists(path)) {
     log::line("screens: no theme at " + path + ", using the built-in look");
+    if (unread) *unread = true;
     return theme;
   }
   XmlFile file;
@@ -104,6 +106,7 @@ Theme Theme::fromFile(const std::string& path) {
   if (!root || std::strcmp(root.name(), "theme") != 0) {
     if (root) error = file.where(root) + ": the root should be <theme>";
     log::line("screens: theme " + error + "; using the built-in look");
+    if (unread) *unread = true;
     return theme;
   }
 

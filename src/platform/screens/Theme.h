@@ -46,8 +46,9 @@ class Theme {
   Theme();  // the built-in look
 
   // The built-in look with whatever `path` overrides. Never fails: problems
-  // are logged and the built-in values kept.
-  static Theme fromFile(const std::string& path);
+  // are logged and the built-in values kept. `unread`, when given, is set
+  // when the file is missing or is no theme at all.
+  static Theme fromFile(const std::string& path, bool* unread = nullptr);
 
   // Looks by style name; nullptr for a style we do not have.
   const ShapeLook* shapeStyle(std::string_view style) const;

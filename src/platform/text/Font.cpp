@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/core/Log.h"
+#include "platform/text/Glyphs.h"
 #include "platform/text/TextDetail.h"
 #include "platform/text/TextField.h"
 
@@ -186,6 +187,11 @@ long Font::kerning(int pixelSize, unsigned leftIndex, unsigned rightIndex) {
   return delta.x;
 }
 
+bool Font::hasGlyph(char32_t codepoint) {
+  std::lock_guard lock(mutex_);
+  return FT_Get_Char_Index(face_->face, codepoint) != 0;
+}
+
 std::shared_ptr<Font> fontFor(bool bold) {
   FontFiles& files = fontFiles();
   std::lock_guard lock(files.mutex);
@@ -204,6 +210,12 @@ std::shared_ptr<Font> fontFor(bool bold) {
 }
 
 }  // namespace text_detail
+
+bool fontDraws(char32_t codepoint) {
+  const auto regular = text_detail::fontFor(false);
+  const auto bold = text_detail::fontFor(true);
+  return regular && bold && regular->hasGlyph(codepoint) && bold->hasGlyph(codepoint);
+}
 
 bool setFontFiles(const std::string& regularPath, const std::string& boldPath) {
   auto& files = text_detail::fontFiles();

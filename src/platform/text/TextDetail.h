@@ -73,6 +73,8 @@ class Font {
   // reference stays valid as long as the font does.
   const Glyph& glyph(int pixelSize, char32_t codepoint);
   long kerning(int pixelSize, unsigned leftIndex, unsigned rightIndex);  // 26.6
+  // Whether the face maps the character to a glyph (not to its missing-glyph box).
+  bool hasGlyph(char32_t codepoint);
 
  private:
   struct Face;

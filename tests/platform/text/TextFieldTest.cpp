@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/text/Glyphs.h"
 #include "platform/text/TextDetail.h"
 #include "platform/text/TextField.h"
 #include "platform/text/Ink.h"
@@ -493,6 +494,28 @@ TEST_F(FontFilesTest, OverrideTakesEffectEvenForFieldsAlreadyLaidOut) {
   EXPECT_GT(narrow.textWidth(), proportional);
   EXPECT_EQ(widthOf("AV"), widthOf("A") + widthOf("V"));
   EXPECT_TRUE(inkOf(drawn(narrow, 220, 40)).any());
+}
+
+// Asked of the faces themselves: what both have a glyph for, not a list of scripts.
+TEST_F(FontFilesTest, FontDrawsWhatBothFacesHaveAGlyphFor) {
+  struct Case {
+    char32_t codepoint;
+    bool sans;  // DejaVu Sans and its bold
+    bool mono;  // DejaVu Sans Mono and its bold
+  };
+  const Case cases[] = {
+      {U'A', true, true},        {U'\u00e9', true, true},   {U'\u0141', true, true},  // é Ł
+      {U'\u03bb', true, true},   {U'\u043e', true, true},                           // λ о
+      {U'\u05d0', true, false},  {U'\u0627', true, true},                           // א ا
+      {U'\u4e2d', false, false}, {U'\U0001f389', false, false},                     // 中 🎉
+      {U'\uff21', false, false}, {U'\ue000', false, false},                         // Ａ, private use
+  };
+  for (const bool mono : {false, true}) {
+    if (mono) ASSERT_TRUE(setFontFiles(font("DejaVuSansMono.ttf"), font("DejaVuSansMono-Bold.ttf")));
+    for (const Case& c : cases)
+      EXPECT_EQ(fontDraws(c.codepoint), mono ? c.mono : c.sans)
+          << std::hex << "U+" << static_cast<unsigned>(c.codepoint) << (mono ? " in the mono faces" : "");
+  }
 }
 
 TEST_F(FontFilesTest, UnreadableFontIsRefusedAndThePreviousOneKept) {
