@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -100,7 +101,10 @@ RuntimeOptions runtimeOptionsFor(const ProgramOptions& options) {
       log::line("data folder " + r.dataDir + " is in use by another copy of the game; this one touches no store");
       break;
     case FolderLock::Result::Unavailable:
-      log::line("data folder: cannot lock " + r.dataDir + " (" + error + "), going on without the lock");
+      // Without the lock a second copy could recover and save over this
+      // one's games: better not to start at all.
+      r.lockFault = error;
+      log::line("data folder: cannot lock " + r.dataDir + " (" + error + "); not starting, this one touches no store");
       break;
   }
   return r;
@@ -111,10 +115,37 @@ namespace {
 constexpr const char* kOtherCopyTitle = "Solvane is already running";
 constexpr const char* kOtherCopyText =
     "Another copy of the game is using your saved games. Only one copy can play at a time, so that no "
-    "saved game is spoiled: carry on in the other window.\n\nPress any key or click to close this one.";
+    "saved game is spoiled: carry on in the other window.";
+constexpr const char* kCannotStartTitle = "Solvane cannot start";
+constexpr const char* kCloseHint = "\n\nPress any key or click to close this one.";
 
-std::shared_ptr<TextField> noticeText(const char* name, const char* text, int size, bool bold, double x, double y,
-                                      int width, int height) {
+// Why this copy will not start the game, if it will not: what the player
+// reads on screen, and the line a headless run prints.
+struct Refusal {
+  std::string title, text, reason;
+};
+
+std::optional<Refusal> refusalFor(const Runtime& runtime) {
+  const RuntimeOptions& o = runtime.options;
+  if (o.otherCopyRunning)
+    return Refusal{kOtherCopyTitle, kOtherCopyText, "another copy of the game is using " + o.dataDir};
+  if (!o.lockFault.empty())
+    return Refusal{kCannotStartTitle,
+                   "The folder of your saved games cannot be locked, so the game cannot make sure that no other "
+                   "copy uses it at the same time. So that no saved game is spoiled, it will not start.\n(" +
+                       o.lockFault + ")",
+                   "cannot lock " + o.dataDir + " (" + o.lockFault + ")"};
+  if (!runtime.stores.fault().empty())
+    return Refusal{kCannotStartTitle,
+                   "The place of your saved games, " + o.dataDir +
+                       "/stores, is a link or a file rather than a folder, so the game will not save through it. "
+                       "Make it a plain folder again, then start the game.",
+                   runtime.stores.fault()};
+  return std::nullopt;
+}
+
+std::shared_ptr<TextField> noticeText(const char* name, const std::string& text, int size, bool bold, double x,
+                                      double y, int width, int height) {
   auto field = std::make_shared<TextField>();
   field->name = name;
   field->x = x;
@@ -131,17 +162,17 @@ std::shared_ptr<TextField> noticeText(const char* name, const char* text, int si
   return field;
 }
 
-// What a second copy shows instead of the game: why it will not start, until
-// the player closes it.
-void showOtherCopyRunning(Runtime& runtime) {
+// What a copy that will not start shows instead of the game: why, until the
+// player closes it.
+void showRefusal(Runtime& runtime, const Refusal& refusal) {
   auto backdrop = std::make_shared<Shape>();
-  backdrop->name = "otherCopyNotice";
+  backdrop->name = "refusalNotice";
   backdrop->width = Stage::kWidth;
   backdrop->height = Stage::kHeight;
   backdrop->fillColor = 0xff125f78;
   auto panel = std::make_shared<Shape>();
   panel->width = 760;
-  panel->height = 250;
+  panel->height = 290;
   panel->x = (Stage::kWidth - panel->width) / 2.0;
   panel->y = (Stage::kHeight - panel->height) / 2.0;
   panel->fillColor = 0xf2f4efe4;
@@ -149,22 +180,21 @@ void showOtherCopyRunning(Runtime& runtime) {
   panel->borderWidth = 2;
   panel->cornerRadius = 16;
   backdrop->addChild(panel);
-  backdrop->addChild(noticeText("otherCopyTitle", kOtherCopyTitle, 28, true, panel->x + 40, panel->y + 36,
-                                panel->width - 80, 40));
-  backdrop->addChild(noticeText("otherCopyText", kOtherCopyText, 18, false, panel->x + 40, panel->y + 96,
+  backdrop->addChild(
+      noticeText("refusalTitle", refusal.title, 28, true, panel->x + 40, panel->y + 36, panel->width - 80, 40));
+  backdrop->addChild(noticeText("refusalText", refusal.text + kCloseHint, 18, false, panel->x + 40, panel->y + 96,
                                 panel->width - 80, panel->height - 120));
   Runtime* r = &runtime;
-  backdrop->addPointerListener(PointerEventType::Down, "closeOtherCopy",
-                               [r](const PointerEvent&) { r->requestQuit(); });
-  runtime.stage->addKeyListener(KeyEventType::Down, "closeOtherCopy", [r](const KeyEvent&) { r->requestQuit(); });
+  backdrop->addPointerListener(PointerEventType::Down, "closeRefusal", [r](const PointerEvent&) { r->requestQuit(); });
+  runtime.stage->addKeyListener(KeyEventType::Down, "closeRefusal", [r](const KeyEvent&) { r->requestQuit(); });
   runtime.stage->addChild(backdrop);
 }
 
 }  // namespace
 
 void startGame(Runtime& runtime) {
-  if (runtime.options.otherCopyRunning) {
-    showOtherCopyRunning(runtime);
+  if (const auto refusal = refusalFor(runtime)) {
+    showRefusal(runtime, *refusal);
     return;
   }
   // The main game object is the root of the display tree: the stage keeps it
@@ -253,8 +283,8 @@ int runHeadless(const ProgramOptions& options) {
       code = 1;
     }
   }
-  if (runtimeOptions.otherCopyRunning) {
-    std::fprintf(stderr, "another copy of the game is using %s; not started\n", runtimeOptions.dataDir.c_str());
+  if (const auto refusal = refusalFor(runtime)) {
+    std::fprintf(stderr, "%s; not started\n", refusal->reason.c_str());
     code = 1;
   }
   const int frames = options.frames >= 0 ? options.frames : (options.script.empty() ? 120 : 0);

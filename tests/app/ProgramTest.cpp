@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <sstream>
 
+#include "../support/HeadlessGame.h"
+#include "../support/TestFolder.h"
 #include "app/Program.h"
+#include "engine/SVGainwright.h"
 #include "platform/core/Log.h"
 #include "platform/display/Keys.h"
 #include "platform/runtime/Headless.h"
@@ -69,8 +75,8 @@ TEST(ProgramStart, ASecondCopyOnTheSameDataFolderSaysSoAndTouchesNoStore) {
     HeadlessRunner runner(runtime, clock);
     startGame(runtime);
     runner.step(3);
-    ASSERT_NE(runtime.stage->findPath("otherCopyNotice"), nullptr);
-    const auto* text = dynamic_cast<const TextField*>(runtime.stage->findPath("otherCopyNotice.otherCopyTitle"));
+    ASSERT_NE(runtime.stage->findPath("refusalNotice"), nullptr);
+    const auto* text = dynamic_cast<const TextField*>(runtime.stage->findPath("refusalNotice.refusalTitle"));
     ASSERT_NE(text, nullptr);
     EXPECT_NE(text->text().find("already running"), std::string::npos);
     EXPECT_EQ(runtime.stage->findPath("preloader"), nullptr);  // no game behind it
@@ -84,6 +90,106 @@ TEST(ProgramStart, ASecondCopyOnTheSameDataFolderSaysSoAndTouchesNoStore) {
   log::closeFile();
   log::setQuiet(false);
   std::filesystem::remove_all(dir);
+}
+
+std::string titleOfRefusal(const Runtime& runtime) {
+  const auto* title = dynamic_cast<const TextField*>(runtime.stage->findPath("refusalNotice.refusalTitle"));
+  return title ? title->text() : std::string();
+}
+
+// A data folder the game cannot hold for itself alone, or whose stores would
+// be written somewhere else: the game does not start, says why on screen and
+// on stderr, and writes no store anywhere.
+TEST(ProgramStart, AFolderTheGameCannotHoldAloneIsRefusedAndNothingIsWritten) {
+  namespace fs = std::filesystem;
+  const fs::path dir = testing_support::freshTestFolder();
+  const fs::path data = dir / "data", elsewhere = dir / "elsewhere";
+  const struct {
+    const char* what;
+    std::function<void()> plant;
+    const char* reason;
+  } cases[] = {
+      {"the lock's name taken by a folder with a file in it",
+       [&] {
+         fs::create_directories(data / "solvane.lock");
+         std::ofstream(data / "solvane.lock" / "theirs.txt") << "theirs";
+       },
+       "cannot lock"},
+      {"the stores folder a link to another folder",
+       [&] {
+         fs::create_directories(data);
+         fs::create_directory_symlink(elsewhere, data / "stores");
+       },
+       "is not a folder"},
+  };
+  log::setQuiet(true);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir);
+    fs::create_directories(elsewhere);
+    c.plant();
+    ProgramOptions program;
+    std::string error;
+    ASSERT_TRUE(parseProgramOptions(
+        {"--headless", "--frames", "3", "--data-dir", data.string(), "--assets", SOLVANE_ASSETS}, program, error));
+    {
+      const RuntimeOptions options = runtimeOptionsFor(program);
+      EXPECT_FALSE(options.otherCopyRunning);
+      ManualClock clock;
+      Runtime runtime(clock, std::make_unique<HeadlessSound>(options.assetsDir + "/sounds"), options);
+      HeadlessRunner runner(runtime, clock);
+      startGame(runtime);
+      runner.step(3);
+      EXPECT_NE(titleOfRefusal(runtime).find("cannot start"), std::string::npos);
+      EXPECT_EQ(runtime.stage->findPath("preloader"), nullptr);  // no game behind it
+      runtime.stage->keyDown(32);
+      EXPECT_TRUE(runtime.quitRequested());
+    }
+    ::testing::internal::CaptureStderr();
+    const int code = runHeadless(program);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(said.find(c.reason), std::string::npos) << said;
+    EXPECT_NE(said.find("not started"), std::string::npos) << said;
+    EXPECT_TRUE(fs::is_empty(elsewhere));
+    EXPECT_TRUE(fs::is_symlink(data / "stores") || !fs::exists(data / "stores"));
+  }
+  log::closeFile();
+  log::setQuiet(false);
+  fs::remove_all(dir);
+}
+
+// A pipe left at the lock's name gives way: the game plays as ever and holds
+// the folder, so a second copy started meanwhile refuses.
+TEST(ProgramStart, APipeAtTheLocksNameGivesWayAndTheGameHoldsTheFolder) {
+  namespace fs = std::filesystem;
+  const fs::path dir = testing_support::freshTestFolder();
+  fs::create_directories(dir);
+  ASSERT_EQ(::mkfifo((dir / "solvane.lock").c_str(), 0600), 0);
+  log::setQuiet(true);
+  {
+    testing_support::HeadlessGame first(dir.string(), 5);
+    EXPECT_NE(first.runtime->options.folderLock, nullptr);
+    EXPECT_TRUE(first.runtime->options.lockFault.empty()) << first.runtime->options.lockFault;
+    std::string error;
+    ASSERT_TRUE(first.runner->runScriptFile(std::string(SOLVANE_TEST_DATA) + "/scripts/replay.txt", &error)) << error;
+    const auto game = first.game();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->panel, DASHBOARDPANEL);
+    {
+      testing_support::HeadlessGame second(dir.string(), 5);
+      EXPECT_TRUE(second.runtime->options.otherCopyRunning);
+      EXPECT_EQ(second.game(), nullptr);
+      second.runner->step(2);
+      EXPECT_NE(titleOfRefusal(*second.runtime).find("already running"), std::string::npos);
+    }
+    first.runtime->requestQuit();  // the play time goes to the folder the first copy holds
+  }
+  EXPECT_TRUE(fs::is_regular_file(dir / "solvane.lock"));
+  EXPECT_TRUE(fs::is_regular_file(dir / "stores" / "Profile.json"));
+  log::closeFile();
+  log::setQuiet(false);
+  fs::remove_all(dir);
 }
 
 class HeadlessGame : public ::testing::Test {

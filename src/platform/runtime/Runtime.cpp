@@ -10,12 +10,16 @@ Runtime::Runtime(const Clock& clk, std::unique_ptr<SoundSystem> sound, const Run
     : clock(clk),
       options(opts),
       stage(std::make_shared<Stage>()),
-      random(opts.seeded ? opts.seed : static_cast<std::uint64_t>(std::filesystem::file_time_type::clock::now().time_since_epoch().count())),
+      random(opts.seeded ? opts.seed
+                         : static_cast<std::uint64_t>(
+                               std::filesystem::file_time_type::clock::now().time_since_epoch().count())),
       tweens(clk),
       timers(clk),
       loader(opts.assetsDir),
-      // No folder, or one another copy holds: the stores live in memory.
-      stores(opts.dataDir.empty() || opts.otherCopyRunning ? std::string() : opts.dataDir + "/stores"),
+      // No folder, or one another copy holds or that cannot be locked: the
+      // stores live in memory.
+      stores(opts.dataDir.empty() || opts.otherCopyRunning || !opts.lockFault.empty() ? std::string()
+                                                                                      : opts.dataDir + "/stores"),
       screens(opts.assetsDir, &damagedFiles),
       sound_(std::move(sound)),
       frame_(Stage::kWidth, Stage::kHeight, false, 0xff000000) {

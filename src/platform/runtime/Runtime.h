@@ -23,9 +23,11 @@ struct RuntimeOptions {
   std::string dataDir;    // the user's data folder (stores and the log live here)
   std::uint64_t seed = 0;
   bool seeded = false;    // false: seed from the clock
-  // Another copy of the game holds the data folder: this one opens no store
-  // and says so instead of starting the game.
+  // Another copy of the game holds the data folder, or the folder's lock
+  // cannot be taken at all (lockFault says why): this one opens no store and
+  // says so instead of starting the game.
   bool otherCopyRunning = false;
+  std::string lockFault;
   std::shared_ptr<const void> folderLock;  // held for as long as the run lasts
 };
 

@@ -262,6 +262,7 @@ bool LocalStore::flush() {
     log::line("store " + name_ + ": refused name, lives only in memory, not saved");
     return false;
   }
+  if (!folder_->stillInPlace("store " + name_ + ": not saved")) return false;
   try {
     const std::string file = dir_ + "/" + files::storeFile(name_);
     const std::string temp = dir_ + "/" + files::tempFile(name_);

@@ -73,8 +73,9 @@ class LocalStore {
   bool lost_ = false;
 };
 
-// The folder holding the stores. Opening it finishes or undoes any paired save
-// that a crash interrupted, so every store reads as either before or after.
+// The folder holding the stores, made when missing; a link standing in its
+// place is refused, never followed. Opening it finishes or undoes any paired
+// save that a crash interrupted, so every store reads as either before or after.
 class StoreFolder {
  public:
   explicit StoreFolder(std::string dir);
@@ -96,13 +97,24 @@ class StoreFolder {
   std::unique_ptr<LocalStore> readBackup(const std::string& name) const;
 
   const std::string& dir() const { return dir_; }
+  // Why the folder given could not be used (it is a link or a file, or
+  // cannot be made); empty when it is in use or none was given. A folder
+  // refused keeps its stores in memory only: nothing is written through it.
+  const std::string& fault() const { return fault_; }
+  // False, with a log line beginning with `what`, once the folder is no
+  // longer the one opened (replaced by a link since): nothing is then read or
+  // written through it.
+  bool stillInPlace(const std::string& what) const;
 
  private:
+  bool openFolder(std::string& error);
   bool commitPair(LocalStore& a, LocalStore& b);
   void recover();
   void recoverJournal(const std::string& journal, std::set<std::string>& keep);
 
   std::string dir_;
+  std::string fault_;
+  std::uint64_t device_ = 0, inode_ = 0;  // of the folder as opened
   std::map<std::string, std::unique_ptr<LocalStore>> stores_;
   std::map<std::string, std::unique_ptr<LocalStore>> refused_;
 };

@@ -1,3 +1,9 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <system_error>
@@ -60,23 +66,59 @@ StoreFolder::StoreFolder(std::string dir) : dir_(std::move(dir)) {
     log::line("store: no folder given, stores live in memory only");
     return;
   }
-  std::error_code ec;
-  std::filesystem::create_directories(dir_, ec);
-  if (ec) {
-    log::line("store: cannot create " + dir_ + ": " + ec.message());
+  while (dir_.size() > 1 && dir_.back() == '/') dir_.pop_back();  // a trailing slash would follow a link
+  std::string error;
+  if (!openFolder(error)) {
+    log::line("store: " + error + "; the stores live in memory only and nothing is saved");
+    fault_ = error;
+    dir_.clear();
     return;
   }
   recover();
+}
+
+// The folder itself may be a link planted to send every save elsewhere: only
+// a real folder is used, and it is remembered so that a later swap is seen.
+bool StoreFolder::openFolder(std::string& error) {
+  std::error_code ec;
+  const std::filesystem::path parent = std::filesystem::path(dir_).parent_path();
+  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+  if (::mkdir(dir_.c_str(), 0777) != 0 && errno != EEXIST) {
+    error = "cannot create " + dir_ + ": " + std::strerror(errno);
+    return false;
+  }
+  const int fd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) {
+    error = errno == ELOOP || errno == ENOTDIR ? dir_ + " is not a folder but a link or a file, not written through"
+                                               : "cannot open " + dir_ + ": " + std::strerror(errno);
+    return false;
+  }
+  struct stat st {};
+  const bool known = ::fstat(fd, &st) == 0;
+  if (!known) error = "cannot open " + dir_ + ": " + std::strerror(errno);
+  ::close(fd);
+  device_ = st.st_dev;
+  inode_ = st.st_ino;
+  return known;
+}
+
+bool StoreFolder::stillInPlace(const std::string& what) const {
+  struct stat st {};
+  if (::lstat(dir_.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_dev == device_ && st.st_ino == inode_)
+    return true;
+  log::line(what + ": " + dir_ + " is no longer the folder opened at the start, nothing goes through it");
+  return false;
 }
 
 StoreFolder::~StoreFolder() = default;
 
 LocalStore& StoreFolder::open(const std::string& name) {
   if (const auto it = stores_.find(name); it != stores_.end()) return *it->second;
-  if (!validName(name) || dir_.empty()) {
+  if (!validName(name) || dir_.empty() || !stillInPlace("store " + name + ": lives in memory only")) {
     auto& slot = refused_[name];
     if (!slot) {
-      if (!dir_.empty()) log::line("store: refused name \"" + printable(name) + "\", it lives in memory only");
+      if (!dir_.empty() && !validName(name))
+        log::line("store: refused name \"" + printable(name) + "\", it lives in memory only");
       slot.reset(new LocalStore(nullptr, {}, name));
     }
     return *slot;
@@ -99,6 +141,7 @@ bool StoreFolder::flushTogether(LocalStore& a, LocalStore& b) {
     log::line("store: " + a.name() + " and " + b.name() + " are not both saved stores of " + dir_);
     return false;
   }
+  if (!stillInPlace("stores " + a.name() + " and " + b.name() + ": not saved")) return false;
   try {
     return commitPair(a, b);
   } catch (const std::exception& e) {

@@ -142,6 +142,28 @@ TEST_F(DataFolderEnvironment, ARelativeXdgDataHomeIsIgnored) {
   }
 }
 
+TEST_F(DataFolderEnvironment, ARelativeHomeIsIgnoredAsAnUnsetOneIs) {
+  setenv("TMPDIR", base_.c_str(), 1);
+  const auto started = std::filesystem::current_path();
+  std::filesystem::create_directories(base_ / "cwd");
+  std::filesystem::current_path(base_ / "cwd");
+  const struct {
+    const char* home;
+    const char* xdg;  // null: unset
+  } cases[] = {{"home", nullptr}, {"./home", nullptr}, {"relative/home", nullptr}, {"home", "data"}};
+  for (const auto& c : cases) {
+    setenv("HOME", c.home, 1);
+    if (c.xdg)
+      setenv("XDG_DATA_HOME", c.xdg, 1);
+    else
+      unsetenv("XDG_DATA_HOME");
+    const std::string dir = dataDirectory();
+    EXPECT_EQ(std::filesystem::path(dir).parent_path(), base_) << c.home;  // a private folder of this run
+    EXPECT_TRUE(std::filesystem::is_empty(base_ / "cwd")) << c.home;
+  }
+  std::filesystem::current_path(started);
+}
+
 TEST_F(DataFolderEnvironment, WithNoHomeAFreshPrivateFolderIsMade) {
   unsetenv("XDG_DATA_HOME");
   unsetenv("HOME");

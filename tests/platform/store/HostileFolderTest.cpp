@@ -178,12 +178,117 @@ TEST_F(HostileFolderTest, OneCopyAtATimeHoldsTheFolder) {
   first.reset();
   EXPECT_EQ(FolderLock::acquire(root, second, error), FolderLock::Result::Held) << error;
   second.reset();
-  // A link planted as the lock file claims nothing and opens nothing elsewhere.
+  // A link planted as the lock file is removed, not followed: the lock is
+  // taken on a file of its own and nothing elsewhere is opened.
   fs::remove(root + "/solvane.lock");
   fs::create_symlink(outside, root + "/solvane.lock");
-  EXPECT_EQ(FolderLock::acquire(root, first, error), FolderLock::Result::Unavailable);
+  EXPECT_EQ(FolderLock::acquire(root, first, error), FolderLock::Result::Held) << error;
   EXPECT_EQ(readBytes(outside), "not yours");
+  first.reset();
   EXPECT_EQ(FolderLock::acquire("", first, error), FolderLock::Result::Unavailable);
+}
+
+TEST_F(HostileFolderTest, ALockEntryThatIsNoFileGivesWayUnlessSomethingIsInIt) {
+  const std::string elsewhere = root + "/elsewhere";
+  fs::create_directory(elsewhere);
+  writeBytes(elsewhere + "/keep.txt", "keep");
+  const std::string lock = dir + "/solvane.lock";
+  const struct {
+    const char* what;
+    std::function<void()> plant;
+    bool held;
+  } cases[] = {
+      {"link to a file elsewhere", [&] { fs::create_symlink(outside, lock); }, true},
+      {"link to a folder elsewhere", [&] { fs::create_directory_symlink(elsewhere, lock); }, true},
+      {"link to nothing", [&] { fs::create_symlink(root + "/nothing", lock); }, true},
+      {"pipe", [&] { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); }, true},
+      {"empty folder", [&] { fs::create_directory(lock); }, true},
+      // What someone keeps in a folder is not the game's to delete.
+      {"folder with a file in it",
+       [&] {
+         fs::create_directory(lock);
+         writeBytes(lock + "/theirs.txt", "theirs");
+       },
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    c.plant();
+    std::unique_ptr<FolderLock> first, second;
+    std::string error;
+    log::Capture capture;
+    const FolderLock::Result got = FolderLock::acquire(dir, first, error);
+    if (c.held) {
+      ASSERT_EQ(got, FolderLock::Result::Held) << error;
+      EXPECT_TRUE(capture.contains("removed " + lock));
+      EXPECT_TRUE(files::isRegularFile(lock));
+      // A real claim: the next copy finds the folder taken.
+      EXPECT_EQ(FolderLock::acquire(dir, second, error), FolderLock::Result::Busy);
+    } else {
+      EXPECT_EQ(got, FolderLock::Result::Unavailable);
+      EXPECT_EQ(first, nullptr);
+      EXPECT_NE(error.find("a folder"), std::string::npos) << error;
+      EXPECT_EQ(readBytes(lock + "/theirs.txt"), "theirs");
+    }
+  }
+  EXPECT_EQ(readBytes(outside), "not yours");
+  EXPECT_EQ(listing(elsewhere), (std::set<std::string>{"keep.txt"}));
+  EXPECT_FALSE(files::exists(root + "/nothing"));
+}
+
+TEST_F(HostileFolderTest, AStoresFolderThatIsALinkIsNeverWrittenThrough) {
+  const std::string elsewhere = root + "/elsewhere";
+  const std::string good = R"({"format":1,"values":{"gen":{"t":"int","v":9}}})";
+  const struct {
+    const char* what;
+    std::function<void()> plant;
+  } cases[] = {
+      {"link to a folder of stores elsewhere", [&] { fs::create_directory_symlink(elsewhere, dir); }},
+      {"link to nothing", [&] { fs::create_directory_symlink(root + "/nothing", dir); }},
+      {"file", [&] { writeBytes(dir, good); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir);
+    fs::remove_all(elsewhere);
+    fs::create_directory(elsewhere);
+    writeBytes(elsewhere + "/Player.json", good);
+    c.plant();
+    log::Capture capture;
+    StoreFolder folder(dir);
+    EXPECT_NE(folder.fault(), "");
+    EXPECT_TRUE(capture.contains("is not a folder"));
+    LocalStore& player = folder.open("Player");
+    EXPECT_EQ(player.getInt("gen"), std::nullopt);  // not read through the link either
+    player.setInt("gen", 1);
+    EXPECT_FALSE(player.flush());
+    EXPECT_FALSE(folder.flushTogether(player, folder.open("Item")));
+    EXPECT_EQ(listing(elsewhere), (std::set<std::string>{"Player.json"}));
+    EXPECT_EQ(readBytes(elsewhere + "/Player.json"), good);
+    EXPECT_FALSE(files::exists(root + "/nothing"));
+  }
+}
+
+TEST_F(HostileFolderTest, AStoresFolderSwappedForALinkWhileOpenIsNoLongerWritten) {
+  const std::string elsewhere = root + "/elsewhere";
+  fs::create_directory(elsewhere);
+  StoreFolder folder(dir);
+  EXPECT_EQ(folder.fault(), "");
+  LocalStore& player = folder.open("Player");
+  LocalStore& item = folder.open("Item");
+  player.setInt("gen", 1);
+  ASSERT_TRUE(player.flush());
+  fs::rename(dir, root + "/moved");
+  fs::create_directory_symlink(elsewhere, dir);
+  log::Capture capture;
+  player.setInt("gen", 2);
+  EXPECT_FALSE(player.flush());
+  EXPECT_FALSE(folder.flushTogether(player, item));
+  EXPECT_FALSE(folder.open("Other").flush());
+  EXPECT_TRUE(capture.contains("no longer the folder opened"));
+  EXPECT_TRUE(listing(elsewhere).empty());
 }
 
 }  // namespace
