@@ -9,11 +9,13 @@
 #include <memory>
 #include <pugixml.hpp>
 #include <string>
+#include <vector>
 
 #include "FuzzFolder.h"
 #include "FuzzLoads.h"
 #include "dialog/Dialog.h"
 #include "engine/SVGainwright.h"
+#include "lifecycle/SavedRanges.h"
 #include "platform/display/Keys.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/sound/Sound.h"
@@ -51,11 +53,14 @@ class Conversation {
   }
 
   void play(const dialog::Speaker& speaker) {
-    // A new game's records: figure 1, a man, in office clothes (Expression1B).
+    // A new game's records: figure 1, a man, in office clothes (Expression1B),
+    // with what the character screen sets.
     Player player;
     Item item;
     player.playerName = "Robin";
     player.character = 1;
+    player.genetic = 1;
+    player.strength = player.agility = player.endurance = player.intelligence = player.mind = player.charisma = 50;
     SVGainwright::newGameRecords(player, item, 1);
     DialogSubject subjects;
     bool closed = false;
@@ -72,6 +77,9 @@ class Conversation {
       runtime_->frame();
     }
     screen.reset();
+    // Whatever the file says, the talk leaves records a save takes back as they are.
+    std::vector<std::string> clamped;
+    if (!saved_ranges::check(player, item, clamped).empty() || !clamped.empty()) __builtin_trap();
     clock_.advance(kLongAfterMs);  // every tween and overlay runs out
     runtime_->frame();
     settleLoads(runtime_->loader);
