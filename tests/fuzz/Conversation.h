@@ -2,7 +2,8 @@
 // One conversation on the real screen over a scratch assets folder that holds
 // the shipped dialog files, topic list and screen layouts; a target writes the
 // fuzzed file over one of them first. The talk is played with the keys a
-// player would press until it closes, then dropped with all it asked for.
+// player would press until it closes (or 120 frames have passed), then
+// dropped with all it asked for.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "engine/SVGainwright.h"
 #include "lifecycle/SavedRanges.h"
 #include "platform/display/Keys.h"
+#include "platform/picture/Picture.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/sound/Sound.h"
 
