@@ -1,11 +1,14 @@
 // The data lists on any text: the first byte picks the list, the rest is its
-// file, and a few lookups run over whatever was read.
+// file, and a few lookups run over whatever was read. Each list asks for the
+// next one, as the start-up chain does; the chain is run out before the next
+// input (the lists after the fuzzed one, missing here, read as empty).
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "FuzzFolder.h"
+#include "FuzzLoads.h"
 #include "engine/SVGainwright.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/sound/Sound.h"
@@ -18,7 +21,7 @@ struct Game {
     options.assetsDir = sv::fuzz::scratchFolder() + "/assets";
     options.dataDir = sv::fuzz::scratchFolder() + "/data";
     options.seeded = true;
-    runtime = std::make_unique<sv::Runtime>(clock, std::make_unique<sv::HeadlessSound>(options.assetsDir), options);
+    runtime = std::make_unique<sv::Runtime>(clock, std::make_unique<sv::SilentSound>(), options);
     game = std::make_shared<sv::SVGainwright>(*runtime);
   }
   sv::ManualClock clock;
@@ -58,5 +61,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   game.queryUIText("slotDamaged");
   game.queryLongText("saveTitle");
+  sv::fuzz::settleLoads(g->runtime->loader);
   return 0;
 }
