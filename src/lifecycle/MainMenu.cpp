@@ -39,6 +39,10 @@ constexpr char kOverHandler[] = "showButtonHigh";
 constexpr char kKeyHandler[] = "runKeyboardUI";
 constexpr char kVersion[] = "SV Gainwright 1.710 Dec 20, 2024";
 constexpr int kSlideMs = 500;
+// Shown when the text list did not load.
+constexpr char kSettingsUnreadFallback[] =
+    "Your options, furniture and achievements could not be read this time. They are left as they were; for now you "
+    "play on the defaults.";
 constexpr int kLogoW = 402, kLogoH = 122;
 constexpr double kCanvasShift = 80;
 
@@ -132,7 +136,13 @@ void SVGainwright::runMainMenuPanel() {
 }
 
 void SVGainwright::showNews() {
-  if (!gameRunning) {
+  // Once, on the first menu: the options are at their defaults, and the
+  // player should hear that theirs are not lost.
+  if (settingsUnread && !settingsUnreadShown && mainMenuPanel) {
+    settingsUnreadShown = true;
+    tempString1 = kSettingsUnreadFallback;
+    queryUIText("settingsUnread");
+  } else if (!gameRunning) {
     queryJob("gainwright");
   } else {
     j = static_cast<int>(runtime.random.next() * 2) + 1;

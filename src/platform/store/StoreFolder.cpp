@@ -99,6 +99,7 @@ bool StoreFolder::flushTogether(LocalStore& a, LocalStore& b) {
     log::line("store: " + a.name() + " and " + b.name() + " are not both saved stores of " + dir_);
     return false;
   }
+  if (!a.mayWrite() || !b.mayWrite()) return false;
   try {
     return commitPair(a, b);
   } catch (const std::exception& e) {
@@ -151,7 +152,8 @@ bool StoreFolder::commitPair(LocalStore& a, LocalStore& b) {
     log::line(what + ": half saved (" + error + "), finished at the next start");
     return false;
   }
-  a.lost_ = b.lost_ = false;
+  a.saved();
+  b.saved();
   // Both renames are done: the folder holds the new pair, so this is a save
   // that worked, only not yet surely on disk.
   if (!files::syncFolder(dir_, error)) {
