@@ -140,6 +140,7 @@ TEST_F(UnreadableStoresPlay, AStartThatCannotReadTheStoresLosesNothing) {
     std::string error;
     ASSERT_TRUE(g.runner->runScriptFile(kReplay, &error)) << error;
     ASSERT_EQ(game->panel, DASHBOARDPANEL);
+    game->myPlayer->playerName = "Other";  // not the game the slot holds
     play(g, "key Home\nwait 40\nclick mainMenuPanel.saveGameButton\nwait 40");
     ASSERT_EQ(game->panel, SAVEGAMEPANEL);
     EXPECT_EQ(text(g, "saveGamePanel.name1Text"), uiText(g, "slotUnreadable"));

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,14 @@ void expectStoreHolds(const LocalStore& store, const std::vector<Key<R>>& keys, 
   }
 }
 
+// Fills a Profile store with every key of `p`.
+std::function<void(LocalStore&)> holding(const Profile& p) {
+  return [p](LocalStore& s) {
+    for (const auto& key : kProfileKeys)
+      key.flag ? s.setBool(key.name, p.*key.flag) : s.setInt(key.name, p.*key.number);
+  };
+}
+
 Profile firstRunProfile() {
   Profile p;
   p.soundOn = true;
@@ -208,10 +217,7 @@ TEST_F(StartupTest, LaterRunReadsEveryStoredValueIntoItsOwnField) {
   stored.highPerformance = 3;
   stored.dPad = true;
   stored.screen = false;
-  seedStore("Profile", [&](LocalStore& s) {
-    for (const auto& key : kProfileKeys)
-      key.flag ? s.setBool(key.name, stored.*key.flag) : s.setInt(key.name, stored.*key.number);
-  });
+  seedStore("Profile", holding(stored));
   seedStore("Unlock", [](LocalStore& s) { seedDistinct(s, kUnlockKeys); });
   seedStore("Achievement", [](LocalStore& s) { seedDistinct(s, kAchievementKeys); });
 
@@ -435,10 +441,7 @@ TEST_P(UnreadableStore, PlaysOnTheDefaultsAndWritesNothingOverIt) {
   stored.totalMinute = 12345;
   stored.highPerformance = 3;
   stored.dPad = true;
-  seedStore("Profile", [&](LocalStore& s) {
-    for (const auto& key : kProfileKeys)
-      key.flag ? s.setBool(key.name, stored.*key.flag) : s.setInt(key.name, stored.*key.number);
-  });
+  seedStore("Profile", holding(stored));
   seedStore("Unlock", [](LocalStore& s) { seedDistinct(s, kUnlockKeys); });
   seedStore("Achievement", [](LocalStore& s) { seedDistinct(s, kAchievementKeys); });
   // Saved twice, so each has a backup that is the player's too.

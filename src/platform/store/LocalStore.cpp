@@ -265,9 +265,7 @@ bool LocalStore::mayWrite() const {
   return false;
 }
 
-void LocalStore::saved() {
-  lost_ = unreadable_ = overwriteAllowed_ = false;
-}
+void LocalStore::saved() { lost_ = unreadable_ = overwriteAllowed_ = false; }
 
 bool LocalStore::flush() {
   if (!folder_) {
