@@ -62,6 +62,10 @@ class SVGainwright : public DisplayObject {
   void loadProfileData();
   void loadUnlock();
   void loadAchievement();
+  // A settings store could not be read at start-up: its record plays on the
+  // defaults this run, nothing is written over it, and the menu says so once.
+  bool settingsUnread = false;
+  bool settingsUnreadShown = false;
   void saveProfileData();
   void saveAchievement();
   void saveMyUnlockData();
@@ -971,12 +975,14 @@ class SVGainwright : public DisplayObject {
   struct SlotSummary {
     bool used = false;     // the Player record holds noticeBoard
     bool damaged = false;  // used, but it would not load as a sound game
+    bool unreadable = false;  // its files could not be read this run: not empty, not loadable
     bool previous = false;  // damaged, and the game it held before its last save is offered
     int character = 0;
     std::string name, time, day, month, year;  // the texts the slot screens show
   };
   std::array<SlotSummary, 3> slotSummaries{};  // slot n at n - 1, from the last querySaveSlot
   bool lastSaveFailed = false;  // the last saveGameNow wrote nothing: the slot keeps its old game
+  bool saveOverAgreed = false;  // the player said yes to saving over the slot's game, unreadable or not
   bool lastLoadFailed = false;  // the last loadGameNow refused its slot: the game is unchanged
   void querySaveSlot();  // summaries and saveSlot1OK..3OK, into the open load or save screen
   void writeTimeTemp(int myMinute, int myHour);  // into slot saveSlotID's time text

@@ -121,9 +121,16 @@ bool flushOrGoOn(LocalStore& store) {
 // each field the store lacks gets its default, written back; fields it does
 // hold are kept, so a store that lost one key keeps the player's other
 // settings. A store that holds nothing at all is the first run: every default.
+// A store whose file could not be read is no first run: the record takes the
+// defaults for this run, nothing is written, and the result is false.
 template <class R>
-void loadSettings(LocalStore& store, std::span<const StoreField<R>> fields, const char* sentinel, const R& defaults,
+bool loadSettings(LocalStore& store, std::span<const StoreField<R>> fields, const char* sentinel, const R& defaults,
                   R& record) {
+  if (store.unreadable()) {
+    log::line("settings: the store " + store.name() + " could not be read, playing on its defaults this time");
+    record = defaults;
+    return false;
+  }
   bool sentinelHeld = false;
   for (const auto& f : fields)
     if (std::string(f.name) == sentinel) sentinelHeld = holds(store, f);
@@ -140,6 +147,7 @@ void loadSettings(LocalStore& store, std::span<const StoreField<R>> fields, cons
     flushOrGoOn(store);
   }
   readAll(store, fields, record);
+  return true;
 }
 
 constexpr std::int32_t defaultPerformanceLevel() { return SVGainwright::mobileVersion ? 2 : 1; }
@@ -160,7 +168,7 @@ Profile profileDefaults() {
 
 void SVGainwright::loadProfileData() {
   LocalStore& store = runtime.stores.open("Profile");
-  loadSettings<Profile>(store, kProfileFields, "dPad", profileDefaults(), myProfile);
+  if (!loadSettings<Profile>(store, kProfileFields, "dPad", profileDefaults(), myProfile)) settingsUnread = true;
   // Only a damaged store holds another level; it would match no row of the
   // performance table, so it goes back to this build's first-run level.
   if (myProfile.highPerformance < 1 || myProfile.highPerformance > 3) {
@@ -174,13 +182,15 @@ void SVGainwright::loadProfileData() {
 
 void SVGainwright::loadUnlock() {
   if (!myUnlock) myUnlock = std::make_shared<Unlock>();
-  loadSettings<Unlock>(runtime.stores.open("Unlock"), kUnlockFields, "dresserChoice", Unlock{}, *myUnlock);
+  if (!loadSettings<Unlock>(runtime.stores.open("Unlock"), kUnlockFields, "dresserChoice", Unlock{}, *myUnlock))
+    settingsUnread = true;
 }
 
 void SVGainwright::loadAchievement() {
   if (!myAchievement) myAchievement = std::make_shared<Achievement>();
-  loadSettings<Achievement>(runtime.stores.open("Achievement"), kAchievementFields, "aFish", Achievement{},
-                            *myAchievement);
+  if (!loadSettings<Achievement>(runtime.stores.open("Achievement"), kAchievementFields, "aFish", Achievement{},
+                                 *myAchievement))
+    settingsUnread = true;
 }
 
 void SVGainwright::saveProfileData() {

@@ -151,7 +151,9 @@ void SVGainwright::confirmActionNow() {
     panel = SAVEGAMEPANEL;
     const int before = currentSaveSlot;
     currentSaveSlot = saveSlotID;
+    saveOverAgreed = true;
     saveGameNow();
+    saveOverAgreed = false;
     if (lastSaveFailed) {
       currentSaveSlot = before;
       backToSaveScreen(*this);

@@ -19,7 +19,7 @@ constexpr char kCloseHandler[] = "gotoMainMenuFromLoad";
 bool loadable(const SVGainwright& game, int slot) {
   if (slot < 1 || slot > slot_screens::kSlots) return false;
   const SVGainwright::SlotSummary& s = game.slotSummaries[static_cast<std::size_t>(slot - 1)];
-  return s.used && !s.damaged;
+  return s.used && !s.damaged && !s.unreadable;
 }
 
 }  // namespace

@@ -44,6 +44,10 @@ constexpr char kDamagedFilesText[] =
     "Some of the game's files are damaged, so parts of the harbour may look wrong or go missing. Reinstall the game "
     "to put it right.";
 constexpr int kSlideMs = 500;
+// Shown when the text list did not load.
+constexpr char kSettingsUnreadFallback[] =
+    "Your options, furniture and achievements could not be read this time. They are left as they were; for now you "
+    "play on the defaults.";
 constexpr int kLogoW = 402, kLogoH = 122;
 constexpr double kCanvasShift = 80;
 
@@ -139,7 +143,13 @@ void SVGainwright::runMainMenuPanel() {
 }
 
 void SVGainwright::showNews() {
-  if (!gameRunning) {
+  // Once, on the first menu: the options are at their defaults, and the
+  // player should hear that theirs are not lost.
+  if (settingsUnread && !settingsUnreadShown && mainMenuPanel) {
+    settingsUnreadShown = true;
+    tempString1 = kSettingsUnreadFallback;
+    queryUIText("settingsUnread");
+  } else if (!gameRunning) {
     queryJob("gainwright");
   } else {
     j = static_cast<int>(runtime.random.next() * 2) + 1;

@@ -337,6 +337,14 @@ SlotRead readSlot(SVGainwright& game, int slot) {
   const LocalStore& players = game.runtime.stores.open(playerStoreName(slot));
   const LocalStore& items = game.runtime.stores.open(itemStoreName(slot));
   SlotRead read;
+  // A file that could not be read at all may hold a sound game that reads
+  // next time: the slot is neither empty nor damaged, and no older copy is
+  // offered in its place.
+  if (players.unreadable() || items.unreadable()) {
+    read.used = read.unreadable = true;
+    log::line("saved game: slot " + std::to_string(slot) + " could not be read this time, left as it is");
+    return read;
+  }
   // A file that could not be parsed was set aside by the store: whatever it
   // held is not a game we can trust, and the slot says so, this run and the
   // next, until a save fills it again.
@@ -381,11 +389,20 @@ void setScreenText(DisplayObject* screen, const std::string& childName, const st
 
 // Shown when the text list did not load.
 constexpr const char* kDamagedFallback = "This saved game is damaged and cannot be loaded.";
+constexpr const char* kUnreadableFallback = "This saved game could not be read just now.";
 constexpr const char* kPreviousFallback = "Your previous save";
 constexpr const char* kSaveFailedFallback = "The game could not be saved. Your saved games are unchanged.";
 
 void moveCanvasDown(SVGainwright& game) {
   if (game.tileMap && game.tileMap->canvasBitmap) game.tileMap->canvasBitmap->y += kCanvasShift;
+}
+
+void showSaveFailed(SVGainwright& game) {
+  if (game.tempString5 == "gameSaved") game.tempString5.clear();
+  if (game.panel != SAVEGAMEPANEL) return;
+  game.tempString1 = kSaveFailedFallback;
+  game.queryUIText("saveFailed");
+  setScreenText(game.saveGamePanel.get(), "statusText", game.tempString1);
 }
 
 bool& slotFlag(SVGainwright& game, int slot) {
@@ -408,9 +425,10 @@ void SVGainwright::querySaveSlot() {
     summary = SlotSummary{};
     summary.used = read.used;
     summary.damaged = read.damaged;
+    summary.unreadable = read.unreadable;
     summary.previous = read.previous;
     slotFlag(*this, n) = read.used;
-    if (read.used && !read.damaged) {
+    if (read.used && !read.damaged && !read.unreadable) {
       summary.character = read.player.character;
       showFrame(n, "pAvatar" + std::to_string(read.player.character));
       summary.name = read.player.playerName + " (Gainwright)";
@@ -426,7 +444,11 @@ void SVGainwright::querySaveSlot() {
       writeDayMonth(read.player.day, read.player.month);
     } else {
       showFrame(n, "pBlank");
-      if (read.damaged) {
+      if (read.unreadable) {
+        tempString1 = kUnreadableFallback;
+        queryUIText("slotUnreadable");
+        summary.name = tempString1;
+      } else if (read.damaged) {
         log::line("saved game: slot " + std::to_string(n) + " is damaged: " + read.problem);
         tempString1 = kDamagedFallback;
         queryUIText("slotDamaged");
@@ -542,6 +564,16 @@ void SVGainwright::saveGameNow() {
 
   LocalStore& players = runtime.stores.open(playerStoreName(slot));
   LocalStore& items = runtime.stores.open(itemStoreName(slot));
+  // What could not be read is only replaced after the player said yes to it;
+  // the old file then stays as the slot's previous save.
+  const bool replacing = players.unreadable() || items.unreadable();
+  if (replacing && !saveOverAgreed) {
+    log::line("saveGameNow: slot " + std::to_string(slot) + " could not be read, not saved over without asking");
+    showSaveFailed(*this);
+    return;
+  }
+  players.allowWritingOverUnreadable(replacing);
+  items.allowWritingOverUnreadable(replacing);
   const StoreSnapshot oldPlayers = snapshot(players);
   const StoreSnapshot oldItems = snapshot(items);
   // Every key is written anew, so nothing of an older game lingers in the slot.
@@ -556,13 +588,10 @@ void SVGainwright::saveGameNow() {
     // The files still hold the old game; so must the stores in memory.
     restore(players, oldPlayers);
     restore(items, oldItems);
+    players.allowWritingOverUnreadable(false);
+    items.allowWritingOverUnreadable(false);
     log::line("saveGameNow: slot " + std::to_string(slot) + " could not be written, it keeps its old game");
-    if (tempString5 == "gameSaved") tempString5.clear();
-    if (panel == SAVEGAMEPANEL) {
-      tempString1 = kSaveFailedFallback;
-      queryUIText("saveFailed");
-      setScreenText(saveGamePanel.get(), "statusText", tempString1);
-    }
+    showSaveFailed(*this);
     return;
   }
   lastSaveFailed = false;
@@ -595,6 +624,15 @@ void SVGainwright::loadGameNow() {
   const SlotRead read = readSlot(*this, slot);
   if (!read.used) {
     log::line("loadGameNow: slot " + std::to_string(slot) + " holds no game");
+    return;
+  }
+  if (read.unreadable) {
+    log::line("loadGameNow: slot " + std::to_string(slot) + " could not be read, not loaded");
+    if (panel == LOADGAMEPANEL) {
+      tempString1 = kUnreadableFallback;
+      queryUIText("slotUnreadable");
+      setScreenText(loadGamePanel.get(), "statusText", tempString1);
+    }
     return;
   }
   if (read.damaged) {

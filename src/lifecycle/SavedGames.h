@@ -14,6 +14,7 @@ namespace sv::saved_games {
 struct SlotRead {
   bool used = false;                 // the Player record holds the sentinel key
   bool damaged = false;              // used, but not a game that can be played
+  bool unreadable = false;           // a store of the slot is on disk but could not be read this run
   bool previous = false;             // the slot is damaged; this is the game it held before its last save
   std::string problem;               // why it is damaged
   std::size_t filled = 0;            // keys or list values the slot lacked, given new-game values

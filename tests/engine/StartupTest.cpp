@@ -2,12 +2,16 @@
 // stores, and the writers the options, furniture and achievement screens use.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "../platform/store/StoreTestFolder.h"
 #include "StartupFixture.h"
+#include "platform/store/StoreFiles.h"
 
 namespace sv::startup_test {
 namespace {
@@ -149,6 +153,14 @@ void expectStoreHolds(const LocalStore& store, const std::vector<Key<R>>& keys, 
   }
 }
 
+// Fills a Profile store with every key of `p`.
+std::function<void(LocalStore&)> holding(const Profile& p) {
+  return [p](LocalStore& s) {
+    for (const auto& key : kProfileKeys)
+      key.flag ? s.setBool(key.name, p.*key.flag) : s.setInt(key.name, p.*key.number);
+  };
+}
+
 Profile firstRunProfile() {
   Profile p;
   p.soundOn = true;
@@ -205,10 +217,7 @@ TEST_F(StartupTest, LaterRunReadsEveryStoredValueIntoItsOwnField) {
   stored.highPerformance = 3;
   stored.dPad = true;
   stored.screen = false;
-  seedStore("Profile", [&](LocalStore& s) {
-    for (const auto& key : kProfileKeys)
-      key.flag ? s.setBool(key.name, stored.*key.flag) : s.setInt(key.name, stored.*key.number);
-  });
+  seedStore("Profile", holding(stored));
   seedStore("Unlock", [](LocalStore& s) { seedDistinct(s, kUnlockKeys); });
   seedStore("Achievement", [](LocalStore& s) { seedDistinct(s, kAchievementKeys); });
 
@@ -411,6 +420,82 @@ TEST_P(LevelOutOfRange, GoesBackToTheDesktopLevelAndIsWrittenBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LevelOutOfRange, ::testing::Values(0, 4, 7, -3, INT_MAX, INT_MIN));
+
+// A disk that fails one read at start-up: the store it hit plays on its
+// defaults, in memory only. Neither start-up nor any later save writes over
+// the player's file or its backup, the game knows to say so, and the next
+// start reads every value back.
+class UnreadableStore : public StartupTest, public ::testing::WithParamInterface<const char*> {
+ protected:
+  void TearDown() override {
+    store_files::clearReadFaults();
+    StartupTest::TearDown();
+  }
+};
+
+TEST_P(UnreadableStore, PlaysOnTheDefaultsAndWritesNothingOverIt) {
+  const std::string unread = GetParam();
+  Profile stored;
+  stored.soundOn = false;
+  stored.musicOn = true;
+  stored.totalMinute = 12345;
+  stored.highPerformance = 3;
+  stored.dPad = true;
+  seedStore("Profile", holding(stored));
+  seedStore("Unlock", [](LocalStore& s) { seedDistinct(s, kUnlockKeys); });
+  seedStore("Achievement", [](LocalStore& s) { seedDistinct(s, kAchievementKeys); });
+  // Saved twice, so each has a backup that is the player's too.
+  for (const char* name : {"Profile", "Unlock", "Achievement"}) seedStore(name, [](LocalStore&) {});
+  const fs::path file = storesDir() / (unread + ".json");
+  const std::string bytes = storetest::readBytes(file.string());
+  const std::string backup = storetest::readBytes(file.string() + ".bak");
+  ASSERT_FALSE(backup.empty());
+
+  store_files::failReadsOf(unread + ".json", 1, EIO);
+  boot();
+  preloadToEnd();
+  EXPECT_TRUE(game_->settingsUnread);
+  if (unread == "Profile") {
+    expectProfile(game_->myProfile, firstRunProfile());
+    EXPECT_EQ(game_->gameFPS, 60) << "the default level is applied";
+  } else {
+    expectProfile(game_->myProfile, stored);
+  }
+  if (unread == "Unlock") {
+    EXPECT_FALSE(game_->myUnlock->bed1);
+    EXPECT_EQ(game_->myUnlock->dresserChoice, 0);
+  } else {
+    expectDistinctRecord(*game_->myUnlock, kUnlockKeys);
+  }
+  if (unread == "Achievement")
+    EXPECT_EQ(game_->myAchievement->aFish, 0);
+  else
+    expectDistinctRecord(*game_->myAchievement, kAchievementKeys);
+
+  // Everything that writes these stores in play, the quit's play time too.
+  game_->myProfile.totalMinute = 7;
+  game_->saveProfileData();
+  game_->saveMyUnlockData();
+  game_->saveAchievement();
+  EXPECT_EQ(game_->unlockSaveFailed, unread == "Unlock") << "a furniture sale is only made once it is kept";
+  EXPECT_EQ(storetest::readBytes(file.string()), bytes);
+  EXPECT_EQ(storetest::readBytes(file.string() + ".bak"), backup);
+  EXPECT_FALSE(fs::exists(storesDir() / (unread + ".damaged-1.json")));
+
+  // The next start reads the player's own values.
+  game_.reset();
+  runner_.reset();
+  runtime_.reset();
+  boot();
+  preloadToEnd();
+  EXPECT_FALSE(game_->settingsUnread);
+  if (unread == "Profile") expectProfile(game_->myProfile, stored);
+  expectDistinctRecord(*game_->myUnlock, kUnlockKeys);
+  expectDistinctRecord(*game_->myAchievement, kAchievementKeys);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UnreadableStore, ::testing::Values("Profile", "Unlock", "Achievement"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(StartupTest, AStoreThatCannotBeSavedIsLoggedAndStartUpGoesOn) {
   // A file where the stores folder should be: nothing can be written there.

@@ -4,6 +4,7 @@
 // and ways to reach the load, save and confirmation screens by keys and pointer.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "MainMenuFixture.h"
 #include "SavedGameFixture.h"
+#include "platform/store/StoreFiles.h"
 #include "platform/text/TextField.h"
 
 namespace sv::slot_screen_test {
@@ -29,6 +31,10 @@ struct SeedGame {
 
 class SlotScreenTest : public menu_test::MainMenuTest {
  protected:
+  void TearDown() override {
+    store_files::clearReadFaults();
+    MainMenuTest::TearDown();
+  }
   void SetUp() override {
     MainMenuTest::SetUp();
     // Every layout; the built pictures and maps are linked, not copied.
@@ -71,6 +77,13 @@ class SlotScreenTest : public menu_test::MainMenuTest {
     LocalStore& players = folder.open(slot == 1 ? "Player" : "Player" + std::to_string(slot));
     players.setInt("building", 4);
     ASSERT_TRUE(players.flush());
+  }
+
+  // A slot saved by an earlier run whose Player file the disk will fail to
+  // read once, at this run's first look at it.
+  void seedUnreadableSlot(int slot) {
+    seedSlot(slot, SeedGame{"Unread"});
+    store_files::failReadsOf(slot == 1 ? "Player.json" : "Player" + std::to_string(slot) + ".json", 1, EIO);
   }
 
   // Frames until `done` holds, at most `ms` of virtual time.

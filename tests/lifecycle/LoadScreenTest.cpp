@@ -5,7 +5,7 @@
 namespace sv::slot_screen_test {
 namespace {
 
-enum class Slot { Empty, Used, Damaged };
+enum class Slot { Empty, Used, Damaged, Unreadable };
 
 struct OpeningCase {
   const char* name;
@@ -34,6 +34,7 @@ TEST_P(LoadScreenOpening, LightsOnlyLoadableSlotsAndRightCyclesThem) {
   for (int n = 1; n <= 3; ++n) {
     if (c.slots[n - 1] == Slot::Used) seedSlot(n, SeedGame{"Ada" + std::to_string(n), n + 1});
     if (c.slots[n - 1] == Slot::Damaged) seedDamagedSlot(n);
+    if (c.slots[n - 1] == Slot::Unreadable) seedUnreadableSlot(n);
   }
   bootToMenu();
   openLoadScreen();
@@ -44,10 +45,11 @@ TEST_P(LoadScreenOpening, LightsOnlyLoadableSlotsAndRightCyclesThem) {
     const Slot s = c.slots[n - 1];
     EXPECT_EQ(text(screen(), "name" + number + "Text"), s == Slot::Used      ? "Ada" + number + " (Gainwright)"
                                                         : s == Slot::Damaged ? uiText("slotDamaged")
-                                                                             : "");
+                                                        : s == Slot::Unreadable ? uiText("slotUnreadable")
+                                                                                : "");
     EXPECT_EQ(text(screen(), "time" + number + "Text"), s == Slot::Used ? "10:05 am" : "");
     EXPECT_EQ(screen()->child("empty" + number + "Text").visible, s == Slot::Empty) << n;
-    // A used slot shows its figure's portrait, an empty or damaged one the blank.
+    // A used slot shows its figure's portrait, an empty, damaged or unreadable one the blank.
     EXPECT_EQ(portraitOf(n), region(s == Slot::Used ? "pAvatar" + std::to_string(n + 1) : "pBlank")) << n;
   }
   ASSERT_FALSE(c.litAfterRights.empty());
@@ -66,7 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
                       OpeningCase{"OnlySlot3", {Slot::Empty, Slot::Empty, Slot::Used}, {3, 3}},
                       OpeningCase{"Slots1And3", {Slot::Used, Slot::Empty, Slot::Used}, {1, 3, 1, 3}},
                       OpeningCase{"AllThree", {Slot::Used, Slot::Used, Slot::Used}, {1, 2, 3, 1}},
-                      OpeningCase{"DamagedSlotIsPassedOver", {Slot::Damaged, Slot::Used, Slot::Damaged}, {2, 2}}),
+                      OpeningCase{"DamagedSlotIsPassedOver", {Slot::Damaged, Slot::Used, Slot::Damaged}, {2, 2}},
+                      OpeningCase{"UnreadableSlotIsNotEmptyAndPassedOver",
+                                  {Slot::Unreadable, Slot::Used, Slot::Empty},
+                                  {2, 2}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SlotScreenTest, WithNoSavedGameEnterDoesNothingAndSpaceGoesBack) {
@@ -173,14 +178,27 @@ INSTANTIATE_TEST_SUITE_P(
                       LandingCase{"BeforeDawn", false, SeedGame{"Di", 6, SVPORT, 14, 34, 6, 59}, "tmx/SVPortDark.tmx"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SlotScreenTest, ADamagedSlotSaysSoAndCannotBeLoaded) {
-  seedDamagedSlot(2);
+// A damaged slot, and one whose file the disk would not read this run.
+struct RefusedCase {
+  const char* name;
+  bool unreadable;
+  const char* text;
+};
+
+class RefusedSlot : public SlotScreenTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedSlot, SaysSoAndCannotBeLoaded) {
+  const RefusedCase& c = GetParam();
+  if (c.unreadable)
+    seedUnreadableSlot(2);
+  else
+    seedDamagedSlot(2);
   seedSlot(3, SeedGame{"Ada"});
   bootToMenu();
   game_->currentSaveSlot = 3;  // the running game's own slot
   game_->myPlayer->playerName = "InMemory";
   openLoadScreen();
-  shoot("load-damaged.png");
+  shoot(std::string("load-") + c.name + ".png");
   const std::uint64_t serial = game_->mapLoadSerial;
   for (int attempt = 0; attempt < 2; ++attempt) {
     if (attempt == 0) {
@@ -194,12 +212,17 @@ TEST_F(SlotScreenTest, ADamagedSlotSaysSoAndCannotBeLoaded) {
     EXPECT_EQ(game_->mapLoadSerial, serial);
     EXPECT_EQ(game_->myPlayer->playerName, "InMemory");
     EXPECT_EQ(game_->currentSaveSlot, 3);
-    EXPECT_EQ(text(screen(), "statusText"), uiText("slotDamaged"));
+    EXPECT_EQ(text(screen(), "statusText"), uiText(c.text));
   }
   // An empty slot is ignored outright.
   clickSlot(1);
   EXPECT_EQ(game_->mapLoadSerial, serial);
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, RefusedSlot,
+                         ::testing::Values(RefusedCase{"damaged", false, "slotDamaged"},
+                                           RefusedCase{"unreadable", true, "slotUnreadable"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace sv::slot_screen_test

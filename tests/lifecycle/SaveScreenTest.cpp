@@ -1,5 +1,6 @@
 // The save screen: which slot is lit, Right over all three, saving into an
 // empty slot or the game's own, the overwrite question, and a failed write.
+#include "../platform/store/StoreTestFolder.h"
 #include "LoadScreenFixture.h"
 #include "platform/store/StoreFiles.h"
 
@@ -100,6 +101,44 @@ TEST_F(SlotScreenTest, AnotherGamesSlotAsksFirstAndCancelKeepsIt) {
   EXPECT_EQ(game_->currentSaveSlot, 1);
   EXPECT_EQ(game_->currentTarget, 0);
   EXPECT_EQ(game_->panel, DASHBOARDPANEL);
+}
+
+// A slot the disk would not read this run holds a game all the same: it is
+// not shown as empty, and its file is replaced only after a yes, becoming
+// the slot's previous save.
+TEST_F(SlotScreenTest, AnUnreadableSlotIsSavedOverOnlyAfterAYes) {
+  seedUnreadableSlot(1);
+  const fs::path file = storesDir() / "Player.json";
+  const std::string before = storetest::readBytes(file.string());
+  bootToMenu();
+  openSaveScreenInANewGame();
+  EXPECT_EQ(text(screen(), "name1Text"), uiText("slotUnreadable"));
+  EXPECT_FALSE(screen()->child("empty1Text").visible);
+  game_->myPlayer->playerName = "Nova";
+  key(key::Enter);  // slot 1 is lit
+  ASSERT_TRUE(game_->confirmPanel) << "asked, as over any other game";
+  runMs(600);
+  EXPECT_EQ(text(game_->confirmPanel.get(), "titleText"), longText("saveTitle"));
+  clickAt("confirmPanel.cancelButton");
+  EXPECT_EQ(game_->panel, SAVEGAMEPANEL);
+  EXPECT_EQ(storetest::readBytes(file.string()), before);
+
+  // Without the question the save is refused, and says so.
+  game_->currentSaveSlot = 1;
+  game_->saveGameNow();
+  EXPECT_TRUE(game_->lastSaveFailed);
+  EXPECT_EQ(text(screen(), "statusText"), uiText("saveFailed"));
+  EXPECT_EQ(storetest::readBytes(file.string()), before);
+  game_->currentSaveSlot = 0;
+
+  clickSlot(1);
+  runMs(600);
+  clickAt("confirmPanel.OKButton");
+  EXPECT_EQ(game_->panel, DASHBOARDPANEL);
+  EXPECT_EQ(game_->currentSaveSlot, 1);
+  EXPECT_FALSE(game_->saveOverAgreed);
+  EXPECT_EQ(storedName(1), "Nova");
+  EXPECT_EQ(storetest::readBytes(file.string() + ".bak"), before);
 }
 
 TEST_F(SlotScreenTest, SpaceAndTheCloseButtonGoBackWithoutSaving) {

@@ -218,8 +218,10 @@ void LocalStore::load() {
       lost_ = hasDamagedCopy();
       return;
     case files::Read::Failed:
-      // Not damage: the file may be fine and readable again next time.
-      log::line("store " + name_ + ": cannot read, starting empty: " + error);
+      // Not damage: the file may be fine and readable again next time, so
+      // it is neither set aside nor written over.
+      unreadable_ = true;
+      log::line("store " + name_ + ": cannot read, starting empty and leaving the file as it is: " + error);
       return;
     case files::Read::Damaged:
       setAside(error);
@@ -257,12 +259,21 @@ void LocalStore::setAside(const std::string& reason) {
   log::line("store " + name_ + ": damaged file (" + reason + "), starting empty; no free name to keep it");
 }
 
+bool LocalStore::mayWrite() const {
+  if (!unreadable_ || overwriteAllowed_) return true;
+  log::line("store " + name_ + ": its file could not be read, not saved over it");
+  return false;
+}
+
+void LocalStore::saved() { lost_ = unreadable_ = overwriteAllowed_ = false; }
+
 bool LocalStore::flush() {
   if (!folder_) {
     log::line("store " + name_ + ": refused name, lives only in memory, not saved");
     return false;
   }
   if (!folder_->stillInPlace("store " + name_ + ": not saved")) return false;
+  if (!mayWrite()) return false;
   try {
     const std::string file = dir_ + "/" + files::storeFile(name_);
     const std::string temp = dir_ + "/" + files::tempFile(name_);
@@ -279,7 +290,7 @@ bool LocalStore::flush() {
     }
     // The new file is in place whatever the sync says; failing here would
     // make the caller believe the old record still stands.
-    lost_ = false;
+    saved();
     if (!files::syncFolder(dir_, error)) log::line("store " + name_ + ": warning: saved but not synced: " + error);
     return true;
   } catch (const std::exception& e) {

@@ -20,7 +20,10 @@ class StoreFolder;
 //                         "muted":{"t":"bool","v":false},"sofas":{"t":"ints","v":[3,7]}}}
 // A file that does not read back exactly like this, or is no regular file
 // of at most 4 MiB (a link, a pipe, a device), is damaged: it is moved aside
-// to <name>.damaged-<n>.json and the store starts empty.
+// to <name>.damaged-<n>.json and the store starts empty. A file that is there
+// but cannot be read (an I/O error) is unreadable: it is left as it is, the
+// store starts empty, and nothing is written over it this run, so the next
+// run reads it again.
 class LocalStore {
  public:
   LocalStore(const LocalStore&) = delete;
@@ -46,8 +49,15 @@ class LocalStore {
   const std::string& name() const { return name_; }
 
   // Saves atomically: the old file stays whole (and becomes <name>.json.bak)
-  // until the new one is complete. False, with a log line, on any failure.
+  // until the new one is complete. False, with a log line, on any failure,
+  // and for an unreadable store unless writing over it was allowed.
   bool flush();
+  // Its file is on disk but could not be read at this opening: the store
+  // reads empty and refuses to be saved over what it could not read.
+  bool unreadable() const { return unreadable_; }
+  // For a player who chose to replace what could not be read: while allowed,
+  // a save may write over the unreadable file (which becomes the .bak).
+  void allowWritingOverUnreadable(bool allowed) { overwriteAllowed_ = allowed; }
   bool wasDamaged() const { return damaged_; }
   // True while the record reads empty because its file was damaged and set
   // aside, at this opening or an earlier run's, and nothing was saved since.
@@ -64,6 +74,8 @@ class LocalStore {
   void set(const std::string& key, Value value);
   std::string serialize() const;
   void setAside(const std::string& reason);
+  bool mayWrite() const;  // false, with a log line, for an unreadable store not allowed to be replaced
+  void saved();           // its file now holds what it holds in memory
 
   StoreFolder* folder_;  // null: refused name, lives only in memory
   std::string dir_;
@@ -71,6 +83,8 @@ class LocalStore {
   std::map<std::string, Value> values_;
   bool damaged_ = false;
   bool lost_ = false;
+  bool unreadable_ = false;
+  bool overwriteAllowed_ = false;
 };
 
 // The folder holding the stores, made when missing; a link standing in its

@@ -7,12 +7,34 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <nlohmann/json.hpp>
 
 namespace sv::store_files {
 namespace {
 
 std::atomic<int> syncsBeforeFailing{-1};
+
+struct ReadFault {
+  int times = 0;
+  int error = 0;
+  ReadStep step = ReadStep::Open;
+};
+std::mutex readFaultsMutex;
+std::map<std::string, ReadFault> readFaults;  // by file name
+
+// The fault injected for this read of `path`, counted off; null when none.
+std::optional<ReadFault> takeReadFault(const std::string& path) {
+  const std::lock_guard lock(readFaultsMutex);
+  if (readFaults.empty()) return std::nullopt;
+  const auto slash = path.rfind('/');
+  const auto it = readFaults.find(slash == std::string::npos ? path : path.substr(slash + 1));
+  if (it == readFaults.end()) return std::nullopt;
+  const ReadFault fault = it->second;
+  if (--it->second.times <= 0) readFaults.erase(it);
+  return fault;
+}
 
 bool fail(std::string& error, std::string_view what, const std::string& path) {
   error = std::string(what) + " " + path + ": " + std::strerror(errno);
@@ -58,8 +80,13 @@ bool writeFile(const std::string& path, std::string_view data, std::string& erro
 
 Read readFile(const std::string& path, std::string& data, std::string& error) {
   data.clear();
+  const std::optional<ReadFault> fault = takeReadFault(path);
   // No blocking open: a pipe planted as a store must not hang the start.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  int fd = -1;
+  if (fault && fault->step == ReadStep::Open)
+    errno = fault->error;
+  else
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
   if (fd < 0) {
     if (errno == ENOENT || errno == ENOTDIR) return Read::Missing;
     fail(error, "open", path);
@@ -82,8 +109,12 @@ Read readFile(const std::string& path, std::string& data, std::string& error) {
     return Read::Damaged;
   }
   char buffer[1 << 16];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+  for (bool first = true;; first = false) {
+    ssize_t n = -1;
+    if (first && fault && fault->step == ReadStep::Read)
+      errno = fault->error;
+    else
+      n = ::read(fd, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       fail(error, "read", path);
@@ -104,6 +135,19 @@ Read readFile(const std::string& path, std::string& data, std::string& error) {
 }
 
 void failFolderSyncsAfter(int successes) { syncsBeforeFailing = successes; }
+
+void failReadsOf(const std::string& fileName, int times, int error, ReadStep step) {
+  const std::lock_guard lock(readFaultsMutex);
+  if (times <= 0)
+    readFaults.erase(fileName);
+  else
+    readFaults[fileName] = {times, error, step};
+}
+
+void clearReadFaults() {
+  const std::lock_guard lock(readFaultsMutex);
+  readFaults.clear();
+}
 
 bool syncFolder(const std::string& dir, std::string& error) {
   if (syncsBeforeFailing == 0) {

@@ -15,7 +15,7 @@ namespace sv::store_files {
 //   N.json.tmp        a single save in progress
 //   N.json.pair.tmp   one half of a paired save in progress
 //   A+B.commit        the journal of a paired save of A and B
-//   N.damaged-K.json  an unreadable record, kept for a human to look at
+//   N.damaged-K.json  a damaged record, kept for a human to look at
 inline std::string storeFile(const std::string& name) { return name + ".json"; }
 inline std::string backupFile(const std::string& name) { return name + ".json.bak"; }
 inline std::string tempFile(const std::string& name) { return name + ".json.tmp"; }
@@ -33,8 +33,17 @@ inline constexpr std::size_t kMaxStoreBytes = 4u << 20;
 bool writeFile(const std::string& path, std::string_view data, std::string& error);
 // Reading takes only a regular file of at most kMaxStoreBytes, not through a
 // link: a link, a device, a pipe, a folder or an oversized file is Damaged.
+// Failed is a file that is there but could not be read (an I/O error): it
+// may read again later, so it is neither missing nor damaged.
 enum class Read { Ok, Missing, Failed, Damaged };
 Read readFile(const std::string& path, std::string& data, std::string& error);
+// The tests' fault injection: the next `times` reads of the file named
+// `fileName` (as "Profile.json", in any folder) fail with `error`, at its
+// open or at its first read, as a disk that hiccups fails them; times 0 lets
+// them work again. clearReadFaults() drops every one.
+enum class ReadStep { Open, Read };
+void failReadsOf(const std::string& fileName, int times, int error, ReadStep step = ReadStep::Open);
+void clearReadFaults();
 bool syncFolder(const std::string& dir, std::string& error);
 // The tests' fault injection: after `successes` more folder syncs, every
 // later one fails; -1 lets them all work again.

@@ -142,6 +142,7 @@ bool StoreFolder::flushTogether(LocalStore& a, LocalStore& b) {
     return false;
   }
   if (!stillInPlace("stores " + a.name() + " and " + b.name() + ": not saved")) return false;
+  if (!a.mayWrite() || !b.mayWrite()) return false;
   try {
     return commitPair(a, b);
   } catch (const std::exception& e) {
@@ -194,7 +195,8 @@ bool StoreFolder::commitPair(LocalStore& a, LocalStore& b) {
     log::line(what + ": half saved (" + error + "), finished at the next start");
     return false;
   }
-  a.lost_ = b.lost_ = false;
+  a.saved();
+  b.saved();
   // Both renames are done: the folder holds the new pair, so this is a save
   // that worked, only not yet surely on disk.
   if (!files::syncFolder(dir_, error)) {
