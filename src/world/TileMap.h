@@ -231,6 +231,16 @@ class TileMap : public DisplayObject {
   // Dropped with us: a load that completes after we are gone finds it expired.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
   bool initialized_ = false;
+  // Which cells of the two floor sheets are wholly opaque, worked out as the
+  // redraw meets them and kept while the sheet's version holds: the backdrop
+  // under such a cell is never seen, so it is not copied (TileMapRender.cpp).
+  struct OpaqueFloorCells {
+    std::uint64_t serial = 0, version = 0;
+    std::array<std::int8_t, 256> known{};  // 0 not yet looked at, 1 opaque, -1 not
+  };
+  std::array<OpaqueFloorCells, 2> opaqueFloors_{};
+  bool floorHidesBackdrop(const std::shared_ptr<Picture>* sheet, int row, int column);
+  void copyBackdrop();
   std::vector<SheetStep> chain_;
   std::size_t chainStep_ = 0;
   std::uint64_t chainId_ = 0;

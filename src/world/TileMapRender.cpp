@@ -226,12 +226,11 @@ void TileMap::updateScreen(int myGender, int myPerformance1, bool rCreatureOK) {
     return;
   }
   // Picture locking is a no-op here: the canvas is shown once the frame is composited.
-  canvasBD->copyPixels(*backgroundBD, backgroundRect, backgroundPoint);
-
   for (i = 0; i < kViewCells; ++i) {
     updateTileY[i] = viewTile(anchorTileY, i / kViewCols);
     updateTileX[i] = viewTile(anchorTileX, i % kViewCols);
   }
+  copyBackdrop();
 
   // Floors. A run of equal gids is decoded once.
   tileMem = 0;
@@ -300,6 +299,75 @@ void TileMap::updateScreen(int myGender, int myPerformance1, bool rCreatureOK) {
       break;
     }
   }
+}
+
+bool TileMap::floorHidesBackdrop(const std::shared_ptr<Picture>* sheet, int row, int column) {
+  const int slot = sheet == &tile1BD ? 0 : sheet == &tile2BD ? 1 : -1;
+  if (slot < 0 || !*sheet || row < 0 || row >= 16 || column < 0 || column >= 16) return false;
+  if (tileRect.w != TILEWIDTH || tileRect.h != TILEHEIGHT) return false;
+  const Picture& picture = **sheet;  // read only: looking must not count as a change
+  OpaqueFloorCells& cells = opaqueFloors_[static_cast<std::size_t>(slot)];
+  if (cells.serial != picture.serial() || cells.version != picture.version()) {
+    cells.serial = picture.serial();
+    cells.version = picture.version();
+    cells.known.fill(0);
+  }
+  std::int8_t& known = cells.known[static_cast<std::size_t>(row * 16 + column)];
+  if (known == 0) {
+    const int x0 = TILEWIDTH * column, y0 = TILEHEIGHT * row;
+    bool opaque = x0 + TILEWIDTH <= picture.width() && y0 + TILEHEIGHT <= picture.height();
+    for (int y = y0; opaque && y < y0 + TILEHEIGHT; ++y) {
+      const std::uint32_t* p = picture.row(y) + x0;
+      std::uint32_t all = 0xffffffffu;
+      for (int x = 0; x < TILEWIDTH; ++x) all &= p[x];
+      opaque = (all >> 24) == 0xff;
+    }
+    known = opaque ? 1 : -1;
+  }
+  return known > 0;
+}
+
+// The backdrop goes under the floors, but only where a floor will not cover
+// it whole: an opaque floor cell replaces every pixel it lands on, so what
+// lay there before cannot show. The canvas ends as it would with the whole
+// backdrop copied first.
+void TileMap::copyBackdrop() {
+  const Rect whole{0, 0, canvasBD->width(), canvasBD->height()};
+  const bool plain = backgroundRect == whole && backgroundPoint.x == 0 && backgroundPoint.y == 0 &&
+                     backgroundBD->width() == whole.w && backgroundBD->height() == whole.h;
+  // The view cells stand in rows of kViewCols, a tile apart.
+  const int left = updateDestX[0] + anchorOffsetX, top = updateDestY[0] + anchorOffsetY;
+  bool grid = plain;
+  for (int n = 0; grid && n < kViewCells; ++n)
+    grid = updateDestX[n] + anchorOffsetX == left + TILEWIDTH * (n % kViewCols) &&
+           updateDestY[n] + anchorOffsetY == top + TILEHEIGHT * (n / kViewCols);
+  std::array<bool, kViewCells> hidden{};
+  bool anyHidden = false;
+  for (int n = 0; grid && n < kViewCells; ++n) {
+    const int y = updateTileY[n], x = updateTileX[n];
+    if (!onGrid(y, x)) continue;
+    const SheetCell cell = floorCell(tileMapLayer1[y][x]);
+    if (!cell.sheet) continue;
+    hidden[static_cast<std::size_t>(n)] = floorHidesBackdrop(cell.sheet, cell.row, cell.column);
+    anyHidden = anyHidden || hidden[static_cast<std::size_t>(n)];
+  }
+  if (!anyHidden) {
+    canvasBD->copyPixels(*backgroundBD, backgroundRect, backgroundPoint);
+    return;
+  }
+  const auto copy = [this](Rect r) {
+    r = r.intersect({0, 0, canvasBD->width(), canvasBD->height()});
+    if (!r.empty()) canvasBD->copyPixels(*backgroundBD, r, {r.x, r.y});
+  };
+  // Round the block of view cells, then the cells no opaque floor covers.
+  const int right = left + TILEWIDTH * kViewCols, bottom = top + TILEHEIGHT * (kViewCells / kViewCols);
+  copy({0, 0, whole.w, top});
+  copy({0, bottom, whole.w, whole.h - bottom});
+  copy({0, top, left, bottom - top});
+  copy({right, top, whole.w - right, bottom - top});
+  for (int n = 0; n < kViewCells; ++n)
+    if (!hidden[static_cast<std::size_t>(n)])
+      copy({left + TILEWIDTH * (n % kViewCols), top + TILEHEIGHT * (n / kViewCols), TILEWIDTH, TILEHEIGHT});
 }
 
 void TileMap::renderWallLayer(bool indoor1) {

@@ -324,6 +324,143 @@ TEST_F(MovementTest, WavefrontMatchesThePlainSweeps) {
   }
 }
 
+// --- The route, entry for entry, against the plain rules ---
+
+// The descent exactly as the game describes it, from counts of the plain
+// sweeps: from the source, the first neighbour with a lower count in the
+// order the target's side picks; a corner with one side shut goes round by
+// the open side.
+Arrays plainRoute(const TileMap::Layer& g, int sy, int sx, int ty, int tx) {
+  struct Step {
+    int dir, dy, dx;
+  };
+  const Step n{N, -1, 0}, e{E, 0, 1}, s{S, 1, 0}, w{W, 0, -1}, ne{NE, -1, 1}, se{SE, 1, 1}, sw{SW, 1, -1},
+      nw{NW, -1, -1};
+  std::array<Step, 8> order;
+  if (sx == tx)
+    order = sy > ty ? std::array<Step, 8>{n, e, s, w, ne, se, sw, nw} : std::array<Step, 8>{s, w, n, e, sw, nw, ne, se};
+  else if (sy == ty)
+    order = sx < tx ? std::array<Step, 8>{e, s, w, n, se, sw, nw, ne} : std::array<Step, 8>{w, n, e, s, nw, ne, se, sw};
+  else if (sy > ty)
+    order = sx < tx ? std::array<Step, 8>{n, e, s, w, ne, se, sw, nw} : std::array<Step, 8>{w, n, e, s, nw, ne, se, sw};
+  else
+    order = sx < tx ? std::array<Step, 8>{e, s, w, n, se, sw, nw, ne} : std::array<Step, 8>{s, w, n, e, sw, nw, ne, se};
+  const auto at = [&](int y, int x) { return TileMap::onGrid(y, x) ? g[y][x] : -1; };
+  Arrays a;
+  a.y.fill(-1);
+  a.x.fill(-1);
+  a.dir.fill(-1);
+  a.y[0] = sy;
+  a.x[0] = sx;
+  for (int k = 0; k <= TOTALPATH - 2; ++k) {
+    if (a.y[k] == -1) continue;
+    const int y = a.y[k], x = a.x[k], c = g[y][x];
+    const Step* taken = nullptr;
+    for (const Step& st : order)
+      if (at(y + st.dy, x + st.dx) != -1 && at(y + st.dy, x + st.dx) < c) {
+        taken = &st;
+        break;
+      }
+    if (!taken) {
+      if (k > 0) a.dir[k] = a.dir[k - 1];
+      continue;
+    }
+    const bool diagonal = taken->dy != 0 && taken->dx != 0;
+    const bool vShut = diagonal && at(y + taken->dy, x) == 1000, hShut = diagonal && at(y, x + taken->dx) == 1000;
+    if (vShut == hShut) {
+      a.dir[k] = taken->dir;
+      a.y[k + 1] = y + taken->dy;
+      a.x[k + 1] = x + taken->dx;
+      continue;
+    }
+    const int vertical = taken->dy < 0 ? N : S, horizontal = taken->dx > 0 ? E : W;
+    a.dir[k] = vShut ? horizontal : vertical;
+    a.y[k + 1] = vShut ? y : y + taken->dy;
+    a.x[k + 1] = vShut ? x + taken->dx : x;
+    ++k;
+    a.dir[k] = vShut ? vertical : horizontal;
+    if (k + 1 < TOTALPATH) {
+      a.y[k + 1] = y + taken->dy;
+      a.x[k + 1] = x + taken->dx;
+    }
+  }
+  return a;
+}
+
+struct SameRouteCase {
+  const char* name;
+  bool indoors;
+  int density;  // percent of cells given something that may block; 0: an open grid
+  unsigned seed;
+  int sourceY, sourceX, targetY, targetX;
+};
+
+const std::vector<SameRouteCase> kSameRoutes = {
+    {"OpenCornerToCorner", false, 0, 1, 0, 0, 29, 59},
+    {"OpenCornerToCornerBack", false, 0, 1, 29, 59, 0, 0},
+    {"OpenAcrossTheOtherDiagonal", false, 0, 1, 29, 0, 0, 59},
+    {"OpenStraightAlongARow", false, 0, 1, 14, 2, 14, 57},
+    {"OpenStraightUpAColumn", true, 0, 1, 28, 30, 1, 30},
+    {"SparseOutdoors", false, 8, 11, 3, 4, 26, 55},
+    {"SparseIndoors", true, 8, 12, 25, 50, 2, 3},
+    {"BusyOutdoors", false, 25, 13, 0, 59, 29, 0},
+    {"BusyIndoors", true, 25, 14, 15, 0, 15, 59},
+    {"DenseOutdoors", false, 40, 15, 10, 10, 20, 50},
+    {"DenseIndoors", true, 40, 16, 5, 30, 25, 31},
+    {"NearTheTopEdge", false, 20, 17, 0, 5, 0, 54},
+    {"NearTheBottomEdge", true, 20, 18, 29, 54, 29, 5},
+};
+
+void PrintTo(const SameRouteCase& c, std::ostream* os) { *os << c.name; }
+
+class SameRouteTest : public MovementTest, public ::testing::WithParamInterface<SameRouteCase> {};
+
+// The same route as the plain rules give, entry for entry, on grids of every
+// kind: open, sparse, busy and dense, indoors and out (a target on a blocked
+// cell included, as the random fill may put one there).
+TEST_P(SameRouteTest, TheRouteIsThePlainRulesRoute) {
+  const SameRouteCase& rc = GetParam();
+  player_->building = rc.indoors ? BBEACHRESORT : SVPORT;
+  std::mt19937 rng(rc.seed);
+  for (int y = 0; y < TOTALTILEROW; ++y)
+    for (int x = 0; x < TOTALTILECOL; ++x) {
+      if (static_cast<int>(rng() % 100) >= rc.density) continue;
+      switch (rng() % 5) {
+        case 0:
+          map_->tileMapLayer1[y][x] = 129 + static_cast<int>(rng() % 20);  // water and the floors beside it
+          break;
+        case 1:
+          map_->tileMapLayer2[y][x] = 481 + static_cast<int>(rng() % 448);  // walls and open doors
+          break;
+        case 2:
+          map_->tileMapLayer3[y][x] = 1010 + static_cast<int>(rng() % 12);  // objects round 1017
+          break;
+        case 3:
+          map_->tileMapLayer4[y][x] = 8;
+          break;
+        default:
+          map_->tileMapLayer2[y][x] = 481;
+          break;
+      }
+    }
+  const TileMap::Layer counts = plainSweeps(*map_, !rc.indoors, rc.sourceY, rc.sourceX, rc.targetY, rc.targetX);
+  const bool reachable = counts[rc.sourceY][rc.sourceX] != -1;
+  map_->pathWayY.fill(7);  // a route that is not found leaves the last one
+  EXPECT_EQ(map_->findPath(rc.sourceY, rc.sourceX, rc.targetY, rc.targetX), reachable);
+  EXPECT_EQ(map_->tileMapPath, counts);
+  if (!reachable) {
+    EXPECT_EQ(map_->pathWayY[0], 7);
+    return;
+  }
+  const Arrays want = plainRoute(counts, rc.sourceY, rc.sourceX, rc.targetY, rc.targetX);
+  EXPECT_EQ(map_->pathWayY, want.y);
+  EXPECT_EQ(map_->pathWayX, want.x);
+  EXPECT_EQ(map_->pathWayDir, want.dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(PathFinder, SameRouteTest, ::testing::ValuesIn(kSameRoutes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Every route on a random grid: each entry one move from the last by its
 // direction, no blocked cell entered but the target, no corner cut.
 TEST_F(MovementTest, RandomRoutesStepCellByCellAndCutNoCorner) {

@@ -282,3 +282,82 @@ TEST_F(ScreenRender, BadIndicesAndMissingSetUpDrawNothing) {
 
 }  // namespace
 }  // namespace sv::tilemap_test
+
+namespace sv::tilemap_test {
+namespace {
+
+// The backdrop is copied only where no opaque floor cell will cover it, so
+// whatever the canvas held before the redraw must never show: the canvas is
+// the same whether it held black or stale colour, and where a floor cell has
+// a clear pixel, the backdrop is what shows through.
+struct StaleCase {
+  const char* name;
+  int offsetY, offsetX;  // the scroll
+  bool clearPixel;       // floor cell (0, 0) of sheet 1 gets one clear pixel
+  bool holes;            // some tiles have no floor, some are off the grid
+};
+
+void PrintTo(const StaleCase& c, std::ostream* os) { *os << c.name; }
+
+class StaleCanvas : public RenderTest, public ::testing::WithParamInterface<StaleCase> {};
+
+TEST_P(StaleCanvas, NothingOfTheLastFrameShowsThroughTheRedraw) {
+  const StaleCase& c = GetParam();
+  TileMap& t = map();
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 60; ++x) t.tileMapLayer1[y][x] = (x + y) % 5 == 0 ? 1 : 2 + (x * 7 + y) % 300;
+  if (c.holes) {
+    t.tileMapLayer1[5][5] = 0;
+    t.tileMapLayer1[6][9] = 600;
+    t.anchorTileX = -3;  // the first columns of the view are off the grid
+  } else {
+    t.anchorTileX = 2;
+  }
+  t.anchorTileY = 1;
+  t.anchorOffsetY = c.offsetY;
+  t.anchorOffsetX = c.offsetX;
+  if (c.clearPixel) t.tile1BD->setPixel(10, 20, 0x00000000);
+  redraw();  // the first redraw learns which cells are opaque
+  const Picture clean = *t.canvasBD;
+  t.canvasBD->fill(0xffff00ff);
+  redraw();
+  ASSERT_EQ(t.canvasBD->width(), clean.width());
+  int differ = 0;
+  for (int y = 0; y < clean.height(); ++y)
+    for (int x = 0; x < clean.width(); ++x) differ += clean.getPixel(x, y) != t.canvasBD->getPixel(x, y);
+  EXPECT_EQ(differ, 0);
+  if (c.clearPixel) {
+    const Point o = origin(1, 4);  // gid 1 at (1, 4): (1 + 4) % 5 == 0
+    EXPECT_EQ(px(o.x + 10, o.y + 20), kBackground);
+    EXPECT_EQ(px(o.x + 11, o.y + 20), cellColour(kTile1, 0, 0));
+  }
+}
+
+const StaleCase kStaleCases[] = {
+    {"StandingStill", 0, 0, false, false},
+    {"ScrolledDownAndRight", 23, 41, false, false},
+    {"ScrolledUpAndLeft", -37, -12, false, false},
+    {"AFloorCellWithAClearPixel", 0, 0, true, false},
+    {"AClearPixelWhileScrolled", -20, 30, true, false},
+    {"NoFloorAndOffTheGrid", 12, -50, false, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(ScreenRender, StaleCanvas, ::testing::ValuesIn(kStaleCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A floor cell that was opaque and is no longer (a new sheet drawn in place)
+// lets the backdrop through again at the next redraw.
+TEST_F(ScreenRender, AFloorCellThatTurnsClearShowsTheBackdropAgain) {
+  TileMap& t = map();
+  t.tileMapLayer1[3][4] = 1;
+  redraw();
+  const Point o = origin(3, 4);
+  ASSERT_EQ(px(o.x + 5, o.y + 5), cellColour(kTile1, 0, 0));
+  t.tile1BD->fillRect({0, 0, 64, 64}, 0x00000000);
+  t.canvasBD->fill(0xffff00ff);
+  redraw();
+  EXPECT_EQ(px(o.x + 5, o.y + 5), kBackground);
+}
+
+}  // namespace
+}  // namespace sv::tilemap_test

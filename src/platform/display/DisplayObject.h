@@ -186,6 +186,13 @@ class Shape : public DisplayObject {
   Rect ownBounds() const override { return {0, 0, width, height}; }
   void drawOwn(Picture& target, int originX, int originY, const ColorTransform& ct, float alpha) const override;
   void stampOwn(std::vector<std::uint64_t>& out) const override;
+
+  // The edge and corner colours worked out for the last drawn look, so an
+  // unchanged shape does not work them out again every frame.
+  struct EdgeColours;
+
+ private:
+  mutable std::shared_ptr<EdgeColours> edges_;
 };
 
 }  // namespace sv

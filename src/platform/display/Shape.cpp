@@ -53,6 +53,31 @@ std::uint32_t shade(std::uint32_t fill, std::uint32_t border, float outer, float
   return argb(roundByte(std::min(a, 255.f)), ch(f.r + b.r), ch(f.g + b.g), ch(f.b + b.b));
 }
 
+}  // namespace
+
+// What a shape's look fixes: its size, colours, border and radius.
+struct Shape::EdgeColours {
+  int width = 0, height = 0, borderWidth = 0, cornerRadius = 0;
+  std::uint32_t fillColor = 0, borderColor = 0;
+  std::vector<std::uint32_t> quarter;  // the corner quarter, as ShapePainter::mirrored keeps it
+  std::vector<bool> known;
+  std::vector<std::uint32_t> band;  // colourAt(band, j) for each row j
+  std::vector<bool> bandKnown;
+  // The pieces painted pixel by pixel, by the part of the shape they cover.
+  struct Patch {
+    Rect part;
+    Picture picture;
+  };
+  std::vector<Patch> patches;
+
+  bool matches(const Shape& s) const {
+    return width == s.width && height == s.height && borderWidth == s.borderWidth && cornerRadius == s.cornerRadius &&
+           fillColor == s.fillColor && borderColor == s.borderColor;
+  }
+};
+
+namespace {
+
 // The colour of each pixel of a shape, and how to draw it in few pieces.
 //
 // Let `band` be the larger of the corner radius and the border width. A
@@ -64,8 +89,9 @@ std::uint32_t shade(std::uint32_t fill, std::uint32_t border, float outer, float
 // is done for one quarter and shared by all four.
 class ShapePainter {
  public:
-  ShapePainter(const Shape& s, Picture& target, int originX, int originY, const ColorTransform& ct, float alpha)
-      : shape_(s), target_(target), originX_(originX), originY_(originY), ct_(ct), alpha_(alpha) {
+  ShapePainter(const Shape& s, Shape::EdgeColours& kept, Picture& target, int originX, int originY,
+               const ColorTransform& ct, float alpha)
+      : shape_(s), kept_(kept), target_(target), originX_(originX), originY_(originY), ct_(ct), alpha_(alpha) {
     const int half = std::min(s.width, s.height) / 2;
     const int radius = std::clamp(s.cornerRadius, 0, half);
     border_ = std::clamp(s.borderWidth, 0, half + 1);
@@ -90,9 +116,9 @@ class ShapePainter {
         const Rect part = Rect{c.begin, r.begin, c.end - c.begin, r.end - r.begin}.intersect(visible_);
         if (part.empty()) continue;
         if (c.middle && r.middle) {
-          fill(part, colourAt(band_, band_));
+          fill(part, bandColour(band_));
         } else if (c.middle) {
-          for (int j = part.y; j < part.y + part.h; ++j) fill({part.x, j, part.w, 1}, colourAt(band_, j));
+          for (int j = part.y; j < part.y + part.h; ++j) fill({part.x, j, part.w, 1}, bandColour(j));
         } else {
           paint(part, r.middle);
         }
@@ -125,22 +151,38 @@ class ShapePainter {
     return shade(shape_.fillColor, shape_.borderColor, outer, border_ > 0 ? inner_.coverage(px, py) : outer);
   }
 
+  static constexpr long long kMaxKept = 1 << 16;
+
+  // colourAt(band_, j): the colour of row j in the middle columns.
+  std::uint32_t bandColour(int j) {
+    if (shape_.height > kMaxKept) return colourAt(band_, j);
+    if (kept_.band.empty()) {
+      kept_.band.assign(static_cast<std::size_t>(shape_.height), 0);
+      kept_.bandKnown.assign(kept_.band.size(), false);
+    }
+    const auto k = static_cast<std::size_t>(j);
+    if (!kept_.bandKnown[k]) {
+      kept_.band[k] = colourAt(band_, j);
+      kept_.bandKnown[k] = true;
+    }
+    return kept_.band[k];
+  }
+
   // The colour of (i, j), kept for the quarter the pixel mirrors into. A
   // huge rounded shape is mostly off the target, so its quarter is not kept.
   std::uint32_t mirrored(int i, int j) {
     const int qi = std::min(i, shape_.width - 1 - i), qj = std::min(j, shape_.height - 1 - j);
-    constexpr long long kMaxKept = 1 << 16;
     if (static_cast<long long>(quarterW_) * quarterH_ > kMaxKept) return colourAt(qi, qj);
-    if (quarter_.empty()) {
-      quarter_.assign(static_cast<std::size_t>(quarterW_) * quarterH_, 0);
-      known_.assign(quarter_.size(), false);
+    if (kept_.quarter.empty()) {
+      kept_.quarter.assign(static_cast<std::size_t>(quarterW_) * quarterH_, 0);
+      kept_.known.assign(kept_.quarter.size(), false);
     }
     const std::size_t k = static_cast<std::size_t>(qj) * quarterW_ + qi;
-    if (!known_[k]) {
-      quarter_[k] = colourAt(qi, qj);
-      known_[k] = true;
+    if (!kept_.known[k]) {
+      kept_.quarter[k] = colourAt(qi, qj);
+      kept_.known[k] = true;
     }
-    return quarter_[k];
+    return kept_.quarter[k];
   }
 
   void fill(Rect part, std::uint32_t colour) {
@@ -148,7 +190,28 @@ class ShapePainter {
   }
 
   // Pixel by pixel; rows that are all alike (the middle ones) are worked out once.
+  // A piece is kept for the next frame: the same part of the same shape is
+  // the same picture.
   void paint(Rect part, bool rowsAlike) {
+    const Point at{originX_ + part.x, originY_ + part.y};
+    for (const auto& kept : kept_.patches) {
+      if (kept.part == part) {
+        target_.drawPixels(kept.picture, kept.picture.bounds(), at, ct_, alpha_);
+        return;
+      }
+    }
+    Picture patch = painted(part, rowsAlike);
+    target_.drawPixels(patch, patch.bounds(), at, ct_, alpha_);
+    // A shape shows a handful of pieces; one sliding across the edge of the
+    // target makes new ones every frame, so the oldest give way.
+    constexpr std::size_t kMaxPatches = 12;
+    constexpr long long kMaxPatchPixels = 1 << 16;
+    if (static_cast<long long>(part.w) * part.h > kMaxPatchPixels) return;
+    if (kept_.patches.size() >= kMaxPatches) kept_.patches.erase(kept_.patches.begin());
+    kept_.patches.push_back({part, std::move(patch)});
+  }
+
+  Picture painted(Rect part, bool rowsAlike) {
     Picture patch(part.w, part.h);
     for (int j = 0; j < part.h; ++j) {
       std::uint32_t* out = patch.row(j);
@@ -160,10 +223,11 @@ class ShapePainter {
       const int y = rowsAlike ? band_ : part.y + j;
       for (int i = 0; i < part.w; ++i) out[i] = mirrored(part.x + i, y);
     }
-    target_.drawPixels(patch, patch.bounds(), {originX_ + part.x, originY_ + part.y}, ct_, alpha_);
+    return patch;
   }
 
   const Shape& shape_;
+  Shape::EdgeColours& kept_;
   Picture& target_;
   int originX_, originY_;
   const ColorTransform& ct_;
@@ -171,8 +235,6 @@ class ShapePainter {
   RoundRect outer_{}, inner_{};
   int border_ = 0, band_ = 0, quarterW_ = 0, quarterH_ = 0;
   Rect visible_;
-  std::vector<std::uint32_t> quarter_;
-  std::vector<bool> known_;
 };
 
 }  // namespace
@@ -186,7 +248,16 @@ void Shape::stampOwn(std::vector<std::uint64_t>& out) const {
 
 void Shape::drawOwn(Picture& target, int originX, int originY, const ColorTransform& ct, float alpha) const {
   if (width <= 0 || height <= 0) return;
-  ShapePainter(*this, target, originX, originY, ct, alpha).draw();
+  if (!edges_ || !edges_->matches(*this)) {
+    edges_ = std::make_shared<EdgeColours>();
+    edges_->width = width;
+    edges_->height = height;
+    edges_->borderWidth = borderWidth;
+    edges_->cornerRadius = cornerRadius;
+    edges_->fillColor = fillColor;
+    edges_->borderColor = borderColor;
+  }
+  ShapePainter(*this, *edges_, target, originX, originY, ct, alpha).draw();
 }
 
 }  // namespace sv

@@ -1,8 +1,10 @@
 #include "platform/display/Stage.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Log.h"
+#include "platform/display/DisplayDetail.h"
 
 namespace sv {
 namespace {
@@ -21,6 +23,23 @@ DisplayObject* deepestHit(Stage& stage, double sx, double sy) {
   for (int i = stage.numChildren() - 1; i >= 0; --i)
     if (DisplayObject* hit = stage.childAt(i)->hitTest(sx, sy)) return hit;
   return nullptr;
+}
+
+// Whether the bottom child draws every pixel of the frame with full cover:
+// an opaque picture at its own size, wholly visible, over the whole frame.
+// An opaque picture holds alpha 255 throughout, so whatever lay under it
+// before is replaced and the frame need not be cleared first.
+bool coversFrame(const Stage& stage) {
+  if (stage.numChildren() == 0 || !(stage.alpha >= 1.0) || !stage.colorTransform().isIdentity()) return false;
+  const auto* b = dynamic_cast<const Bitmap*>(stage.childAt(0));
+  if (!b || !b->visible || !(b->alpha >= 1.0) || !b->colorTransform().isIdentity()) return false;
+  if (!b->picture || b->picture->disposed() || b->picture->transparent() || b->scaleX != 1.0 || b->scaleY != 1.0)
+    return false;
+  if (!std::isfinite(b->x) || !std::isfinite(b->y)) return false;
+  // Placed as render() places it.
+  const long long x = std::lround(std::clamp(b->x, -display_detail::kMaxCoordinate, display_detail::kMaxCoordinate));
+  const long long y = std::lround(std::clamp(b->y, -display_detail::kMaxCoordinate, display_detail::kMaxCoordinate));
+  return x <= 0 && y <= 0 && x + b->picture->width() >= Stage::kWidth && y + b->picture->height() >= Stage::kHeight;
 }
 
 }  // namespace
@@ -195,7 +214,7 @@ void Stage::setFocus(DisplayObject* object) {
 void Stage::renderFrame(Picture& frame, std::uint32_t background) const {
   if (frame.width() != kWidth || frame.height() != kHeight || frame.transparent())
     frame = Picture(kWidth, kHeight, false);
-  frame.fill(background | 0xff000000u);
+  if (!visible || !coversFrame(*this)) frame.fill(background | 0xff000000u);
   if (!visible) return;
   const float a = alpha > 0.0 ? static_cast<float>(std::min(alpha, 1.0)) : 0.f;
   for (int i = 0; i < numChildren(); ++i) childAt(i)->render(frame, 0, 0, colorTransform(), a);

@@ -524,6 +524,13 @@ void Picture::drawPixels(const Picture& src, Rect srcRect, Point dest, float alp
     return;
   }
   ++version_;
+  if (a8 == 255 && !src.transparent_) {
+    // An opaque source holds alpha 255 throughout: drawn whole, it replaces.
+    const auto bytes = static_cast<std::size_t>(span->w) * sizeof(std::uint32_t);
+    for (int y = 0; y < span->h; ++y)
+      std::memcpy(rowAt(span->dy + y) + span->dx, src.row(span->sy + y) + span->sx, bytes);
+    return;
+  }
   for (int y = 0; y < span->h; ++y)
     blendRow(rowAt(span->dy + y) + span->dx, src.row(span->sy + y) + span->sx, span->w, a8, !transparent_);
 }

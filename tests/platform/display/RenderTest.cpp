@@ -218,5 +218,58 @@ TEST(StageFrame, FillsWithTheBackgroundEveryFrame) {
   EXPECT_EQ(frame.getPixel(105, 5), kWhite);
 }
 
+
+// A frame is drawn into the picture of the last one. Where the bottom child
+// is an opaque picture over the whole stage the clearing is left out, so the
+// cases round that one must still show nothing of the last frame.
+struct StaleFrameCase {
+  const char* name;
+  bool opaque;  // the bottom picture is an opaque one
+  int width, height;
+  double x, y, alpha, scale;
+  bool colourTransform;
+};
+
+TEST(Render, NothingOfTheLastFrameShowsThroughTheNext) {
+  const StaleFrameCase cases[] = {
+      {"OpaqueOverTheWholeStage", true, 1408, 896, 0, 0, 1, 1, false},
+      {"OpaqueMovedUpAndLeftStillCovering", true, 1408, 896, -100, -150, 1, 1, false},
+      {"OpaqueMovedDown", true, 1408, 896, 0, 80, 1, 1, false},
+      {"OpaqueMovedRight", true, 1408, 896, 3, 0, 1, 1, false},
+      {"OpaqueTooSmall", true, 1279, 720, 0, 0, 1, 1, false},
+      {"OpaqueHalfSeen", true, 1408, 896, 0, 0, 0.5, 1, false},
+      {"OpaqueScaledDown", true, 1408, 896, 0, 0, 1, 0.5, false},
+      {"OpaqueFadedByItsColourTransform", true, 1408, 896, 0, 0, 1, 1, true},
+      {"TransparentOverTheWholeStage", false, 1408, 896, 0, 0, 1, 1, false},
+  };
+  for (const StaleFrameCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Stage stage;
+    auto picture = std::make_shared<Picture>(c.width, c.height, !c.opaque, 0xff336699);
+    if (!c.opaque) picture->setPixel(640, 360, 0x40ff0000);  // partly clear
+    auto bottom = std::make_shared<Bitmap>(picture);
+    bottom->x = c.x;
+    bottom->y = c.y;
+    bottom->alpha = c.alpha;
+    bottom->scaleX = bottom->scaleY = c.scale;
+    if (c.colourTransform) {
+      ColorTransform fade;
+      fade.alphaMultiplier = 0.5f;
+      bottom->setColorTransform(fade);
+    }
+    stage.addChild(bottom);
+    stage.addChild(makeShape("panel", 10, 10, 50, 20, 0x80ffffff));
+    Picture fresh;
+    stage.renderFrame(fresh, 0xff102030);
+    Picture stale(Stage::kWidth, Stage::kHeight, false, 0xffff00ff);
+    stage.renderFrame(stale, 0xff102030);
+    int differ = 0;
+    for (int y = 0; y < Stage::kHeight; ++y)
+      for (int x = 0; x < Stage::kWidth; ++x) differ += fresh.getPixel(x, y) != stale.getPixel(x, y);
+    EXPECT_EQ(differ, 0);
+    EXPECT_NE(fresh.getPixel(640, 700), 0xffff00ffu);
+  }
+}
+
 }  // namespace
 }  // namespace sv
