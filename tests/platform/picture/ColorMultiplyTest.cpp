@@ -219,6 +219,28 @@ TEST_P(ColorMultiply, CopyWithATransformIsTheCopyThenTheTransform) {
   }
 }
 
+// A copy as big as a sheet, its rows starting off any alignment and ending
+// in a tail: every byte is still the formula's.
+TEST_P(ColorMultiply, ASheetSizedCopyGivesTheSameBytes) {
+  const int w = 1031, h = 270;
+  Picture src(w, h);
+  std::uint32_t seed = 777;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      seed = seed * 1664525u + 1013904223u;
+      src.setPixel(x, y, seed);
+    }
+  for (const ColorTransform& ct : {ColorTransform::multiply(0.9f, 0.8f, 0.6f), ColorTransform::multiply(2.f, 1.33f, 1.f)}) {
+    SCOPED_TRACE(describe(ct));
+    Picture lit(w + 3, h, true, 0x12345678u);
+    lit.copyPixels(src, src.bounds(), {3, 0}, ct);
+    for (int y = 0; y < h; ++y) {
+      ASSERT_EQ(lit.getPixel(2, y), 0x12345678u);
+      for (int x = 0; x < w; ++x) ASSERT_EQ(lit.getPixel(x + 3, y), oldPixel(src.getPixel(x, y), ct)) << x << "," << y;
+    }
+  }
+}
+
 // The light's factors must take the fast path (otherwise the re-tint is back
 // to lookups), and the form found must give the table's every entry.
 TEST(ColorMultiplyLaneForm, TheLightsFactorsHaveAnExactLaneForm) {
