@@ -68,9 +68,7 @@ void BM_AreaEntryToDrawnView(benchmark::State& state) {
   // 0: the port and the food court in turn, so every entry reads its sheets;
   // an area code: the same area again, its sheets still held.
   const int arg = static_cast<int>(state.range(0));
-  int turn = 0;
-  for (auto _ : state) {
-    const int area = arg != 0 ? arg : (turn++ % 2 == 0 ? SVPORT : BFASTFOODMETRO);
+  const auto enter = [&](int area) {
     game.removeDashboardPanel();
     game.tileMap->flushTileMap();
     player.previousBuilding = SVMETRO;
@@ -84,7 +82,14 @@ void BM_AreaEntryToDrawnView(benchmark::State& state) {
       session.runner->step(1);
       ++frames;
     }
-    if (game.panel != DASHBOARDPANEL) state.SkipWithError("the area never opened");
+    return game.panel == DASHBOARDPANEL;
+  };
+  // Held sheets are only held after a first entry, which is not timed.
+  if (arg != 0 && !enter(arg)) state.SkipWithError("the area never opened");
+  int turn = 0;
+  for (auto _ : state) {
+    const int area = arg != 0 ? arg : (turn++ % 2 == 0 ? SVPORT : BFASTFOODMETRO);
+    if (!enter(area)) state.SkipWithError("the area never opened");
   }
 }
 BENCHMARK(BM_AreaEntryToDrawnView)

@@ -33,9 +33,10 @@ struct World : BenchRuntime {
     tileMap->lightCycle = true;
     tileMap->loadTilesetAssets(true);
     for (int n = 0; n < 40 && tileMap->tilesetChainRunning(); ++n) runner->step(1);
+    // Noise in the unlit copies, which every tint starts from.
     Random rng(7);
-    for (auto* p : {&tileMap->tile1BD, &tileMap->tile2BD, &tileMap->wall1BD, &tileMap->wall2BD, &tileMap->object1BD,
-                    &tileMap->object2BD, &tileMap->object3BD}) {
+    for (auto* p : {&tileMap->tile1CopyBD, &tileMap->tile2CopyBD, &tileMap->wall1CopyBD, &tileMap->wall2CopyBD,
+                    &tileMap->object1CopyBD, &tileMap->object2CopyBD, &tileMap->object3CopyBD}) {
       Picture& sheet = **p;
       std::uint32_t* px = sheet.data();
       for (int i = 0; i < sheet.width() * sheet.height(); ++i)
@@ -46,23 +47,29 @@ struct World : BenchRuntime {
   std::shared_ptr<TileMap> tileMap;
 };
 
-// copyLighting over the seven live sheets with a non-identity light.
+// copyLighting over the seven live sheets and the backdrop for a change of
+// light: two lights in turn, so every call tints every sheet anew.
 void BM_CopyLightingSevenSheets(benchmark::State& state) {
   World world;
-  world.tileMap->myLight = ColorTransform::multiply(0.5f, 0.4f, 0.2f);
+  const ColorTransform lights[] = {ColorTransform::multiply(0.5f, 0.4f, 0.2f),
+                                   ColorTransform::multiply(0.9f, 0.8f, 0.6f)};
+  int turn = 0;
   for (auto _ : state) {
+    world.tileMap->myLight = lights[turn++ % 2];
     world.tileMap->copyLighting();
     benchmark::DoNotOptimize(world.tileMap->object3BD->data());
   }
 }
 BENCHMARK(BM_CopyLightingSevenSheets)->Unit(benchmark::kMillisecond);
 
-// The clock's re-tint in a building at 18:30: restore from the unlit copies, then tint.
+// The clock's re-tint in a building from one light step of the evening to the
+// next, 18:00 and 18:30 in turn: every sheet lit anew from its unlit copy.
 void BM_RetintBuilding(benchmark::State& state) {
   World world;
   world.player->hour = 18;
-  world.player->minute = 30;
+  int turn = 0;
   for (auto _ : state) {
+    world.player->minute = turn++ % 2 == 0 ? 30 : 0;
     world.tileMap->lightCycle = true;
     world.tileMap->loadTilesetAssets(false);
     benchmark::DoNotOptimize(world.tileMap->object3BD->data());

@@ -228,6 +228,20 @@ class TileMap : public DisplayObject {
   // The backdrop of the area kind and the sheets' version, in the light of the sheets.
   void lightBackdrop();
 
+  // What a lit picture was made from: its source at a version, and the
+  // light. A picture that still shows exactly that is not tinted again, so a
+  // change of light or of area tints only the sheets it changed.
+  struct LitFrom {
+    std::uint64_t sourceSerial = 0, sourceVersion = 0;
+    std::uint64_t serial = 0, version = 0;  // of the lit picture, as made
+    ColorTransform light;
+    bool operator==(const LitFrom&) const = default;
+  };
+  std::map<const std::shared_ptr<Picture>*, LitFrom> lit_;
+  // `live` made `copy` in `light`, unless it already is.
+  void lightSheet(std::shared_ptr<Picture>& live, const std::shared_ptr<Picture>& copy, Rect whole,
+                  const ColorTransform& light);
+
   // Dropped with us: a load that completes after we are gone finds it expired.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
   bool initialized_ = false;

@@ -69,13 +69,6 @@ void TileMap::loadTilesetAssets(bool loadAsset) {
       darkSheets_ = area == UMUSEUM || myPlayer->hour < 7 || myPlayer->hour > 18;
       indoorSheets_ = !(area >= SVSTAR && area <= SVPORT);
     }
-    tile1BD->copyPixels(*tile1CopyBD, copy960Rect, copy960Point);
-    if (darkSheets_) tile2BD->copyPixels(*tile2CopyBD, copy960Rect, copy960Point);
-    wall1BD->copyPixels(*wall1CopyBD, copy1024Rect, copy1024Point);
-    if (indoorSheets_) wall2BD->copyPixels(*wall2CopyBD, copy1024Rect, copy1024Point);
-    object1BD->copyPixels(*object1CopyBD, copy960Rect, copy960Point);
-    object2BD->copyPixels(*object2CopyBD, copy960Rect, copy960Point);
-    object3BD->copyPixels(*object3CopyBD, copy960Rect, copy960Point);
     setLight();
     copyLighting();
     return;
@@ -112,20 +105,32 @@ void TileMap::finishTilesetChain() {
   copyLighting();
 }
 
+void TileMap::lightSheet(std::shared_ptr<Picture>& live, const std::shared_ptr<Picture>& copy, Rect whole,
+                         const ColorTransform& light) {
+  LitFrom& was = lit_[&live];
+  LitFrom now{copy->serial(), copy->version(), live->serial(), live->version(), light};
+  if (now == was) return;
+  live->copyPixels(*copy, whole, {0, 0}, light);
+  now.version = live->version();
+  was = now;
+}
+
 void TileMap::copyLighting() {
   if (!tile1BD) {
     log::line("tile world: light asked for before loadBitmapAssets, nothing tinted");
     lightCycle = false;
     return;
   }
-  tile1BD->colorTransform(copy960Rect, myLight);
+  // Every live sheet in use becomes its unlit copy in the light, from the copy,
+  // so tints never add up.
+  lightSheet(tile1BD, tile1CopyBD, copy960Rect, myLight);
   // Floor sheet 2 has one version: by day it stays as drawn.
-  if (darkSheets_) tile2BD->colorTransform(copy960Rect, myLight);
-  wall1BD->colorTransform(copy1024Rect, myLight);
-  if (indoorSheets_) wall2BD->colorTransform(copy1024Rect, myLight);
-  object1BD->colorTransform(copy960Rect, myLight);
-  object2BD->colorTransform(copy960Rect, myLight);
-  object3BD->colorTransform(copy960Rect, myLight);
+  lightSheet(tile2BD, tile2CopyBD, copy960Rect, darkSheets_ ? myLight : ColorTransform{});
+  lightSheet(wall1BD, wall1CopyBD, copy1024Rect, myLight);
+  if (indoorSheets_) lightSheet(wall2BD, wall2CopyBD, copy1024Rect, myLight);
+  lightSheet(object1BD, object1CopyBD, copy960Rect, myLight);
+  lightSheet(object2BD, object2CopyBD, copy960Rect, myLight);
+  lightSheet(object3BD, object3CopyBD, copy960Rect, myLight);
   lightBackdrop();
   lightCycle = false;
   updateScreen(myPlayer->gender, 1, true);

@@ -45,8 +45,15 @@ void TileMap::lightBackdrop() {
   // indoors, by day or by night as the sheets are, and dimmed by their light.
   const char* name = indoorSheets_ ? (darkSheets_ ? "BackgroundInDarkBD" : "BackgroundInBD")
                                    : (darkSheets_ ? "BackgroundDarkBD" : "BackgroundBD");
+  const std::shared_ptr<Picture> art = runtime.screens.bitmap(name);
+  LitFrom& was = lit_[&backgroundBD];
+  LitFrom now{art ? art->serial() : 0, art ? art->version() : 0, backgroundBD->serial(), backgroundBD->version(),
+              myLight};
+  if (art && now == was) return;  // still this art in this light
   drawLibraryBitmap(runtime, name, *backgroundBD, backgroundRect, backgroundPoint);
   backgroundBD->colorTransform(backgroundRect, myLight);
+  now.version = backgroundBD->version();
+  was = now;
 }
 
 void TileMap::loadBitmapAssets() {
@@ -245,9 +252,12 @@ void TileMap::onPNGDataLoad2(const std::string& sheetName, std::shared_ptr<Pictu
 
 bool TileMap::reuseHeldSheet() {
   if (!chainRunning_ || chainStep_ >= chain_.size()) return false;
-  const SheetStep& step = chain_[chainStep_];
-  (*step.live)->copyPixels(**step.copy, {0, 0, kSheetWidth, step.height}, {0, 0});
-  if (++chainStep_ < chain_.size()) {
+  // The live sheet is lit from its copy at the chain's end; the steps held
+  // after this one need no frame of their own either.
+  do {
+    ++chainStep_;
+  } while (chainStep_ < chain_.size() && holdsSheet(chainStep_));
+  if (chainStep_ < chain_.size()) {
     pngString2 = chain_[chainStep_].name;
     loadPNG2();
   } else {
@@ -257,7 +267,7 @@ bool TileMap::reuseHeldSheet() {
 }
 
 void TileMap::storeTilesetSheet(const SheetStep& step, const Picture* image) {
-  Picture& live = **step.live;
+  // Only the unlit copy: the chain's end lights the live sheet from it.
   Picture& copy = **step.copy;
   // A placeholder is not the sheet: the next chain asks for the file again.
   copyHolds_[step.copy] = image && image->width() >= kSheetWidth && image->height() >= step.height ? step.name : "";
@@ -269,11 +279,9 @@ void TileMap::storeTilesetSheet(const SheetStep& step, const Picture* image) {
                 std::to_string(image->height()) + ", smaller than 1024 x " + std::to_string(step.height));
       runtime.damagedFiles.report("png/" + step.name + ".png");
     }
-    live.fill(0x00000000);
     copy.fill(0x00000000);
   }
   if (!image) return;
-  live.copyPixels(*image, whole, {0, 0});
   copy.copyPixels(*image, whole, {0, 0});
 }
 

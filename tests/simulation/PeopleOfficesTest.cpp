@@ -373,6 +373,10 @@ TEST(PeopleDrawn, TheModelAgencyOnAWeekdayMorningShowsEveryonePlaced) {
   };
   draw();
   const Picture empty = *tileMap->canvasBD;
+  // The people's sheets come one after another; a room whose own sheets are
+  // still held is drawn again at once, so wait for them all first.
+  for (int n = 0; n < 60 && runtime.loader.pending() > 0; ++n) runner.step(1);
+  ASSERT_EQ(runtime.loader.pending(), 0u);
 
   tileMap->putCreatureTileMap(false, "", false);
   draw();

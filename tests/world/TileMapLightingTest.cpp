@@ -154,5 +154,172 @@ TEST_F(LightingTest, AChainWithoutRetintKeepsTheLightOfItsStart) {
   EXPECT_EQ(at(tileMap_->tile1BD), tinted("TTileOut1Day", kMorning));
 }
 
+// A 64 x 64 sheet of many values, alpha 0, 255 and between among them, and
+// different for every name, so a wrong file or a wrong light shows.
+void writePatternSheet(const fs::path& dir, const std::string& sheetName) {
+  Picture pic(64, 64);
+  const std::uint32_t base = colourOf(sheetName);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) {
+      const std::uint32_t alpha = x % 3 == 0 ? 0u : x % 3 == 1 ? 255u : static_cast<std::uint32_t>(y * 4);
+      const std::uint32_t colour = (base ^ (static_cast<std::uint32_t>(x * 4) << 16 |
+                                            static_cast<std::uint32_t>(y * 4) << 8 | static_cast<std::uint32_t>(x + y) * 2)) &
+                                   0xffffffu;
+      pic.setPixel(x, y, alpha << 24 | colour);
+    }
+  ASSERT_TRUE(pic.writePng((dir / "assets" / "png" / (sheetName + ".png")).string()));
+}
+
+// Every live sheet in use must be its unlit copy in the light of the moment,
+// pixel for pixel by the plain formula, however the light and the area went.
+TEST_F(LightingTest, LiveSheetsAreAlwaysAFreshTintOfTheirCopies) {
+  for (const auto& n : allTilesetNames()) writePatternSheet(dir_, n);
+  boot();
+  enum Step { Enter, Retint, Scribble };
+  struct Case {
+    Step step;
+    int building, hour, minute, raining;
+    Factors light;
+    bool darkSheets, indoor;
+  } cases[] = {
+      {Enter, SVSTAR, 15, 0, 0, kEvening, false, false},
+      {Retint, SVSTAR, 18, 30, 0, kTwilight3, false, false},
+      {Retint, SVSTAR, 18, 30, 1, kCloudy, false, false},
+      {Enter, BBAR, 18, 30, 1, kCloudy, false, true},
+      {Enter, SVSTAR, 18, 45, 0, kTwilight4, false, false},
+      {Enter, SVOLD, 18, 45, 0, kTwilight4, false, false},  // the next district: shared sheets kept
+      {Scribble, SVOLD, 18, 45, 0, kTwilight4, false, false},
+      {Retint, SVOLD, 19, 0, 0, kDark, false, false},  // the Day sheets stay until the next chain
+      {Enter, SVOLD, 21, 0, 0, kDark, true, false},
+      {Retint, SVOLD, 21, 0, 1, kCloudy, true, false},
+      {Enter, BBAR, 21, 0, 1, kDark, true, true},
+      {Enter, SVSTAR, 12, 0, 0, kNoon, false, false},
+      {Enter, SVSTAR, 12, 0, 0, kNoon, false, false},  // the same area again
+      {Retint, SVSTAR, 12, 0, 1, kCloudy, false, false},
+  };
+  const TileMap& t = *tileMap_;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.building) + " at " + std::to_string(c.hour) + ":" + std::to_string(c.minute) +
+                 (c.raining ? " in rain" : "") + (c.step == Scribble ? ", a sheet written over" : ""));
+    if (c.step == Enter) {
+      loadArea(c.building, c.hour, c.minute, c.raining);
+    } else {
+      if (c.step == Scribble) {
+        // Something draws into a live sheet: the next tint must not trust it.
+        tileMap_->object1BD->fillRect({0, 0, 40, 40}, 0xff123456u);
+        tileMap_->wall1BD->setPixel(5, 5, 0xff654321u);
+      }
+      player_->hour = c.hour;
+      player_->minute = c.minute;
+      player_->raining = c.raining;
+      tileMap_->lightCycle = true;
+      tileMap_->loadTilesetAssets(false);
+    }
+    ASSERT_FALSE(t.lightCycle);
+    const ColorTransform light = ColorTransform::multiply(c.light.r, c.light.g, c.light.b);
+    struct Sheet {
+      const char* name;
+      const std::shared_ptr<Picture>& live;
+      const std::shared_ptr<Picture>& copy;
+      bool used, tinted;
+    } sheets[] = {
+        {"tile1", t.tile1BD, t.tile1CopyBD, true, true},
+        {"tile2", t.tile2BD, t.tile2CopyBD, true, c.darkSheets},
+        {"wall1", t.wall1BD, t.wall1CopyBD, true, true},
+        {"wall2", t.wall2BD, t.wall2CopyBD, c.indoor, true},
+        {"object1", t.object1BD, t.object1CopyBD, true, true},
+        {"object2", t.object2BD, t.object2CopyBD, true, true},
+        {"object3", t.object3BD, t.object3CopyBD, true, true},
+    };
+    for (const Sheet& sheet : sheets) {
+      if (!sheet.used) continue;
+      SCOPED_TRACE(sheet.name);
+      ASSERT_NE(sheet.copy->getPixel(1, 1), 0u) << "no sheet in the copy";
+      int wrong = 0;
+      // The pattern and the empty cells around it, and a sparse look at the rest.
+      for (int y = 0; y < sheet.copy->height(); y += y < 80 ? 1 : 37)
+        for (int x = 0; x < sheet.copy->width(); x += x < 80 ? 1 : 29) {
+          const std::uint32_t unlit = sheet.copy->getPixel(x, y);
+          const std::uint32_t want =
+              sheet.tinted ? (unlit & 0xff000000u) | (light.apply(unlit) & 0x00ffffffu) : unlit;
+          if (sheet.live->getPixel(x, y) != want && ++wrong <= 3)
+            ADD_FAILURE() << "at " << x << "," << y << ": " << std::hex << sheet.live->getPixel(x, y) << ", want "
+                          << want;
+        }
+      EXPECT_EQ(wrong, 0);
+    }
+  }
+}
+
+// A change of light or of area tints only the sheets it changed; a sheet
+// still in its copy and its light is left as it is.
+TEST_F(LightingTest, OnlyTheSheetsTheChangeTouchedAreTintedAgain) {
+  // Whole sheets: a smaller file counts as a placeholder and is read again.
+  for (const char* n : {"TTileOut1Day", "TTileOut2", "TBuild1Day", "TBuild2Day", "TOut1Day", "TOut2Day", "TOut3Day"})
+    writeSheet(n, 1024, 1024);
+  boot();
+  loadArea(SVSTAR, 15);
+  TileMap& t = *tileMap_;
+  const std::shared_ptr<Picture>* lives[] = {&t.tile1BD,   &t.tile2BD,   &t.wall1BD,  &t.object1BD,
+                                             &t.object2BD, &t.object3BD, &t.backgroundBD};
+  const auto versions = [&] {
+    std::vector<std::uint64_t> v;
+    for (const auto* p : lives) v.push_back((*p)->version());
+    return v;
+  };
+  struct Case {
+    const char* what;
+    bool enter;
+    int building, hour, minute;
+    std::vector<bool> tinted;  // tile1, tile2, wall1, object1-3, backdrop
+  } cases[] = {
+      {"the same area again", true, SVSTAR, 15, 0, {false, false, false, false, false, false, false}},
+      {"the next district", true, SVOLD, 15, 0, {false, false, true, false, false, false, false}},
+      {"the clock, same light", false, SVOLD, 16, 0, {false, false, false, false, false, false, false}},
+      // Floor sheet 2 stays as drawn by day, whatever the light.
+      {"the clock, a new light", false, SVOLD, 18, 0, {true, false, true, true, true, true, true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<std::uint64_t> before = versions();
+    redraws_ = 0;
+    if (c.enter) {
+      loadArea(c.building, c.hour, c.minute);
+    } else {
+      player_->hour = c.hour;
+      player_->minute = c.minute;
+      t.lightCycle = true;
+      t.loadTilesetAssets(false);
+    }
+    EXPECT_EQ(redraws_, 1);  // the view is drawn anew either way
+    const std::vector<std::uint64_t> after = versions();
+    for (std::size_t n = 0; n < c.tinted.size(); ++n) EXPECT_EQ(after[n] != before[n], c.tinted[n]) << "sheet " << n;
+  }
+}
+
+// However many areas and lights go by, the tile world keeps the same fourteen
+// sheet pictures: what it remembers of their light takes no pictures of its own.
+TEST_F(LightingTest, TheLitSheetsTakeNoMoreMemoryAsAreasAndLightsGoBy) {
+  writeAllTilesets();
+  boot();
+  TileMap& t = *tileMap_;
+  const std::shared_ptr<Picture>* all[] = {&t.tile1BD,     &t.tile2BD,     &t.wall1BD,       &t.wall2BD,
+                                           &t.object1BD,   &t.object2BD,   &t.object3BD,     &t.tile1CopyBD,
+                                           &t.tile2CopyBD, &t.wall1CopyBD, &t.wall2CopyBD,   &t.object1CopyBD,
+                                           &t.object2CopyBD, &t.object3CopyBD, &t.backgroundBD};
+  std::vector<std::uint64_t> serials;
+  for (const auto* p : all) serials.push_back((*p)->serial());
+  const int areas[] = {SVSTAR, SVOLD, SVPARK, SVCOVE, SVMETRO, SVPORT, BBAR, BDINER, BCINEMA, BBANK, UMUSEUM};
+  const int hours[] = {6, 10, 13, 16, 18, 22};
+  for (const int area : areas)
+    for (const int hour : hours) {
+      loadArea(area, hour, (area * 7) % 60, hour == 13);
+      player_->minute = (player_->minute + 20) % 60;
+      t.lightCycle = true;
+      t.loadTilesetAssets(false);
+    }
+  for (std::size_t n = 0; n < serials.size(); ++n) EXPECT_EQ((*all[n])->serial(), serials[n]) << "picture " << n;
+}
+
 }  // namespace
 }  // namespace sv::tilemap_test

@@ -193,18 +193,69 @@ struct Linear {
   }
 };
 
-void linearRow(std::uint32_t* p, int n, const Linear& k, const pixel::LinearTransform& t) {
+inline std::uint32_t linearPixel(std::uint32_t v, const pixel::LinearTransform& t) {
+  return (pixel::linearChannel(v >> 24, t.shift, t.a) << 24) |
+         (pixel::linearChannel((v >> 16) & 0xff, t.shift, t.r) << 16) |
+         (pixel::linearChannel((v >> 8) & 0xff, t.shift, t.g) << 8) | pixel::linearChannel(v & 0xff, t.shift, t.b);
+}
+
+void linearRow(const std::uint32_t* s, std::uint32_t* d, int n, const Linear& k, const pixel::LinearTransform& t) {
   int i = 0;
   for (; i + 8 <= n; i += 8) {
-    store(p + i, k.apply4(load(p + i)));
-    store(p + i + 4, k.apply4(load(p + i + 4)));
+    const __m128i v0 = load(s + i), v1 = load(s + i + 4);
+    store(d + i, k.apply4(v0));
+    store(d + i + 4, k.apply4(v1));
   }
-  for (; i + 4 <= n; i += 4) store(p + i, k.apply4(load(p + i)));
-  for (; i < n; ++i) {
-    const std::uint32_t v = p[i];
-    p[i] = (pixel::linearChannel(v >> 24, t.shift, t.a) << 24) |
-           (pixel::linearChannel((v >> 16) & 0xff, t.shift, t.r) << 16) |
-           (pixel::linearChannel((v >> 8) & 0xff, t.shift, t.g) << 8) | pixel::linearChannel(v & 0xff, t.shift, t.b);
+  for (; i + 4 <= n; i += 4) store(d + i, k.apply4(load(s + i)));
+  for (; i < n; ++i) d[i] = linearPixel(s[i], t);
+}
+
+// pixel::ShortTransform in lane form: one multiply-high per lane, an add if
+// any channel has one, and the kept bytes put back from the source.
+struct Short {
+  __m128i shift, mul, add, keep;
+
+  explicit Short(const pixel::ShortTransform& t) {
+    const auto lanes = [&](auto part) {
+      const short a = 0, r = t.keepR ? 0 : part(t.r), g = t.keepG ? 0 : part(t.g), b = t.keepB ? 0 : part(t.b);
+      return _mm_set_epi16(a, r, g, b, a, r, g, b);
+    };
+    shift = _mm_cvtsi32_si128(t.shift);
+    mul = lanes([](const pixel::ShortChannel& k) { return static_cast<short>(static_cast<std::uint16_t>(k.mul)); });
+    add = lanes([](const pixel::ShortChannel& k) { return static_cast<short>(static_cast<std::uint16_t>(k.add)); });
+    keep = _mm_set1_epi32(static_cast<int>(t.keepMask()));
+  }
+
+  template <bool kShift, bool kAdd>
+  __m128i half(__m128i c) const {
+    if constexpr (kShift) c = _mm_sll_epi16(c, shift);
+    c = _mm_mulhi_epu16(c, mul);
+    if constexpr (kAdd) c = _mm_add_epi16(c, add);
+    return c;
+  }
+
+  template <bool kShift, bool kAdd>
+  __m128i apply4(__m128i v) const {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i out = _mm_packus_epi16(half<kShift, kAdd>(_mm_unpacklo_epi8(v, zero)),
+                                         half<kShift, kAdd>(_mm_unpackhi_epi8(v, zero)));
+    return _mm_or_si128(out, _mm_and_si128(v, keep));
+  }
+};
+
+template <bool kShift, bool kAdd>
+void shortRows(const std::uint32_t* s, std::ptrdiff_t sStride, std::uint32_t* d, std::ptrdiff_t dStride, int w, int h,
+               const pixel::ShortTransform& t) {
+  const Short k(t);
+  for (int y = 0; y < h; ++y, s += sStride, d += dStride) {
+    int i = 0;
+    for (; i + 8 <= w; i += 8) {
+      const __m128i v0 = load(s + i), v1 = load(s + i + 4);
+      store(d + i, k.apply4<kShift, kAdd>(v0));
+      store(d + i + 4, k.apply4<kShift, kAdd>(v1));
+    }
+    for (; i + 4 <= w; i += 4) store(d + i, k.apply4<kShift, kAdd>(load(s + i)));
+    for (; i < w; ++i) d[i] = pixel::shortPixel(s[i], t);
   }
 }
 
@@ -236,7 +287,8 @@ SV_AVX2 inline __m256i laneHalf(__m256i c, const Constants& k) {
   return _mm256_add_epi16(_mm256_add_epi16(high, k.addHigh), noCarry);
 }
 
-SV_AVX2 void linearRegion(std::uint32_t* first, int stride, int w, int h, const pixel::LinearTransform& t) {
+SV_AVX2 void linearRegion(const std::uint32_t* s, std::ptrdiff_t sStride, std::uint32_t* d, std::ptrdiff_t dStride,
+                          int w, int h, const pixel::LinearTransform& t) {
   // Lane values B, G, R, A for each of the eight pixels of a register.
   alignas(32) std::int16_t mul[16], addHigh[16], noCarryBelow[16];
   const pixel::LinearChannel* order[4] = {&t.b, &t.g, &t.r, &t.a};
@@ -252,23 +304,72 @@ SV_AVX2 void linearRegion(std::uint32_t* first, int stride, int w, int h, const 
   k.noCarryBelow = _mm256_load_si256(reinterpret_cast<const __m256i*>(noCarryBelow));
   k.shift = _mm_cvtsi32_si128(t.shift);
   const __m256i zero = _mm256_setzero_si256();
-  for (int y = 0; y < h; ++y) {
-    std::uint32_t* p = first + static_cast<std::size_t>(y) * stride;
+  for (int y = 0; y < h; ++y, s += sStride, d += dStride) {
     int i = 0;
     for (; i + 8 <= w; i += 8) {
-      const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
+      const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
       // Unpacking and packing both stay within 128-bit halves, so every pixel keeps its place.
       const __m256i out =
           _mm256_packus_epi16(laneHalf(_mm256_unpacklo_epi8(v, zero), k), laneHalf(_mm256_unpackhi_epi8(v, zero), k));
-      _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + i), out);
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), out);
     }
-    for (; i < w; ++i) {
-      const std::uint32_t v = p[i];
-      p[i] = (pixel::linearChannel(v >> 24, t.shift, t.a) << 24) |
-             (pixel::linearChannel((v >> 16) & 0xff, t.shift, t.r) << 16) |
-             (pixel::linearChannel((v >> 8) & 0xff, t.shift, t.g) << 8) | pixel::linearChannel(v & 0xff, t.shift, t.b);
-    }
+    for (; i < w; ++i) d[i] = sse::linearPixel(s[i], t);
   }
+}
+
+template <bool kShift, bool kAdd>
+SV_AVX2 inline __m256i shortHalf(__m256i c, __m256i mul, __m256i add, __m128i shift) {
+  if constexpr (kShift) c = _mm256_sll_epi16(c, shift);
+  c = _mm256_mulhi_epu16(c, mul);
+  if constexpr (kAdd) c = _mm256_add_epi16(c, add);
+  return c;
+}
+
+template <bool kShift, bool kAdd>
+SV_AVX2 inline __m256i shortApply8(__m256i v, __m256i mul, __m256i add, __m256i keep, __m128i shift) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i out = _mm256_packus_epi16(shortHalf<kShift, kAdd>(_mm256_unpacklo_epi8(v, zero), mul, add, shift),
+                                          shortHalf<kShift, kAdd>(_mm256_unpackhi_epi8(v, zero), mul, add, shift));
+  return _mm256_or_si256(out, _mm256_and_si256(v, keep));
+}
+
+template <bool kShift, bool kAdd>
+SV_AVX2 void shortRegionAs(const std::uint32_t* s, std::ptrdiff_t sStride, std::uint32_t* d, std::ptrdiff_t dStride,
+                           int w, int h, const pixel::ShortTransform& t) {
+  alignas(32) std::int16_t mulLanes[16], addLanes[16];
+  const pixel::ShortChannel none;
+  const pixel::ShortChannel* order[4] = {t.keepB ? &none : &t.b, t.keepG ? &none : &t.g, t.keepR ? &none : &t.r, &none};
+  for (int i = 0; i < 16; ++i) {
+    mulLanes[i] = static_cast<std::int16_t>(static_cast<std::uint16_t>(order[i % 4]->mul));
+    addLanes[i] = static_cast<std::int16_t>(static_cast<std::uint16_t>(order[i % 4]->add));
+  }
+  const __m256i mul = _mm256_load_si256(reinterpret_cast<const __m256i*>(mulLanes));
+  const __m256i add = _mm256_load_si256(reinterpret_cast<const __m256i*>(addLanes));
+  const __m256i keep = _mm256_set1_epi32(static_cast<int>(t.keepMask()));
+  const __m128i shift = _mm_cvtsi32_si128(t.shift);
+  for (int y = 0; y < h; ++y, s += sStride, d += dStride) {
+    int i = 0;
+    for (; i + 16 <= w; i += 16) {
+      const __m256i v0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+      const __m256i v1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i + 8));
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), shortApply8<kShift, kAdd>(v0, mul, add, keep, shift));
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i + 8), shortApply8<kShift, kAdd>(v1, mul, add, keep, shift));
+    }
+    for (; i + 8 <= w; i += 8) {
+      const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), shortApply8<kShift, kAdd>(v, mul, add, keep, shift));
+    }
+    for (; i < w; ++i) d[i] = pixel::shortPixel(s[i], t);
+  }
+}
+
+void shortRegion(const std::uint32_t* s, std::ptrdiff_t sStride, std::uint32_t* d, std::ptrdiff_t dStride, int w, int h,
+                 const pixel::ShortTransform& t) {
+  const bool shift = t.shift != 0, add = t.anyAdd();
+  if (shift && add) return shortRegionAs<true, true>(s, sStride, d, dStride, w, h, t);
+  if (shift) return shortRegionAs<true, false>(s, sStride, d, dStride, w, h, t);
+  if (add) return shortRegionAs<false, true>(s, sStride, d, dStride, w, h, t);
+  shortRegionAs<false, false>(s, sStride, d, dStride, w, h, t);
 }
 
 #undef SV_AVX2
@@ -401,6 +502,70 @@ void blendRow(std::uint32_t* d, const std::uint32_t* s, int n, std::uint32_t a8,
     blendRowOpaque(d, s, n, a8);
   else
     blendRowOver(d, s, n, a8);
+}
+
+// A colour transform made ready for whole regions, in the cheapest exact form
+// found for it: the short lanes, the long ones, or the tables.
+class Tint {
+ public:
+  explicit Tint(const ColorTransform& ct) : ct_(ct), tables_(ct) {
+#ifdef SV_PICTURE_SSE2
+    if (pixel::solveShort(tables_, ct, short_))
+      form_ = Form::Short;
+    else if (pixel::solveLinear(tables_, ct, linear_))
+      form_ = Form::Linear;
+#endif
+  }
+
+  const ColorTransform& transform() const { return ct_; }
+
+  // h rows of w pixels from s to d, alpha as it was; s and d may be the same rows.
+  void rows(const std::uint32_t* s, std::ptrdiff_t sStride, std::uint32_t* d, std::ptrdiff_t dStride, int w,
+            int h) const {
+#ifdef SV_PICTURE_SSE2
+#ifdef SV_PICTURE_AVX2
+    const bool wide = pixel::wideLanesAllowed() && avx2::available();
+#else
+    const bool wide = false;
+#endif
+    if (form_ == Form::Short) {
+#ifdef SV_PICTURE_AVX2
+      if (wide) return avx2::shortRegion(s, sStride, d, dStride, w, h, short_);
+#endif
+      const bool shift = short_.shift != 0, add = short_.anyAdd();
+      if (shift && add) return sse::shortRows<true, true>(s, sStride, d, dStride, w, h, short_);
+      if (shift) return sse::shortRows<true, false>(s, sStride, d, dStride, w, h, short_);
+      if (add) return sse::shortRows<false, true>(s, sStride, d, dStride, w, h, short_);
+      return sse::shortRows<false, false>(s, sStride, d, dStride, w, h, short_);
+    }
+    if (form_ == Form::Linear) {
+#ifdef SV_PICTURE_AVX2
+      if (wide) return avx2::linearRegion(s, sStride, d, dStride, w, h, linear_);
+#endif
+      const sse::Linear lanes(linear_);
+      for (int y = 0; y < h; ++y, s += sStride, d += dStride) sse::linearRow(s, d, w, lanes, linear_);
+      return;
+    }
+    (void)wide;
+#endif
+    for (int y = 0; y < h; ++y, s += sStride, d += dStride)
+      for (int i = 0; i < w; ++i) d[i] = (s[i] & kAlpha) | tables_.colour(s[i]);
+  }
+
+ private:
+  enum class Form { Table, Short, Linear };
+  ColorTransform ct_;
+  pixel::ChannelTables tables_;
+  Form form_ = Form::Table;
+  pixel::ShortTransform short_;
+  pixel::LinearTransform linear_;
+};
+
+// A change of light tints several sheets in one transform: its form is found once.
+const Tint& tintFor(const ColorTransform& ct) {
+  thread_local std::optional<Tint> last;
+  if (!last || !(last->transform() == ct)) last.emplace(ct);
+  return *last;
 }
 
 }  // namespace
@@ -579,27 +744,23 @@ void Picture::colorTransform(Rect region, const ColorTransform& ct) {
   const Rect r = clipRegion(region, width_, height_);
   if (r.empty() || ct.isIdentity()) return;
   ++version_;
-  const pixel::ChannelTables tables(ct);
-#ifdef SV_PICTURE_SSE2
   // Re-tinting seven sheets is a whole-screen stall, so the lookups give way
   // to lane arithmetic that reproduces the same table byte for byte.
-  pixel::LinearTransform linear;
-  if (pixel::solveLinear(tables, ct, linear)) {
-#ifdef SV_PICTURE_AVX2
-    if (pixel::wideLanesAllowed() && avx2::available()) {
-      avx2::linearRegion(rowAt(r.y) + r.x, width_, r.w, r.h, linear);
-      return;
-    }
-#endif
-    const sse::Linear lanes(linear);
-    for (int y = r.y; y < r.y + r.h; ++y) sse::linearRow(rowAt(y) + r.x, r.w, lanes, linear);
+  std::uint32_t* first = rowAt(r.y) + r.x;
+  tintFor(ct).rows(first, width_, first, width_, r.w, r.h);
+}
+
+void Picture::copyPixels(const Picture& src, Rect srcRect, Point dest, const ColorTransform& ct) {
+  const auto span = clipSpan(src.width_, src.height_, srcRect, dest, width_, height_);
+  // In one pass only where the copy replaces pixels; a blended copy, a copy
+  // onto itself or a transform refused goes the two-step way.
+  if (!span || ct.isIdentity() || &src == this || (!transparent_ && src.transparent_) || !pixel::isFinite(ct)) {
+    copyPixels(src, srcRect, dest);
+    if (span) colorTransform({span->dx, span->dy, span->w, span->h}, ct);
     return;
   }
-#endif
-  for (int y = r.y; y < r.y + r.h; ++y) {
-    std::uint32_t* p = rowAt(y) + r.x;
-    for (int i = 0; i < r.w; ++i) p[i] = (p[i] & kAlpha) | tables.colour(p[i]);
-  }
+  ++version_;
+  tintFor(ct).rows(src.row(span->sy) + span->sx, src.width_, rowAt(span->dy) + span->dx, width_, span->w, span->h);
 }
 
 void Picture::fillRect(Rect region, std::uint32_t argb) {

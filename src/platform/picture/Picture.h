@@ -68,6 +68,10 @@ class Picture {
   // alpha included; into an opaque one they are drawn by the source's alpha.
   void copyPixels(const Picture& src, Rect srcRect, Point dest);
 
+  // The same copy followed by colorTransform() of the rectangle it landed on,
+  // in one pass where the copy replaces pixels: a sheet lit from its unlit copy.
+  void copyPixels(const Picture& src, Rect srcRect, Point dest, const ColorTransform& ct);
+
   // Draws `srcRect` of `src` at `dest` blended by the source's alpha (times
   // `alpha`), whatever kind of picture this is. Used for compositing.
   void drawPixels(const Picture& src, Rect srcRect, Point dest, float alpha = 1.f);

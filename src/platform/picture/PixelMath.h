@@ -84,6 +84,20 @@ inline std::uint32_t linearChannel(std::uint32_t c, int shift, const LinearChann
   return static_cast<std::uint32_t>(q < 0 ? 0 : (q > 255 ? 255 : q));
 }
 
+// Calls `fits(mul)` for the 16-bit factors near `estimate` (scaled for
+// `shift`), nearest first, until one fits; false when none within `search` does.
+template <class Fits>
+bool searchFactors(double estimate, int shift, int search, Fits&& fits) {
+  const double centre = estimate * 65536.0 / static_cast<double>(1 << shift);
+  if (!(centre > -search) || centre > 65535.0 + search) return false;
+  const std::int64_t m0 = std::clamp<std::int64_t>(static_cast<std::int64_t>(std::lround(centre)), 0, 65535);
+  for (int step = 0; step <= 2 * search; ++step) {
+    const std::int64_t m = m0 + ((step & 1) ? (step + 1) / 2 : -(step / 2));
+    if (m >= 0 && m <= 65535 && fits(m)) return true;
+  }
+  return false;
+}
+
 // Finds mul and add for one table, searching outward from the factor the
 // transform names (`estimate`, the channel's multiplier). For a given mul the
 // admissible adds form one interval; the first mul whose interval is not
@@ -91,13 +105,7 @@ inline std::uint32_t linearChannel(std::uint32_t c, int shift, const LinearChann
 // it is saturated to a byte.
 inline bool solveLinearChannel(const std::uint8_t (&t)[256], int shift, double estimate, LinearChannel& out) {
   constexpr std::int64_t kLaneMin = -32768LL * 65536, kLaneMax = 32768LL * 65536 - 1;
-  constexpr int kSearch = 512;
-  const double centre = estimate * 65536.0 / static_cast<double>(1 << shift);
-  if (!(centre > -kSearch) || centre > 65535.0 + kSearch) return false;
-  const std::int64_t m0 = std::clamp<std::int64_t>(static_cast<std::int64_t>(std::lround(centre)), 0, 65535);
-  for (int step = 0; step <= 2 * kSearch; ++step) {
-    const std::int64_t m = m0 + ((step & 1) ? (step + 1) / 2 : -(step / 2));
-    if (m < 0 || m > 65535) continue;
+  return searchFactors(estimate, shift, 512, [&](std::int64_t m) {
     std::int64_t lo = kLaneMin, hi = kLaneMax;
     for (std::int64_t c = 0; c < 256 && lo <= hi; ++c) {
       const std::int64_t base = (c << shift) * m;
@@ -107,13 +115,11 @@ inline bool solveLinearChannel(const std::uint8_t (&t)[256], int shift, double e
       lo = std::max(lo, low - base);
       hi = std::min(hi, high - base);
     }
-    if (lo <= hi) {
-      out.mul = static_cast<std::uint32_t>(m);
-      out.add = lo;
-      return true;
-    }
-  }
-  return false;
+    if (lo > hi) return false;
+    out.mul = static_cast<std::uint32_t>(m);
+    out.add = lo;
+    return true;
+  });
 }
 
 // The colour channels of `ct` (alpha kept as it is) as one LinearTransform;
@@ -133,6 +139,89 @@ inline bool solveLinear(const ChannelTables& tables, const ColorTransform& ct, L
          solveLinearChannel(tables.r, shift, ct.redMultiplier, out.r) &&
          solveLinearChannel(tables.g, shift, ct.greenMultiplier, out.g) &&
          solveLinearChannel(tables.b, shift, ct.blueMultiplier, out.b);
+}
+
+// The cheaper lane form most lights have: no low half and no carry,
+//   t[c] = clamp(((c << shift) * mul >> 16) + add)
+// with mul 16-bit unsigned and add a whole number. A channel whose table is
+// the identity is kept from the source byte like alpha, so a factor of 1
+// beside smaller ones needs no shift.
+struct ShortChannel {
+  std::uint32_t mul = 0;
+  std::int32_t add = 0;
+};
+
+struct ShortTransform {
+  int shift = 0;
+  bool keepR = false, keepG = false, keepB = false;
+  ShortChannel r, g, b;
+  // The ARGB bits taken from the source as they are: alpha and kept channels.
+  std::uint32_t keepMask() const {
+    return 0xff000000u | (keepR ? 0xff0000u : 0u) | (keepG ? 0xff00u : 0u) | (keepB ? 0xffu : 0u);
+  }
+  bool anyAdd() const { return r.add != 0 || g.add != 0 || b.add != 0; }
+};
+
+// The lanes' result for one channel; a kept channel is not computed here.
+inline std::uint32_t shortChannel(std::uint32_t c, int shift, const ShortChannel& k) {
+  const std::int64_t v = static_cast<std::int64_t>((static_cast<std::uint64_t>(c << shift) * k.mul) >> 16) + k.add;
+  return static_cast<std::uint32_t>(v < 0 ? 0 : (v > 255 ? 255 : v));
+}
+
+inline std::uint32_t shortPixel(std::uint32_t p, const ShortTransform& t) {
+  const std::uint32_t r = t.keepR ? 0 : shortChannel((p >> 16) & 0xff, t.shift, t.r) << 16;
+  const std::uint32_t g = t.keepG ? 0 : shortChannel((p >> 8) & 0xff, t.shift, t.g) << 8;
+  const std::uint32_t b = t.keepB ? 0 : shortChannel(p & 0xff, t.shift, t.b);
+  return (p & t.keepMask()) | r | g | b;
+}
+
+// As solveLinearChannel, for the short form. The sum before saturation must
+// read right as a signed 16-bit lane; of the admissible adds the one nearest
+// 0 is taken, so a plain multiply needs no add at all.
+inline bool solveShortChannel(const std::uint8_t (&t)[256], int shift, double estimate, ShortChannel& out) {
+  constexpr std::int64_t kLaneMin = -32768, kLaneMax = 32767;
+  return searchFactors(estimate, shift, 256, [&](std::int64_t m) {
+    std::int64_t lo = -(1LL << 40), hi = 1LL << 40;
+    for (std::int64_t c = 0; c < 256 && lo <= hi; ++c) {
+      const std::int64_t q = ((c << shift) * m) >> 16;
+      const std::int64_t want = t[c];
+      lo = std::max(lo, (want == 0 ? kLaneMin : want) - q);
+      hi = std::min(hi, (want == 255 ? kLaneMax : want) - q);
+    }
+    if (lo > hi) return false;
+    out.mul = static_cast<std::uint32_t>(m);
+    out.add = static_cast<std::int32_t>(std::clamp<std::int64_t>(0, lo, hi));
+    return true;
+  });
+}
+
+inline bool isIdentityTable(const std::uint8_t (&t)[256]) {
+  for (int c = 0; c < 256; ++c)
+    if (t[c] != c) return false;
+  return true;
+}
+
+// The colour channels of `ct` in the short form; false when some channel has
+// none, and the caller tries the long form.
+inline bool solveShort(const ChannelTables& tables, const ColorTransform& ct, ShortTransform& out) {
+  out.keepR = isIdentityTable(tables.r);
+  out.keepG = isIdentityTable(tables.g);
+  out.keepB = isIdentityTable(tables.b);
+  double top = 0;
+  if (!out.keepR) top = std::max(top, static_cast<double>(ct.redMultiplier));
+  if (!out.keepG) top = std::max(top, static_cast<double>(ct.greenMultiplier));
+  if (!out.keepB) top = std::max(top, static_cast<double>(ct.blueMultiplier));
+  int first = 0;
+  while (first <= 8 && top * 65536.0 / static_cast<double>(1 << first) > 65535.0) ++first;
+  // A factor just under a power of two may need the next shift for its rounding.
+  for (int shift = first; shift <= std::min(8, first + 1); ++shift) {
+    out.shift = shift;
+    if ((out.keepR || solveShortChannel(tables.r, shift, ct.redMultiplier, out.r)) &&
+        (out.keepG || solveShortChannel(tables.g, shift, ct.greenMultiplier, out.g)) &&
+        (out.keepB || solveShortChannel(tables.b, shift, ct.blueMultiplier, out.b)))
+      return true;
+  }
+  return false;
 }
 
 // Whether the colour multiply may use eight-pixel lanes where the processor

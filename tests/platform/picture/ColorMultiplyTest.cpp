@@ -133,6 +133,114 @@ TEST_P(ColorMultiply, OddWidthsAndRegionsChangeExactlyTheRegion) {
   }
 }
 
+// Edge values one by one, on both lane widths and through the one-pass copy:
+// alpha 0 and 255 kept, factors 0, 1 and above 1, offsets that clamp.
+TEST_P(ColorMultiply, EdgeValuesGiveTheFormulasBytes) {
+  struct Case {
+    ColorTransform ct;
+    std::uint32_t in, want;
+  } cases[] = {
+      {ColorTransform::multiply(0.f, 0.f, 0.f), 0xffffffffu, 0xff000000u},
+      {ColorTransform::multiply(0.f, 1.f, 0.5f), 0x00ffffffu, 0x0000ff7fu},
+      {ColorTransform::multiply(1.f, 1.f, 0.7f), 0xff0a0a0au, 0xff0a0a07u},
+      {ColorTransform::multiply(2.f, 1.5f, 1.f), 0x80ff8040u, 0x80ffc040u},
+      {ColorTransform::multiply(1.1f, 3.f, 0.9f), 0x01646464u, 0x016eff5au},
+      {ColorTransform::offset(-1.f, 0.5f, 255.f), 0xff000102u, 0xff0001ffu},
+      {ColorTransform::offset(-300.f, 300.f, -0.5f), 0x00808080u, 0x0000ff7fu},
+      {{0.5f, 0.25f, 2.f, 1.f, 10.f, -10.f, -200.f, 0.f}, 0xfffe0a64u, 0xff890000u},
+      {{0.9f, 0.8f, 0.6f, 1.f, 0, 0, 0, 0}, 0x00000000u, 0x00000000u},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(describe(c.ct) + " on " + std::to_string(c.in));
+    ASSERT_EQ(oldPixel(c.in, c.ct), c.want);  // the table itself is what the formula says
+    // Odd widths, so the lanes and the tail both meet the value.
+    for (const int w : {1, 4, 7, 8, 16, 19, 33}) {
+      Picture p(w, 2, true, c.in);
+      Picture lit(w, 2);
+      lit.copyPixels(p, p.bounds(), {0, 0}, c.ct);
+      p.colorTransform(c.ct);
+      for (int x = 0; x < w; ++x) {
+        ASSERT_EQ(p.getPixel(x, 1), c.want) << "width " << w << " at " << x;
+        ASSERT_EQ(lit.getPixel(x, 1), c.want) << "copied, width " << w << " at " << x;
+      }
+    }
+  }
+}
+
+// The one-pass copy and tint is exactly the copy followed by the tint, for
+// every kind of source and target, clipped rectangles and a copy onto itself.
+TEST_P(ColorMultiply, CopyWithATransformIsTheCopyThenTheTransform) {
+  struct Case {
+    const char* what;
+    bool srcTransparent, dstTransparent;
+    Rect rect;
+    Point at;
+    ColorTransform ct;
+  } cases[] = {
+      {"whole, light", true, true, {0, 0, 37, 21}, {0, 0}, ColorTransform::multiply(0.9f, 0.8f, 0.6f)},
+      {"clipped both ways", true, true, {-3, 2, 30, 40}, {5, -4}, ColorTransform::multiply(0.5f, 0.4f, 0.2f)},
+      {"opaque to opaque", false, false, {1, 1, 20, 9}, {2, 3}, ColorTransform::multiply(2.f, 1.33f, 1.1f)},
+      {"blended onto opaque", true, false, {0, 0, 37, 21}, {0, 0}, ColorTransform::multiply(0.7f, 0.6f, 0.4f)},
+      {"long form", true, true, {0, 0, 37, 21}, {1, 0}, {0.6f, 0.7f, 0.6f, 1.f, 49.75f, -100.5f, 0.5f, 0.f}},
+      {"tables", true, true, {0, 0, 37, 21}, {0, 0}, ColorTransform::multiply(-0.5f, 0.25f, 300.f)},
+      {"identity", true, true, {0, 0, 37, 21}, {0, 0}, ColorTransform{}},
+      {"not finite", true, true, {0, 0, 37, 21}, {0, 0}, ColorTransform::multiply(std::nanf(""), 1.f, 1.f)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Picture src(37, 21, c.srcTransparent), dst(33, 25, c.dstTransparent);
+    std::uint32_t seed = 12345;
+    for (Picture* p : {&src, &dst})
+      for (int y = 0; y < p->height(); ++y)
+        for (int x = 0; x < p->width(); ++x) {
+          seed = seed * 1664525u + 1013904223u;
+          p->setPixel(x, y, seed);
+        }
+    Picture onePass = dst;
+    onePass.copyPixels(src, c.rect, c.at, c.ct);
+    // The copy alone, and where it landed (marked through the same clipping).
+    Picture reference = dst;
+    reference.copyPixels(src, c.rect, c.at);
+    Picture landed(dst.width(), dst.height(), true, 0);
+    landed.copyPixels(Picture(src.width(), src.height(), true, 0xffffffffu), c.rect, c.at);
+    for (int y = 0; y < dst.height(); ++y)
+      for (int x = 0; x < dst.width(); ++x) {
+        const std::uint32_t copied = reference.getPixel(x, y);
+        const bool tinted = landed.getPixel(x, y) != 0 && pixel::isFinite(c.ct);
+        const std::uint32_t want = tinted ? (copied & 0xff000000u) | (c.ct.apply(copied) & 0x00ffffffu) : copied;
+        ASSERT_EQ(onePass.getPixel(x, y), want) << x << "," << y;
+      }
+    // Onto itself: the same as copying from a snapshot.
+    Picture self = src, snapshot = src;
+    self.copyPixels(self, {2, 1, 20, 10}, {5, 6}, c.ct);
+    snapshot.copyPixels(Picture(src), {2, 1, 20, 10}, {5, 6}, c.ct);
+    for (int y = 0; y < src.height(); ++y)
+      for (int x = 0; x < src.width(); ++x) ASSERT_EQ(self.getPixel(x, y), snapshot.getPixel(x, y)) << x << "," << y;
+  }
+}
+
+// A copy as big as a sheet, its rows starting off any alignment and ending
+// in a tail: every byte is still the formula's.
+TEST_P(ColorMultiply, ASheetSizedCopyGivesTheSameBytes) {
+  const int w = 1031, h = 270;
+  Picture src(w, h);
+  std::uint32_t seed = 777;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      seed = seed * 1664525u + 1013904223u;
+      src.setPixel(x, y, seed);
+    }
+  for (const ColorTransform& ct : {ColorTransform::multiply(0.9f, 0.8f, 0.6f), ColorTransform::multiply(2.f, 1.33f, 1.f)}) {
+    SCOPED_TRACE(describe(ct));
+    Picture lit(w + 3, h, true, 0x12345678u);
+    lit.copyPixels(src, src.bounds(), {3, 0}, ct);
+    for (int y = 0; y < h; ++y) {
+      ASSERT_EQ(lit.getPixel(2, y), 0x12345678u);
+      for (int x = 0; x < w; ++x) ASSERT_EQ(lit.getPixel(x + 3, y), oldPixel(src.getPixel(x, y), ct)) << x << "," << y;
+    }
+  }
+}
+
 // The light's factors must take the fast path (otherwise the re-tint is back
 // to lookups), and the form found must give the table's every entry.
 TEST(ColorMultiplyLaneForm, TheLightsFactorsHaveAnExactLaneForm) {
@@ -148,7 +256,31 @@ TEST(ColorMultiplyLaneForm, TheLightsFactorsHaveAnExactLaneForm) {
       EXPECT_EQ(pixel::linearChannel(c, linear.shift, linear.g), tables.g[c]) << c;
       EXPECT_EQ(pixel::linearChannel(c, linear.shift, linear.b), tables.b[c]) << c;
     }
+    // The lights also take the short form, which must give the same bytes.
+    pixel::ShortTransform shortForm;
+    ASSERT_TRUE(pixel::solveShort(tables, ct, shortForm));
+    for (std::uint32_t c = 0; c < 256; ++c) {
+      const std::uint32_t p = argb(255 - c, c, (c * 7) & 0xff, (c * 13 + 5) & 0xff);
+      EXPECT_EQ(pixel::shortPixel(p, shortForm), (p & 0xff000000u) | tables.colour(p)) << c;
+    }
   }
+}
+
+// Wherever the sweep finds a short form, it is exact for every byte.
+TEST(ColorMultiplyLaneForm, EveryShortFormFoundIsExact) {
+  std::size_t found = 0;
+  for (const ColorTransform& ct : sweep()) {
+    SCOPED_TRACE(describe(ct));
+    const pixel::ChannelTables tables(ct);
+    pixel::ShortTransform shortForm;
+    if (!pixel::solveShort(tables, ct, shortForm)) continue;
+    ++found;
+    for (std::uint32_t c = 0; c < 256; ++c) {
+      const std::uint32_t p = argb(c, c, 255 - c, (c * 37 + 11) & 0xff);
+      ASSERT_EQ(pixel::shortPixel(p, shortForm), (p & 0xff000000u) | tables.colour(p)) << c;
+    }
+  }
+  EXPECT_GT(found, 100u);  // whole offsets and plain factors, a good part of the sweep
 }
 
 }  // namespace
