@@ -16,7 +16,8 @@ namespace sv::testing_support {
 
 class HeadlessGame {
  public:
-  HeadlessGame(const std::string& dataDir, std::uint64_t seed) {
+  // `loaderThreads` 0: the loader's workers as the program picks them.
+  HeadlessGame(const std::string& dataDir, std::uint64_t seed, int loaderThreads = 0) {
     sv::ProgramOptions program;
     program.headless = true;
     program.assetsDir = SOLVANE_ASSETS;
@@ -24,6 +25,7 @@ class HeadlessGame {
     program.seed = seed;
     program.seeded = true;
     sv::RuntimeOptions options = sv::runtimeOptionsFor(program);
+    options.loaderThreads = loaderThreads;
     runtime = std::make_unique<sv::Runtime>(clock, std::make_unique<sv::HeadlessSound>(options.assetsDir + "/sounds"),
                                             std::move(options));
     runner = std::make_unique<sv::HeadlessRunner>(*runtime, clock);

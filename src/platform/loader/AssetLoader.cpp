@@ -161,6 +161,13 @@ void LoadHandle::cancel() {
 
 bool LoadHandle::pending() const { return state_ && !state_->cancelled && !state_->settled; }
 
+int AssetLoader::defaultWorkerThreads() {
+  // An area asks for at most seven sheets at once; more workers than that only wait.
+  constexpr int kMost = 6;
+  const int cores = static_cast<int>(std::thread::hardware_concurrency());  // 0 when unknown
+  return std::clamp(cores - 1, 2, kMost);
+}
+
 AssetLoader::AssetLoader(std::string assetsRoot, int workerThreads) : root_(std::move(assetsRoot)) {
   if (workerThreads < 1) {
     log::line("loader: " + std::to_string(workerThreads) + " worker threads asked for, using 1");

@@ -13,7 +13,7 @@ Runtime::Runtime(const Clock& clk, std::unique_ptr<SoundSystem> sound, const Run
       random(opts.seeded ? opts.seed : static_cast<std::uint64_t>(std::filesystem::file_time_type::clock::now().time_since_epoch().count())),
       tweens(clk),
       timers(clk),
-      loader(opts.assetsDir),
+      loader(opts.assetsDir, opts.loaderThreads > 0 ? opts.loaderThreads : AssetLoader::defaultWorkerThreads()),
       // No folder, or one another copy holds: the stores live in memory.
       stores(opts.dataDir.empty() || opts.otherCopyRunning ? std::string() : opts.dataDir + "/stores"),
       screens(opts.assetsDir),

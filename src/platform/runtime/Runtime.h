@@ -25,6 +25,7 @@ struct RuntimeOptions {
   // Another copy of the game holds the data folder: this one opens no store
   // and says so instead of starting the game.
   bool otherCopyRunning = false;
+  int loaderThreads = 0;  // the loader's workers; 0: as many as suit the machine
   std::shared_ptr<const void> folderLock;  // held for as long as the run lasts
 };
 
