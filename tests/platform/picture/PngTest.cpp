@@ -331,10 +331,13 @@ TEST(PngDecodingFilters, EveryShippedPictureReadsAsLibpngReadsIt) {
     ASSERT_EQ(ours.width(), static_cast<int>(image.width)) << entry.path();
     ASSERT_EQ(ours.height(), static_cast<int>(image.height)) << entry.path();
     png_image_free(&image);
-    for (int y = 0; y < ours.height(); ++y)
-      for (int x = 0; x < ours.width(); ++x)
-        ASSERT_EQ(ours.getPixel(x, y), reference[static_cast<std::size_t>(y) * ours.width() + x])
-            << entry.path() << " at " << x << "," << y;
+    const std::uint32_t* got = ours.data();
+    const auto differ = std::mismatch(reference.begin(), reference.end(), got);
+    if (differ.first != reference.end()) {
+      const auto at = static_cast<int>(differ.first - reference.begin());
+      FAIL() << entry.path() << " at " << at % ours.width() << "," << at / ours.width() << ": " << std::hex
+             << *differ.second << " instead of " << *differ.first;
+    }
     ++compared;
   }
   EXPECT_GT(compared, 50);
@@ -376,6 +379,10 @@ TEST_F(PngDecoding, MalformedDataFailsWithAReasonAndLeavesTheTargetAlone) {
   Image noPalette = good;
   noPalette.type = testpng::Palette;
   noPalette.samples.assign(64, 0);
+  // Scanlines of 1 + 8 x 4 bytes: one with a filter type PNG does not have, and a row too few.
+  std::vector<std::uint8_t> badFilter(8 * 33, 0x40), shortRows(7 * 33, 0x40);
+  for (std::size_t row = 0; row < 8; ++row) badFilter[row * 33] = row == 5 ? 5 : 1;
+  for (std::size_t row = 0; row < 7; ++row) shortRows[row * 33] = 0;
 
   const struct {
     const char* name;
@@ -392,6 +399,8 @@ TEST_F(PngDecoding, MalformedDataFailsWithAReasonAndLeavesTheTargetAlone) {
       {"bad IHDR checksum", badCrc},
       {"broken compressed data", badZlib},
       {"palette without PLTE", testpng::encode(noPalette)},
+      {"unknown row filter", testpng::wrap(good, badFilter)},
+      {"a row short", testpng::wrap(good, shortRows)},
       {"zero width", withIhdr(0, 2, 8, 6)},
       {"absurd width", withIhdr(100000, 2, 8, 6)},
       {"too many pixels", withIhdr(16000, 16000, 8, 6)},
