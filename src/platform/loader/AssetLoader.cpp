@@ -1,5 +1,7 @@
 #include "platform/loader/AssetLoader.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -246,6 +248,7 @@ LoadHandle AssetLoader::enqueue(std::shared_ptr<Request> r, const std::string& r
 }
 
 void AssetLoader::workerLoop() {
+  bool decodedHere = false;  // a picture decoded since this thread last gave pages back
   for (;;) {
     std::shared_ptr<Request> r;
     {
@@ -257,11 +260,21 @@ void AssetLoader::workerLoop() {
       ++busy_;
     }
     if (!r->state->cancelled) load(*r);
+    decodedHere = decodedHere || r->picture;
     r->finished = true;
+    bool drained = false;
     {
       std::lock_guard lock(mutex_);
       --busy_;
-      if (queue_.empty() && busy_ == 0) idle_.notify_all();
+      drained = queue_.empty() && busy_ == 0;
+      if (drained) idle_.notify_all();
+    }
+    // Pictures decoded here are freed by the game thread into this thread's
+    // heap, where they would stay; once a batch with pictures is done, give
+    // the free pages back, off the game thread.
+    if (drained && decodedHere) {
+      decodedHere = false;
+      ::malloc_trim(0);
     }
   }
 }
