@@ -2,10 +2,17 @@
 // logo (runMovie) to the main menu, and an area entry from loadTMXFile to the
 // tinted, drawn view with the player placed. Real assets, headless frames.
 #include <benchmark/benchmark.h>
+#include <png.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "BenchRuntime.h"
 #include "engine/SVGainwright.h"
@@ -33,6 +40,55 @@ struct Session : BenchRuntime {
   }
   std::shared_ptr<SVGainwright> game;
 };
+
+// The sheets an entry at noon reads: the port's six, the food court's seven.
+const std::vector<std::string>& portSheets() {
+  static const std::vector<std::string> names{"TTileOut1Day", "TTileOut2", "TBuild7Day",
+                                              "TOut1Day",     "TOut2Day",  "TOut4Day"};
+  return names;
+}
+const std::vector<std::string>& foodCourtSheets() {
+  static const std::vector<std::string> names{"TTileIn1Day", "TTileIn2", "TWall1Day", "TWall3Day",
+                                              "TIn1Day",     "TIn2Day",  "TIn3Day"};
+  return names;
+}
+
+// The plain way to the same pixels: each file read and decoded with libpng,
+// one after another on this thread, into a fresh buffer. False if one failed.
+bool decodeSheetsWithLibpng(const std::vector<std::string>& names) {
+  for (const std::string& name : names) {
+    std::ifstream file(std::string(SOLVANE_BENCH_ASSETS) + "/png/" + name + ".png", std::ios::binary);
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return false;
+    image.format = PNG_FORMAT_BGRA;
+    std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    const bool ok = png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) != 0;
+    png_image_free(&image);
+    if (!ok) return false;
+    benchmark::DoNotOptimize(pixels.data());
+  }
+  return true;
+}
+
+double medianOf(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+// Seconds of one decode of an entry's sheets, port and food court in turn
+// as BM_AreaEntryToDrawnView/0 enters them; the median of `rounds`.
+double baselineEntrySeconds(int rounds, bool& ok) {
+  std::vector<double> times;
+  for (int n = 0; n < rounds; ++n) {
+    const auto t0 = std::chrono::steady_clock::now();
+    ok = decodeSheetsWithLibpng(n % 2 == 0 ? portSheets() : foodCourtSheets()) && ok;
+    times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+  }
+  return medianOf(std::move(times));
+}
 
 void BM_StartupToMainMenu(benchmark::State& state) {
   for (auto _ : state) {
@@ -87,9 +143,21 @@ void BM_AreaEntryToDrawnView(benchmark::State& state) {
   // Held sheets are only held after a first entry, which is not timed.
   if (arg != 0 && !enter(arg)) state.SkipWithError("the area never opened");
   int turn = 0;
+  std::vector<double> entries;
   for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
     const int area = arg != 0 ? arg : (turn++ % 2 == 0 ? SVPORT : BFASTFOODMETRO);
     if (!enter(area)) state.SkipWithError("the area never opened");
+    entries.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+  }
+  if (arg == 0) {
+    // Against reading and decoding the same sheets one after another with
+    // libpng, timed right after in this process: medians of each, so the
+    // quotient holds on a machine that is busy with other work.
+    bool ok = true;
+    const double baseline = baselineEntrySeconds(static_cast<int>(entries.size()), ok);
+    if (!ok) state.SkipWithError("the baseline could not decode a sheet");
+    if (baseline > 0) state.counters["x_baseline"] = medianOf(entries) / baseline;
   }
 }
 BENCHMARK(BM_AreaEntryToDrawnView)
@@ -98,6 +166,17 @@ BENCHMARK(BM_AreaEntryToDrawnView)
     ->Arg(SVPORT)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10);
+
+// The baseline of the cold entry above: the sheets it reads, decoded one
+// after another with libpng (port and food court in turn, as /0 enters them).
+void BM_Baseline_DecodeAreaPngs(benchmark::State& state) {
+  int turn = 0;
+  for (auto _ : state) {
+    if (!decodeSheetsWithLibpng(turn++ % 2 == 0 ? portSheets() : foodCourtSheets()))
+      state.SkipWithError("a sheet could not be decoded");
+  }
+}
+BENCHMARK(BM_Baseline_DecodeAreaPngs)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // One frame of play on the dashboard over the port while the player walks:
 // the game loop, the creature update and redraw, then the whole stage composited.

@@ -159,7 +159,7 @@ class TileMap : public DisplayObject {
   SheetCell objectCell(int gid) const;             // 64 x 192 cells
 
   // --- Canvas and sheets (world/TileMapSheets.cpp) ---
-  void loadBitmapAssets();  // once, after the constructor: canvas, sheets, the people chain
+  void loadBitmapAssets();  // once, after the constructor: canvas, sheets, the people sheets asked for
   void loadPNG();           // requests "png/" + pngString + ".png" on the first loader
   // The first loader's completion for the sheet it was asked for; a null image
   // is a sheet that could not be read, which leaves a placeholder of its size.

@@ -2,9 +2,10 @@
 //
 // Every request is routed by the sheet it asked for, captured with it, not by
 // the loader's name field: several requests of one loader may be in flight (the
-// people chain and a player sheet at a game load), and each must land where it
+// people sheets and a player sheet at a game load), and each must land where it
 // was meant to. A sheet that cannot be read leaves an empty placeholder of its
 // size and the chain goes on, so a missing file never freezes the world.
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -17,6 +18,8 @@ namespace sv {
 namespace {
 
 constexpr std::uint32_t kBlack = 0xff000000;
+
+constexpr const char* kPeopleSheets[] = {"NPC1", "NPC2", "NPC3", "NPC4", "NPC5"};
 
 std::shared_ptr<Picture> sheet(int w, int h) { return std::make_shared<Picture>(w, h, true, 0x00000000); }
 
@@ -104,32 +107,34 @@ void TileMap::loadBitmapAssets() {
 }
 
 void TileMap::loadPNG() {
-  const std::string requested = pngString;
-  pngLoader = runtime.loader.loadPicture(
-      "png/" + requested + ".png",
-      [this, requested](std::shared_ptr<Picture> image) { onPNGDataLoad(requested, std::move(image)); },
-      [this, requested](const std::string&) {
-        log::line("tile world: sheet " + requested + " could not be loaded, using an empty one");
-        onPNGDataLoad(requested, nullptr);
-      },
-      {}, alive_);
+  const auto request = [this](const std::string& name) {
+    pngLoader = runtime.loader.loadPicture(
+        "png/" + name + ".png", [this, name](std::shared_ptr<Picture> image) { onPNGDataLoad(name, std::move(image)); },
+        [this, name](const std::string&) {
+          log::line("tile world: sheet " + name + " could not be loaded, using an empty one");
+          onPNGDataLoad(name, nullptr);
+        },
+        {}, alive_);
+  };
+  // The people sheets are asked for together, so the loader's workers decode
+  // them side by side; each lands in its own place, in this order.
+  if (pngString == kPeopleSheets[0]) {
+    for (const char* name : kPeopleSheets) request(name);
+    return;
+  }
+  request(pngString);
 }
 
 void TileMap::onPNGDataLoad(const std::string& sheetName, std::shared_ptr<Picture> image) {
-  static const char* const people[] = {"NPC1", "NPC2", "NPC3", "NPC4", "NPC5"};
   std::shared_ptr<Picture>* peopleSheets[] = {&myNPC1BD, &myNPC2BD, &myNPC3BD, &myNPC4BD, &myNPC5BD};
-  for (int n = 0; n < 5; ++n) {
-    if (sheetName != people[n]) continue;
+  for (std::size_t n = 0; n < std::size(kPeopleSheets); ++n) {
+    if (sheetName != kPeopleSheets[n]) continue;
     // Used as loaded; a missing one keeps the empty placeholder made at set-up.
     if (image) {
       if (image->width() != kSheetWidth || image->height() != kSheet1024)
         log::line("tile world: sheet " + sheetName + " is " + std::to_string(image->width()) + " x " +
                   std::to_string(image->height()) + ", not 1024 x 1024");
       *peopleSheets[n] = std::move(image);
-    }
-    if (n < 4) {
-      pngString = people[n + 1];
-      loadPNG();
     }
     return;
   }

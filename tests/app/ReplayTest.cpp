@@ -38,8 +38,9 @@ class Replay : public ::testing::Test {
 
   // The script played in-process as the headless program plays it, each run
   // on a data folder of its own (saved games and options are state too).
-  Run play(std::uint64_t seed) {
-    testing_support::HeadlessGame headless((dir_ / ("run" + std::to_string(runs_++))).string(), seed);
+  Run play(std::uint64_t seed, int loaderThreads = 0) {
+    testing_support::HeadlessGame headless((dir_ / ("run" + std::to_string(runs_++))).string(), seed, SOLVANE_ASSETS,
+                                           loaderThreads);
     Runtime& runtime = *headless.runtime;
     std::string error;
     EXPECT_TRUE(headless.runner->runScriptFile(kScript, &error)) << error;
@@ -72,6 +73,21 @@ TEST_F(Replay, TheSameScriptAndSeedEndTheSameAndAnotherSeedDoesNot) {
   const Run other = play(6);
   ASSERT_EQ(other.panel, DASHBOARDPANEL);
   EXPECT_NE(other.checksum, first.checksum);
+}
+
+// Sheets and lists decoded side by side on many workers, or one after another
+// on one: the same script and seed end in the same state.
+TEST_F(Replay, TheLoadersWorkerCountChangesNothingOfTheRun) {
+  const Run one = play(5, 1);
+  ASSERT_EQ(one.panel, DASHBOARDPANEL);
+  for (const int workers : {2, 6}) {
+    SCOPED_TRACE(workers);
+    const Run many = play(5, workers);
+    EXPECT_EQ(many.checksum, one.checksum);
+    EXPECT_EQ(many.panel, one.panel);
+    EXPECT_EQ(many.tileY, one.tileY);
+    EXPECT_EQ(many.tileX, one.tileX);
+  }
 }
 
 TEST_F(Replay, TheHeadlessRunPrintsTheChecksumOfTheStateItEndsIn) {

@@ -16,7 +16,9 @@ namespace sv::testing_support {
 
 class HeadlessGame {
  public:
-  HeadlessGame(const std::string& dataDir, std::uint64_t seed, const std::string& assetsDir = SOLVANE_ASSETS) {
+  // `loaderThreads` 0: the loader's workers as the program picks them.
+  HeadlessGame(const std::string& dataDir, std::uint64_t seed, const std::string& assetsDir = SOLVANE_ASSETS,
+               int loaderThreads = 0) {
     sv::ProgramOptions program;
     program.headless = true;
     program.assetsDir = assetsDir;
@@ -24,6 +26,7 @@ class HeadlessGame {
     program.seed = seed;
     program.seeded = true;
     sv::RuntimeOptions options = sv::runtimeOptionsFor(program);
+    options.loaderThreads = loaderThreads;
     runtime = std::make_unique<sv::Runtime>(clock, std::make_unique<sv::HeadlessSound>(options.assetsDir + "/sounds"),
                                             std::move(options));
     runner = std::make_unique<sv::HeadlessRunner>(*runtime, clock);

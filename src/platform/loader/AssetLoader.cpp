@@ -1,5 +1,7 @@
 #include "platform/loader/AssetLoader.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -162,6 +164,13 @@ void LoadHandle::cancel() {
 
 bool LoadHandle::pending() const { return state_ && !state_->cancelled && !state_->settled; }
 
+int AssetLoader::defaultWorkerThreads() {
+  // An area asks for at most seven sheets at once; more workers than that only wait.
+  constexpr int kMost = 6;
+  const int cores = static_cast<int>(std::thread::hardware_concurrency());  // 0 when unknown
+  return std::clamp(cores - 1, 2, kMost);
+}
+
 AssetLoader::AssetLoader(std::string assetsRoot, int workerThreads) : root_(std::move(assetsRoot)) {
   if (workerThreads < 1) {
     log::line("loader: " + std::to_string(workerThreads) + " worker threads asked for, using 1");
@@ -241,6 +250,7 @@ LoadHandle AssetLoader::enqueue(std::shared_ptr<Request> r, const std::string& r
 }
 
 void AssetLoader::workerLoop() {
+  bool decodedHere = false;  // a picture decoded since this thread last gave pages back
   for (;;) {
     std::shared_ptr<Request> r;
     {
@@ -252,11 +262,21 @@ void AssetLoader::workerLoop() {
       ++busy_;
     }
     if (!r->state->cancelled) load(*r);
+    decodedHere = decodedHere || r->picture;
     r->finished = true;
+    bool drained = false;
     {
       std::lock_guard lock(mutex_);
       --busy_;
-      if (queue_.empty() && busy_ == 0) idle_.notify_all();
+      drained = queue_.empty() && busy_ == 0;
+      if (drained) idle_.notify_all();
+    }
+    // Pictures decoded here are freed by the game thread into this thread's
+    // heap, where they would stay; once a batch with pictures is done, give
+    // the free pages back, off the game thread.
+    if (drained && decodedHere) {
+      decodedHere = false;
+      ::malloc_trim(0);
     }
   }
 }

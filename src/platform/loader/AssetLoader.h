@@ -49,7 +49,10 @@ class AssetLoader {
   using ErrorFn = std::function<void(const std::string& error)>;
   using ProgressFn = std::function<void(std::size_t loaded, std::size_t total)>;
 
-  explicit AssetLoader(std::string assetsRoot, int workerThreads = 2);
+  explicit AssetLoader(std::string assetsRoot, int workerThreads = defaultWorkerThreads());
+  // Enough workers to decode an area's sheets side by side, leaving a core
+  // to the game thread: between 2 and 6, by the processors there are.
+  static int defaultWorkerThreads();
   // Stops the workers; whatever was not delivered yet is dropped.
   ~AssetLoader();
   AssetLoader(const AssetLoader&) = delete;

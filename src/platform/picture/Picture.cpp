@@ -584,7 +584,12 @@ Picture::Picture(int width, int height, bool transparent, std::uint32_t fill) : 
   if (area == 0) return;
   width_ = width;
   height_ = height;
-  pixels_.assign(static_cast<std::size_t>(area), transparent ? fill : fill | kAlpha);
+  const std::uint32_t value = transparent ? fill : fill | kAlpha;
+  if (value == 0) {
+    pixels_.resize(static_cast<std::size_t>(area));  // a fresh block: zero already
+  } else {
+    pixels_.assign(static_cast<std::size_t>(area), value);
+  }
 }
 
 std::uint64_t Picture::nextSerial() {
@@ -805,7 +810,7 @@ void Picture::blendFillRect(Rect region, std::uint32_t argb, const ColorTransfor
 }
 
 void Picture::dispose() {
-  std::vector<std::uint32_t>().swap(pixels_);
+  decltype(pixels_)().swap(pixels_);
   width_ = 0;
   height_ = 0;
   ++version_;

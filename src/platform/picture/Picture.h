@@ -1,5 +1,8 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -7,6 +10,35 @@
 #include "platform/picture/Geometry.h"
 
 namespace sv {
+
+namespace picture_detail {
+// Pixel memory from calloc, and elements made without a value left as they
+// are: a large block comes from the system already zeroed, so a blank picture
+// costs no pass over its memory and its pages are faulted in only when drawn
+// on. Only a fresh block reads zero, so the pixels are never grown in place.
+template <class T>
+struct ZeroedAllocator {
+  using value_type = T;
+  ZeroedAllocator() = default;
+  template <class U>
+  ZeroedAllocator(const ZeroedAllocator<U>&) noexcept {}
+  T* allocate(std::size_t n) {
+    void* p = std::calloc(n, sizeof(T));
+    if (!p) throw std::bad_alloc();
+    return static_cast<T*>(p);
+  }
+  void deallocate(T* p, std::size_t) noexcept { std::free(p); }
+  template <class U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <class U, class... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(static_cast<Args&&>(args)...);
+  }
+  friend bool operator==(const ZeroedAllocator&, const ZeroedAllocator&) { return true; }
+};
+}  // namespace picture_detail
 
 // An RGBA pixel buffer. Pixels are 32-bit 0xAARRGGBB values, not premultiplied,
 // stored row after row with no padding.
@@ -108,7 +140,7 @@ class Picture {
   int width_ = 0;
   int height_ = 0;
   bool transparent_ = true;
-  std::vector<std::uint32_t> pixels_;
+  std::vector<std::uint32_t, picture_detail::ZeroedAllocator<std::uint32_t>> pixels_;
   std::uint64_t version_ = 0;
   std::uint64_t serial_ = nextSerial();
 

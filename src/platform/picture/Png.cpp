@@ -1,19 +1,28 @@
-// PNG reading and writing on top of libpng.
+// PNG reading and writing. The game's own sheets (8-bit RGBA or RGB, not
+// interlaced) are inflated whole by libdeflate and unfiltered here; every
+// other file, and any file that is not plainly whole, is read by libpng,
+// which decodes it or says what is wrong with it. Writing is libpng's.
 //
 // libpng reports errors by longjmp. The two functions that call into it,
 // runDecode and runEncode, are written C-style on purpose: everything they
 // touch lives in a plain struct owned by the caller, and no object with a
 // destructor is alive in their frames, so a jump back to their setjmp skips
 // nothing that needed cleaning up.
+#include <libdeflate.h>
 #include <png.h>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include <bit>
 #include <csetjmp>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <new>
 #include <string>
 #include <system_error>
@@ -122,6 +131,220 @@ bool runDecode(DecodeState* s) {
   return true;
 }
 
+// ---- the whole-buffer path ----
+
+std::uint32_t bigEndian32(const std::uint8_t* p) {
+  return static_cast<std::uint32_t>(p[0]) << 24 | static_cast<std::uint32_t>(p[1]) << 16 |
+         static_cast<std::uint32_t>(p[2]) << 8 | p[3];
+}
+
+bool isChunk(const std::uint8_t* type, const char (&name)[5]) { return std::memcmp(type, name, 4) == 0; }
+
+std::uint8_t paeth(std::uint8_t a, std::uint8_t b, std::uint8_t c) {
+  const int pa = std::abs(b - c), pb = std::abs(a - c), pc = std::abs(a + b - 2 * c);
+  if (pa <= pb && pa <= pc) return a;
+  return pb <= pc ? b : c;
+}
+
+// Undoes one row's filter in place; `prev` is the row above, already undone,
+// or null on the first row (which filters against zeroes). False on a filter
+// type PNG does not have.
+template <std::size_t bpp>
+bool unfilterRow(std::uint8_t filter, std::uint8_t* cur, const std::uint8_t* prev, std::size_t n) {
+  const auto add = [](std::uint8_t& x, unsigned v) { x = static_cast<std::uint8_t>(x + v); };
+  switch (filter) {
+    case 0:
+      return true;
+    case 1:
+      for (std::size_t i = bpp; i < n; ++i) add(cur[i], cur[i - bpp]);
+      return true;
+    case 2:
+      if (prev)
+        for (std::size_t i = 0; i < n; ++i) add(cur[i], prev[i]);
+      return true;
+    case 3:
+      if (!prev) {
+        for (std::size_t i = bpp; i < n; ++i) add(cur[i], cur[i - bpp] >> 1);
+        return true;
+      }
+      for (std::size_t i = 0; i < bpp; ++i) add(cur[i], prev[i] >> 1);
+      for (std::size_t i = bpp; i < n; ++i) add(cur[i], (cur[i - bpp] + prev[i]) >> 1);
+      return true;
+    case 4:
+      if (!prev) {
+        for (std::size_t i = bpp; i < n; ++i) add(cur[i], cur[i - bpp]);
+        return true;
+      }
+      for (std::size_t i = 0; i < bpp; ++i) add(cur[i], prev[i]);
+      for (std::size_t i = bpp; i < n; ++i) add(cur[i], paeth(cur[i - bpp], prev[i], prev[i - bpp]));
+      return true;
+    default:
+      return false;
+  }
+}
+
+#ifdef __SSE2__
+// Four-byte pixels, each pixel's four channels at once: Sub, Average and Paeth
+// depend on the pixel to the left, so the lanes run across the channels.
+std::uint32_t load4(const std::uint8_t* p) {
+  std::uint32_t v;
+  std::memcpy(&v, p, 4);
+  return v;
+}
+
+bool unfilterRgbaRow(std::uint8_t filter, std::uint8_t* cur, const std::uint8_t* prev, std::size_t n) {
+  if (filter == 0 || filter == 2 || !prev) return unfilterRow<4>(filter, cur, prev, n);
+  const __m128i zero = _mm_setzero_si128();
+  __m128i left = zero;  // bytes in the low four lanes
+  if (filter == 1) {
+    for (std::size_t i = 0; i < n; i += 4) {
+      left = _mm_add_epi8(_mm_cvtsi32_si128(static_cast<int>(load4(cur + i))), left);
+      const std::uint32_t v = static_cast<std::uint32_t>(_mm_cvtsi128_si32(left));
+      std::memcpy(cur + i, &v, 4);
+    }
+    return true;
+  }
+  if (filter == 3) {
+    const __m128i ones = _mm_set1_epi8(1);
+    for (std::size_t i = 0; i < n; i += 4) {
+      const __m128i up = _mm_cvtsi32_si128(static_cast<int>(load4(prev + i)));
+      // floor((left + up) / 2): the rounded-up mean less the lost half.
+      const __m128i mean = _mm_sub_epi8(_mm_avg_epu8(left, up), _mm_and_si128(_mm_xor_si128(left, up), ones));
+      left = _mm_add_epi8(_mm_cvtsi32_si128(static_cast<int>(load4(cur + i))), mean);
+      const std::uint32_t v = static_cast<std::uint32_t>(_mm_cvtsi128_si32(left));
+      std::memcpy(cur + i, &v, 4);
+    }
+    return true;
+  }
+  if (filter != 4) return false;
+  // Paeth on 16-bit lanes: a left, b up, c up-left.
+  __m128i a = zero, c = zero;
+  const auto abs16 = [zero](__m128i x) { return _mm_max_epi16(x, _mm_sub_epi16(zero, x)); };
+  const auto pick = [](__m128i mask, __m128i yes, __m128i no) {
+    return _mm_or_si128(_mm_and_si128(mask, yes), _mm_andnot_si128(mask, no));
+  };
+  for (std::size_t i = 0; i < n; i += 4) {
+    const __m128i b = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(load4(prev + i))), zero);
+    const __m128i x = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(load4(cur + i))), zero);
+    const __m128i pbSigned = _mm_sub_epi16(a, c);  // p - b
+    const __m128i paSigned = _mm_sub_epi16(b, c);  // p - a
+    const __m128i pa = abs16(paSigned), pb = abs16(pbSigned), pc = abs16(_mm_add_epi16(paSigned, pbSigned));
+    const __m128i least = _mm_min_epi16(pa, _mm_min_epi16(pb, pc));
+    const __m128i predicted = pick(_mm_cmpeq_epi16(least, pa), a, pick(_mm_cmpeq_epi16(least, pb), b, c));
+    a = _mm_and_si128(_mm_add_epi16(x, predicted), _mm_set1_epi16(0xff));
+    c = b;
+    const std::uint32_t v = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(a, a)));
+    std::memcpy(cur + i, &v, 4);
+  }
+  return true;
+}
+#else
+bool unfilterRgbaRow(std::uint8_t filter, std::uint8_t* cur, const std::uint8_t* prev, std::size_t n) {
+  return unfilterRow<4>(filter, cur, prev, n);
+}
+#endif
+
+struct Decompressor {
+  libdeflate_decompressor* d = libdeflate_alloc_decompressor();
+  ~Decompressor() {
+    if (d) libdeflate_free_decompressor(d);
+  }
+};
+
+// The pixels of a plain 8-bit RGBA or RGB file that is whole: every chunk's
+// CRC right, the image data one run of IDAT chunks that inflates (adler-32
+// checked) to exactly the rows the header gives, and an IEND. False for
+// anything else, leaving `out` alone; libpng then reads the file.
+bool decodeWhole(const std::uint8_t* bytes, std::size_t size, Picture& out) {
+  std::size_t pos = 8;
+  const std::uint8_t* type = nullptr;
+  const std::uint8_t* data = nullptr;
+  std::uint32_t length = 0;
+  const auto nextChunk = [&] {
+    if (size - pos < 12) return false;
+    length = bigEndian32(bytes + pos);
+    if (length > size - pos - 12) return false;
+    type = bytes + pos + 4;
+    data = type + 4;
+    if (libdeflate_crc32(0, type, length + 4) != bigEndian32(data + length)) return false;
+    pos += 12 + static_cast<std::size_t>(length);
+    return true;
+  };
+  if (!nextChunk() || !isChunk(type, "IHDR") || length != 13) return false;
+  const std::uint32_t w = bigEndian32(data), h = bigEndian32(data + 4);
+  const int depth = data[8], colour = data[9];
+  if (depth != 8 || (colour != PNG_COLOR_TYPE_RGB_ALPHA && colour != PNG_COLOR_TYPE_RGB)) return false;
+  if (data[10] != 0 || data[11] != 0 || data[12] != 0) return false;  // compression, filter, interlace
+  if (w == 0 || h == 0 || w > kMaxReadSide || h > kMaxReadSide || static_cast<long long>(w) * h > kMaxReadPixels)
+    return false;
+  const std::size_t bpp = colour == PNG_COLOR_TYPE_RGB_ALPHA ? 4 : 3;
+  const std::size_t stride = static_cast<std::size_t>(w) * bpp + 1;
+  const std::size_t rawSize = stride * h;
+  if (static_cast<long long>(rawSize) > static_cast<long long>(size) * kMaxDeflateRatio) return false;
+
+  // The image data, in place when it is one chunk (as our encoder writes it).
+  const std::uint8_t* stream = nullptr;
+  std::size_t streamSize = 0;
+  std::vector<std::uint8_t> joined;
+  bool inData = false, afterData = false;
+  for (;;) {
+    if (!nextChunk()) return false;
+    if (isChunk(type, "IDAT")) {
+      if (afterData) return false;
+      if (!inData) {
+        stream = data;
+        streamSize = length;
+      } else {
+        if (joined.empty()) joined.assign(stream, stream + streamSize);
+        joined.insert(joined.end(), data, data + length);
+        stream = joined.data();
+        streamSize = joined.size();
+      }
+      inData = true;
+      continue;
+    }
+    afterData = inData;
+    if (isChunk(type, "IEND")) break;
+    if (isChunk(type, "tRNS")) return false;  // a transparent colour: libpng's work
+    if (isChunk(type, "PLTE") && !inData) continue;  // a suggested palette; truecolour ignores it
+    if (!(type[0] & 0x20)) return false;      // another critical chunk
+  }
+  if (!inData) return false;
+
+  const Decompressor inflater;
+  if (!inflater.d) return false;
+  const std::unique_ptr<std::uint8_t[]> raw(new (std::nothrow) std::uint8_t[rawSize]);
+  if (!raw) return false;
+  std::size_t got = 0;
+  if (libdeflate_zlib_decompress(inflater.d, stream, streamSize, raw.get(), rawSize, &got) != LIBDEFLATE_SUCCESS ||
+      got != rawSize)
+    return false;
+
+  Picture decoded(static_cast<int>(w), static_cast<int>(h), true, 0);
+  if (decoded.disposed()) return false;
+  std::uint32_t* pixels = decoded.data();
+  const std::uint8_t* prev = nullptr;
+  for (std::uint32_t y = 0; y < h; ++y) {
+    std::uint8_t* row = raw.get() + y * stride;
+    std::uint8_t* cur = row + 1;
+    const bool ok = bpp == 4 ? unfilterRgbaRow(row[0], cur, prev, stride - 1) : unfilterRow<3>(row[0], cur, prev, stride - 1);
+    if (!ok) return false;
+    std::uint32_t* to = pixels + static_cast<std::size_t>(y) * w;
+    if (bpp == 4) {
+      for (std::uint32_t x = 0; x < w; ++x, cur += 4)
+        to[x] = static_cast<std::uint32_t>(cur[3]) << 24 | static_cast<std::uint32_t>(cur[0]) << 16 |
+                static_cast<std::uint32_t>(cur[1]) << 8 | cur[2];
+    } else {
+      for (std::uint32_t x = 0; x < w; ++x, cur += 3)
+        to[x] = 0xff000000u | static_cast<std::uint32_t>(cur[0]) << 16 | static_cast<std::uint32_t>(cur[1]) << 8 |
+                cur[2];
+    }
+    prev = row + 1;
+  }
+  out = std::move(decoded);
+  return true;
+}
+
 std::uint32_t* allocatePicture(void* context, std::uint32_t w, std::uint32_t h) {
   if (w > pixel::kMaxSide || h > pixel::kMaxSide || static_cast<long long>(w) * h > pixel::kMaxPixels) return nullptr;
   auto* picture = static_cast<Picture*>(context);
@@ -206,6 +429,7 @@ bool reject(std::string* error, const std::string& reason) {
 bool Picture::decodePng(const std::uint8_t* bytes, std::size_t size, Picture& out, std::string* error) {
   if (!bytes || size == 0) return reject(error, "cannot decode PNG: no data");
   if (size < 8 || png_sig_cmp(bytes, 0, 8) != 0) return reject(error, "cannot decode PNG: not a PNG signature");
+  if (decodeWhole(bytes, size, out)) return true;
 
   Picture decoded;
   DecodeState state;

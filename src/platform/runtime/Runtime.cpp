@@ -15,7 +15,7 @@ Runtime::Runtime(const Clock& clk, std::unique_ptr<SoundSystem> sound, const Run
                                std::filesystem::file_time_type::clock::now().time_since_epoch().count())),
       tweens(clk),
       timers(clk),
-      loader(opts.assetsDir),
+      loader(opts.assetsDir, opts.loaderThreads > 0 ? opts.loaderThreads : AssetLoader::defaultWorkerThreads()),
       // No folder, or one another copy holds or that cannot be locked: the
       // stores live in memory.
       stores(opts.dataDir.empty() || opts.otherCopyRunning || !opts.lockFault.empty() ? std::string()

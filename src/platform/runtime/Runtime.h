@@ -28,6 +28,7 @@ struct RuntimeOptions {
   // says so instead of starting the game.
   bool otherCopyRunning = false;
   std::string lockFault;
+  int loaderThreads = 0;  // the loader's workers; 0: as many as suit the machine
   std::shared_ptr<const void> folderLock;  // held for as long as the run lasts
 };
 

@@ -244,6 +244,61 @@ TEST_P(LoaderOrder, CompletionsOfOnePumpRunInRequestOrder) {
 INSTANTIATE_TEST_SUITE_P(Delivery, LoaderOrder, ::testing::Values(0, 1, 4),
                          [](const auto& info) { return "Workers" + std::to_string(info.param); });
 
+// Pictures of very different sizes decode side by side and finish in any
+// order; their callbacks still run in the order they were asked for, a file
+// that fails in its place, each exactly once.
+class LoaderPictureOrder : public Loader, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LoaderPictureOrder, PicturesAskedTogetherArriveInRequestOrder) {
+  constexpr int kPictures = 12;
+  for (int i = 0; i < kPictures; ++i) {
+    const int side = (kPictures - i) * 40;  // the first asked for is the largest
+    Picture p(side, side, true, 0xff000000u | static_cast<std::uint32_t>(i));
+    write("png/p" + std::to_string(i) + ".png", p.encodePng());
+  }
+  write("png/broken.png", std::string("not a picture"));
+  AssetLoader loader(root(), GetParam());
+  log::Capture capture;
+  std::vector<std::string> order;
+  const auto ask = [&](const std::string& name) {
+    loader.loadPicture(
+        "png/" + name + ".png",
+        [&order, name](std::shared_ptr<Picture> p) {
+          order.push_back(name + (p ? " " + std::to_string(p->width()) + " " + std::to_string(p->getPixel(0, 0) & 0xff)
+                                    : " null"));
+        },
+        [&order, name](const std::string&) { order.push_back(name + " error"); });
+  };
+  std::vector<std::string> expected;
+  for (int i = 0; i < kPictures; ++i) {
+    ask("p" + std::to_string(i));
+    expected.push_back("p" + std::to_string(i) + " " + std::to_string((kPictures - i) * 40) + " " + std::to_string(i));
+    if (i == 3) {
+      ask("broken");
+      expected.push_back("broken error");
+    }
+    if (i == 7) {
+      ask("missing");
+      expected.push_back("missing error");
+    }
+  }
+  EXPECT_GT(pumpUntil(loader, [&] { return order.size() >= expected.size(); }), 0) << "a load never came";
+  for (int i = 0; i < 3; ++i) loader.pump();
+  EXPECT_EQ(order, expected);
+  EXPECT_EQ(loader.pending(), 0u);
+  EXPECT_EQ(linesWith(capture, "png/broken.png"), 1) << capture.text();
+  EXPECT_EQ(linesWith(capture, "png/missing.png"), 1) << capture.text();
+}
+
+INSTANTIATE_TEST_SUITE_P(Workers, LoaderPictureOrder, ::testing::Values(1, 3, 6),
+                         [](const auto& info) { return "Workers" + std::to_string(info.param); });
+
+TEST(LoaderWorkers, TheDefaultPoolLeavesACoreAndDecodesAnAreaSideBySide) {
+  const int n = AssetLoader::defaultWorkerThreads();
+  EXPECT_GE(n, 2);
+  EXPECT_LE(n, 6);
+}
+
 // ---------------------------------------------------------------- pictures
 
 TEST_F(Loader, PictureArrivesDecoded) {

@@ -84,15 +84,10 @@ inline void appendPass(std::vector<std::uint8_t>& raw, const Image& img, int x0,
   }
 }
 
-inline std::vector<std::uint8_t> encode(const Image& img) {
-  std::vector<std::uint8_t> raw;
-  if (img.interlaced) {
-    static const int pass[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
-                                   {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
-    for (const auto& p : pass) appendPass(raw, img, p[0], p[1], p[2], p[3]);
-  } else {
-    appendPass(raw, img, 0, 0, 1, 1);
-  }
+// A file of `img`'s header around scanlines already filtered (`raw`), the
+// data split over `idatChunks` IDAT chunks, a text chunk first if asked for.
+inline std::vector<std::uint8_t> wrap(const Image& img, const std::vector<std::uint8_t>& raw, int idatChunks = 1,
+                                      bool textChunk = false) {
   uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
   std::vector<std::uint8_t> packed(packedSize);
   compress(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()));
@@ -105,11 +100,29 @@ inline std::vector<std::uint8_t> encode(const Image& img) {
   ihdr.insert(ihdr.end(), {static_cast<std::uint8_t>(img.depth), img.type, 0, 0,
                            static_cast<std::uint8_t>(img.interlaced ? 1 : 0)});
   chunk(out, "IHDR", ihdr);
+  if (textChunk) chunk(out, "tEXt", {'k', 0, 'v'});
   if (!img.plte.empty()) chunk(out, "PLTE", img.plte);
   if (!img.trns.empty()) chunk(out, "tRNS", img.trns);
-  chunk(out, "IDAT", packed);
+  const std::size_t piece = packed.size() / static_cast<std::size_t>(idatChunks < 1 ? 1 : idatChunks) + 1;
+  for (std::size_t at = 0; at < packed.size(); at += piece) {
+    const std::size_t end = at + piece < packed.size() ? at + piece : packed.size();
+    chunk(out, "IDAT", std::vector<std::uint8_t>(packed.begin() + static_cast<std::ptrdiff_t>(at),
+                                                 packed.begin() + static_cast<std::ptrdiff_t>(end)));
+  }
   chunk(out, "IEND", {});
   return out;
+}
+
+inline std::vector<std::uint8_t> encode(const Image& img) {
+  std::vector<std::uint8_t> raw;
+  if (img.interlaced) {
+    static const int pass[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                   {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+    for (const auto& p : pass) appendPass(raw, img, p[0], p[1], p[2], p[3]);
+  } else {
+    appendPass(raw, img, 0, 0, 1, 1);
+  }
+  return wrap(img, raw);
 }
 
 // Recomputes every chunk's CRC in place, so that damage inside a chunk gets

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
+#include <png.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -236,6 +240,109 @@ TEST(PngDecodingKinds, EveryColourTypeAndDepthBecomesArgb) {
   }
 }
 
+// ---- 8-bit RGBA and RGB with every row filter ----
+
+// Filters one unfiltered scanline with PNG filter `type`, against the
+// unfiltered line above it (`prior`, empty on the first row).
+std::vector<std::uint8_t> filterRow(const std::vector<std::uint8_t>& line, const std::vector<std::uint8_t>& prior,
+                                    int bpp, std::uint8_t type) {
+  std::vector<std::uint8_t> out{type};
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const int a = i >= static_cast<std::size_t>(bpp) ? line[i - bpp] : 0;
+    const int b = prior.empty() ? 0 : prior[i];
+    const int c = prior.empty() || i < static_cast<std::size_t>(bpp) ? 0 : prior[i - bpp];
+    int predicted = 0;
+    switch (type) {
+      case 1: predicted = a; break;
+      case 2: predicted = b; break;
+      case 3: predicted = (a + b) / 2; break;
+      case 4: {
+        const int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+        predicted = pa <= pb && pa <= pc ? a : (pb <= pc ? b : c);
+        break;
+      }
+      default: break;
+    }
+    out.push_back(static_cast<std::uint8_t>(line[i] - predicted));
+  }
+  return out;
+}
+
+// An 8-bit file whose rows use the filters in turn, its data split over
+// `idatChunks` IDAT chunks, with a text chunk before the data.
+std::vector<std::uint8_t> filteredPng(const Image& img, int idatChunks) {
+  const int bpp = testpng::channelsOf(img.type);
+  std::vector<std::uint8_t> raw, prior;
+  for (int y = 0; y < img.height; ++y) {
+    std::vector<std::uint8_t> line;
+    for (int i = 0; i < img.width * bpp; ++i)
+      line.push_back(static_cast<std::uint8_t>(img.samples[static_cast<std::size_t>(y) * img.width * bpp + i]));
+    const std::vector<std::uint8_t> row = filterRow(line, prior, bpp, static_cast<std::uint8_t>(y % 5));
+    raw.insert(raw.end(), row.begin(), row.end());
+    prior = line;
+  }
+  return testpng::wrap(img, raw, idatChunks, true);
+}
+
+TEST(PngDecodingFilters, EveryRowFilterOfRgbaAndRgbDecodesExactly) {
+  const struct {
+    const char* name;
+    testpng::ColorType type;
+    int width, height, idatChunks;
+  } cases[] = {
+      {"RGBA, one IDAT", testpng::Rgba, 37, 23, 1},
+      {"RGBA, seven IDAT", testpng::Rgba, 64, 40, 7},
+      {"RGB, one IDAT", testpng::Rgb, 33, 21, 1},
+      {"RGB, three IDAT", testpng::Rgb, 5, 12, 3},
+      {"RGBA, one pixel wide", testpng::Rgba, 1, 10, 2},
+  };
+  std::uint64_t seed = 500;
+  for (const auto& c : cases) {
+    const DecodeCase kind{c.name, c.type, 8, false, 0, 0};
+    const Image img = makeImage(kind, c.width, c.height, ++seed);
+    const std::vector<std::uint8_t> bytes = filteredPng(img, c.idatChunks);
+    Picture out;
+    std::string error;
+    ASSERT_TRUE(Picture::decodePng(bytes.data(), bytes.size(), out, &error)) << c.name << ": " << error;
+    ASSERT_EQ(out.width(), c.width) << c.name;
+    ASSERT_EQ(out.height(), c.height) << c.name;
+    for (int y = 0; y < c.height; ++y)
+      for (int x = 0; x < c.width; ++x)
+        ASSERT_EQ(out.getPixel(x, y), expectedPixel(img, static_cast<std::size_t>(y) * c.width + x))
+            << c.name << " at " << x << "," << y;
+  }
+}
+
+// The game's own sheets, decoded by us and by libpng on its own: the same pixels.
+TEST(PngDecodingFilters, EveryShippedPictureReadsAsLibpngReadsIt) {
+  int compared = 0;
+  for (const auto& entry : fs::directory_iterator(fs::path(SOLVANE_ASSETS) / "png")) {
+    if (entry.path().extension() != ".png") continue;
+    std::ifstream file(entry.path(), std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) << entry.path();
+    image.format = PNG_FORMAT_BGRA;
+    std::vector<std::uint32_t> reference(PNG_IMAGE_SIZE(image) / 4);
+    ASSERT_TRUE(png_image_finish_read(&image, nullptr, reference.data(), 0, nullptr)) << entry.path();
+    Picture ours;
+    ASSERT_TRUE(Picture::decodePng(bytes.data(), bytes.size(), ours)) << entry.path();
+    ASSERT_EQ(ours.width(), static_cast<int>(image.width)) << entry.path();
+    ASSERT_EQ(ours.height(), static_cast<int>(image.height)) << entry.path();
+    png_image_free(&image);
+    const std::uint32_t* got = ours.data();
+    const auto differ = std::mismatch(reference.begin(), reference.end(), got);
+    if (differ.first != reference.end()) {
+      const auto at = static_cast<int>(differ.first - reference.begin());
+      FAIL() << entry.path() << " at " << at % ours.width() << "," << at / ours.width() << ": " << std::hex
+             << *differ.second << " instead of " << *differ.first;
+    }
+    ++compared;
+  }
+  EXPECT_GT(compared, 50);
+}
+
 // ---- bad data ----
 
 std::vector<std::uint8_t> withIhdr(std::uint32_t w, std::uint32_t h, std::uint8_t depth, std::uint8_t type) {
@@ -272,6 +379,10 @@ TEST_F(PngDecoding, MalformedDataFailsWithAReasonAndLeavesTheTargetAlone) {
   Image noPalette = good;
   noPalette.type = testpng::Palette;
   noPalette.samples.assign(64, 0);
+  // Scanlines of 1 + 8 x 4 bytes: one with a filter type PNG does not have, and a row too few.
+  std::vector<std::uint8_t> badFilter(8 * 33, 0x40), shortRows(7 * 33, 0x40);
+  for (std::size_t row = 0; row < 8; ++row) badFilter[row * 33] = row == 5 ? 5 : 1;
+  for (std::size_t row = 0; row < 7; ++row) shortRows[row * 33] = 0;
 
   const struct {
     const char* name;
@@ -288,6 +399,8 @@ TEST_F(PngDecoding, MalformedDataFailsWithAReasonAndLeavesTheTargetAlone) {
       {"bad IHDR checksum", badCrc},
       {"broken compressed data", badZlib},
       {"palette without PLTE", testpng::encode(noPalette)},
+      {"unknown row filter", testpng::wrap(good, badFilter)},
+      {"a row short", testpng::wrap(good, shortRows)},
       {"zero width", withIhdr(0, 2, 8, 6)},
       {"absurd width", withIhdr(100000, 2, 8, 6)},
       {"too many pixels", withIhdr(16000, 16000, 8, 6)},
