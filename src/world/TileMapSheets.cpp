@@ -72,8 +72,10 @@ void TileMap::loadBitmapAssets() {
   for (auto* p : {&tile1BD, &tile2BD, &object1BD, &object2BD, &object3BD, &tile1CopyBD, &tile2CopyBD, &object1CopyBD,
                   &object2CopyBD, &object3CopyBD})
     *p = sheet(kSheetWidth, kSheet960);
-  // The second wall sheet is a building's only: made by the first building chain.
+  // The second wall sheet is a building's only: empty until the first building
+  // chain makes it, so a re-tint or a redraw before then touches no pixels.
   for (auto* p : {&wall1BD, &wall1CopyBD}) *p = sheet(kSheetWidth, kSheet1024);
+  for (auto* p : {&wall2BD, &wall2CopyBD}) *p = std::make_shared<Picture>();
   avatarBD = sheet(kSheetWidth, kSheet1024);
   for (auto* p : {&myNPC1BD, &myNPC2BD, &myNPC3BD, &myNPC4BD, &myNPC5BD}) *p = sheet(kSheetWidth, kSheet1024);
 
@@ -308,8 +310,8 @@ void TileMap::planTilesetChain() {
     return;
   }
   // Kept once made, so going out and back in can take it from its unlit copy.
-  if (!wall2BD) wall2BD = sheet(kSheetWidth, kSheet1024);
-  if (!wall2CopyBD) wall2CopyBD = sheet(kSheetWidth, kSheet1024);
+  for (auto* p : {&wall2BD, &wall2CopyBD})
+    if (!*p || (*p)->disposed()) *p = sheet(kSheetWidth, kSheet1024);
   std::string wall = "TWall7", in3 = "TIn4";
   switch (area) {
     case BDANCECLUB:

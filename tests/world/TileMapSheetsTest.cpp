@@ -40,9 +40,9 @@ TEST_F(SheetsTest, CanvasLiesUnderEveryScreen) {
     EXPECT_EQ((*p)->width(), 1024);
     EXPECT_EQ((*p)->height(), 1024);
   }
-  // Only a building uses the second wall sheet; it is not made before one.
-  EXPECT_FALSE(t.wall2BD);
-  EXPECT_FALSE(t.wall2CopyBD);
+  // Only a building uses the second wall sheet; it holds no pixels before one.
+  EXPECT_TRUE(t.wall2BD->disposed());
+  EXPECT_TRUE(t.wall2CopyBD->disposed());
   EXPECT_TRUE(t.myLight.isIdentity());
   EXPECT_FALSE(t.lightCycle);
 
@@ -197,8 +197,8 @@ TEST_F(SheetsTest, OutdoorsTheBuildingWallSheetIsKept) {
   boot();
   // A district's chain has no use for the second wall sheet and makes none.
   loadArea(SVPORT, 10);
-  EXPECT_FALSE(tileMap_->wall2BD);
-  EXPECT_FALSE(tileMap_->wall2CopyBD);
+  EXPECT_TRUE(tileMap_->wall2BD->disposed());
+  EXPECT_TRUE(tileMap_->wall2CopyBD->disposed());
   loadArea(BCINEMA, 10);
   for (const auto* p : {&tileMap_->wall2BD, &tileMap_->wall2CopyBD}) {
     ASSERT_TRUE(*p);
