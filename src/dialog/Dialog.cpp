@@ -61,8 +61,9 @@ Dialog::Dialog(Runtime& rt, int yourNPC, DialogSubject& yourDialogSubject, Playe
   progressBD = std::make_shared<Picture>(960, 140, true, 0x00000000);
   if (const std::shared_ptr<Picture> sheet = runtime.screens.bitmap("ProgressBD"))
     progressBD->copyPixels(*sheet, Rect{0, 0, 960, 140}, Point{0, 0});
-  avatarBD = std::make_shared<Picture>(1000, 1000, true, 0x00000000);
-  npcBD = std::make_shared<Picture>(1000, 1000, true, 0x00000000);
+  // Only the player's half of the expression picture is kept; the person's
+  // face sheet is used as it arrives (see copyFace for the clear rest).
+  avatarBD = std::make_shared<Picture>(spriteARect.w, spriteARect.h, true, 0x00000000);
 
   clip = runtime.screens.createClip("Dialog");
   if (!clip) {

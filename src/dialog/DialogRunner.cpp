@@ -13,6 +13,23 @@
 namespace sv {
 namespace {
 
+// Face sheets are drawn on a 1000 x 1000 face canvas; a sheet kept smaller (or
+// not arrived yet) stands for that canvas with its pixels past the sheet's edge
+// clear, so a cell reaching past it still clears the frame there.
+constexpr int kFaceCanvas = 1000;
+
+void copyFace(Picture& frame, const Picture* sheet, Rect cell, Point at, int extentW, int extentH) {
+  Rect r = cell;
+  Point d = at;
+  if (r.x < 0) d.x -= r.x, r.w += r.x, r.x = 0;
+  if (r.y < 0) d.y -= r.y, r.h += r.y, r.y = 0;
+  r.w = std::min(r.w, extentW - r.x);
+  r.h = std::min(r.h, extentH - r.y);
+  if (r.w <= 0 || r.h <= 0) return;
+  frame.fillRect({d.x, d.y, r.w, r.h}, 0x00000000);
+  if (sheet) frame.copyPixels(*sheet, cell, at);
+}
+
 // The Layout entry of an ID: the first one, scanning from the start.
 pugi::xml_node layoutEntry(const pugi::xml_document* list, const std::string& id, int& q) {
   q = 0;
@@ -114,16 +131,18 @@ void Dialog::runAvaExpression(const std::string& face) {
   if (!entry || !cellOf(entry, cell)) return;
   ++faceSerial_;
   avatarRect = cell;
-  frame1BD->copyPixels(*avatarBD, avatarRect, avatarPoint);
+  copyFace(*frame1BD, avatarBD.get(), avatarRect, avatarPoint, kFaceCanvas, kFaceCanvas);
 }
 
 void Dialog::runNPCExpression(const std::string& expression1) {
   const pugi::xml_node entry = layoutEntry(layoutList, expression1, q);
   Rect cell{0, 0, 200, 186};
-  if (!entry || !cellOf(entry, cell) || !frame1BD || !npcBD) return;
+  if (!entry || !cellOf(entry, cell) || !frame1BD) return;
   ++faceSerial_;
   avatarRect = cell;
-  frame1BD->copyPixels(*npcBD, avatarRect, avatarPoint);
+  // Before the person's sheet arrives (or for a voice without one) the face is clear.
+  copyFace(*frame1BD, npcBD.get(), avatarRect, avatarPoint, npcBD ? npcBD->width() : kFaceCanvas,
+           npcBD ? npcBD->height() : kFaceCanvas);
 }
 
 void Dialog::runNPCSpecial(const std::string& expression2) {

@@ -381,7 +381,9 @@ void TileMap::renderWallLayer(bool indoor1) {
     wallMem = gid;
   }
   // Indoors set 1 is the common wall sheet; in a district every set is the building sheet.
-  const Picture& sheet = indoor1 && gid > 544 ? *wall2BD : *wall1BD;
+  const std::shared_ptr<Picture>& sheetPtr = indoor1 && gid > 544 ? wall2BD : wall1BD;
+  if (!sheetPtr) return;  // no building sheets loaded yet: nothing to show
+  const Picture& sheet = *sheetPtr;
   wallRect.x = TILEWIDTH * columnW;
   wallRect.y = 256 * rowW;
   wallPoint.x = updateDestX[i] + anchorOffsetX;

@@ -82,7 +82,10 @@ void TileMap::loadBitmapAssets() {
   for (auto* p : {&tile1BD, &tile2BD, &object1BD, &object2BD, &object3BD, &tile1CopyBD, &tile2CopyBD, &object1CopyBD,
                   &object2CopyBD, &object3CopyBD})
     *p = sheet(kSheetWidth, kSheet960);
-  for (auto* p : {&wall1BD, &wall2BD, &wall1CopyBD, &wall2CopyBD}) *p = sheet(kSheetWidth, kSheet1024);
+  // The second wall sheet is a building's only: empty until the first building
+  // chain makes it, so a re-tint or a redraw before then touches no pixels.
+  for (auto* p : {&wall1BD, &wall1CopyBD}) *p = sheet(kSheetWidth, kSheet1024);
+  for (auto* p : {&wall2BD, &wall2CopyBD}) *p = std::make_shared<Picture>();
   avatarBD = sheet(kSheetWidth, kSheet1024);
   for (auto* p : {&myNPC1BD, &myNPC2BD, &myNPC3BD, &myNPC4BD, &myNPC5BD}) *p = sheet(kSheetWidth, kSheet1024);
 
@@ -301,6 +304,11 @@ void TileMap::planTilesetChain() {
   darkSheets_ = area == UMUSEUM || hour < 7 || hour > 18;
   indoorSheets_ = !district;
   const std::string v = darkSheets_ ? "Dark" : "Day";
+  // An area entry frees the editor-made bitmaps no screen shows any more (the
+  // menus left behind); the loading picture and the backdrops are kept, as a
+  // door or a re-tint must not wait to read them again.
+  runtime.screens.releaseUnused(
+      {"LoadingBD", "BackgroundBD", "BackgroundDarkBD", "BackgroundInBD", "BackgroundInDarkBD"});
   chain_.clear();
   chainStep_ = 0;
   if (district) {
@@ -314,6 +322,9 @@ void TileMap::planTilesetChain() {
         {"TOut2" + v, &object2BD, &object2CopyBD, kSheet960}, {out3[d] + v, &object3BD, &object3CopyBD, kSheet960}};
     return;
   }
+  // Kept once made, so going out and back in can take it from its unlit copy.
+  for (auto* p : {&wall2BD, &wall2CopyBD})
+    if (!*p || (*p)->disposed()) *p = sheet(kSheetWidth, kSheet1024);
   std::string wall = "TWall7", in3 = "TIn4";
   switch (area) {
     case BDANCECLUB:

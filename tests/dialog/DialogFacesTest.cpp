@@ -83,5 +83,29 @@ TEST_F(DialogTest, EachLineShowsTheFaceItsCharacterAndWordName) {
   EXPECT_FALSE(open());
 }
 
+TEST_F(DialogTest, FacePicturesHoldOnlyWhatTheyShow) {
+  writeDialog("Naomi", file(rec(1, "Naomi", "sGreet", "A", "explaining", 999999)));
+  player().NPCPerception[NPCNAOMI - 1] = 5;
+  player().character = 2;
+  player().cloth = 1;
+  talk(NPCNAOMI);
+  ASSERT_TRUE(open());
+  // The player's band of the expression picture, and the person's sheet as read.
+  ASSERT_TRUE(d().avatarBD && d().npcBD);
+  EXPECT_EQ(d().avatarBD->width(), 1000);
+  EXPECT_EQ(d().avatarBD->height(), 400);
+  const Picture female2 = sheet("NPCFemale2");
+  EXPECT_EQ(d().npcBD->width(), female2.width());
+  EXPECT_EQ(d().npcBD->height(), female2.height());
+  EXPECT_TRUE(shows(*d().frame1BD, female2, 400, 400));
+  // With no sheet of the person's, their face is clear, not what was there.
+  d().npcBD.reset();
+  d().frame1BD->fill(0xffff0000);
+  d().runNPCExpression("naomiExpl");
+  for (int y = 0; y < 186; ++y)
+    for (int x = 0; x < 200; ++x) ASSERT_EQ(d().frame1BD->getPixel(x, y), 0u) << x << ", " << y;
+  EXPECT_EQ(d().frame1BD->getPixel(0, 190), 0xffff0000u);  // below the cell: untouched
+}
+
 }  // namespace
 }  // namespace sv::dialog_test

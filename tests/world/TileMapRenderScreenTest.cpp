@@ -261,6 +261,11 @@ TEST_F(ScreenRender, BadIndicesAndMissingSetUpDrawNothing) {
     t.renderObjectLayer();
     t.renderCreatureLayer(1, 1);
   }
+  // Indoors before a building's chain made the second wall sheet.
+  t.wall2BD.reset();
+  t.tileMapLayer2[0][0] = 545;
+  t.tileY = 0, t.tileX = 0, t.i = 30;
+  t.renderWallLayer(true);
   const std::vector<std::uint32_t> after(t.canvasBD->data(), t.canvasBD->data() + 1408 * 896);
   EXPECT_TRUE(before == after);
 

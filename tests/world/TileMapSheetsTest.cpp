@@ -36,10 +36,13 @@ TEST_F(SheetsTest, CanvasLiesUnderEveryScreen) {
     EXPECT_EQ((*p)->height(), 960);
     EXPECT_EQ((*p)->getPixel(5, 5), 0u);
   }
-  for (const auto* p : {&t.wall1BD, &t.wall2CopyBD, &t.avatarBD, &t.myNPC5BD}) {
+  for (const auto* p : {&t.wall1BD, &t.wall1CopyBD, &t.avatarBD, &t.myNPC5BD}) {
     EXPECT_EQ((*p)->width(), 1024);
     EXPECT_EQ((*p)->height(), 1024);
   }
+  // Only a building uses the second wall sheet; it holds no pixels before one.
+  EXPECT_TRUE(t.wall2BD->disposed());
+  EXPECT_TRUE(t.wall2CopyBD->disposed());
   EXPECT_TRUE(t.myLight.isIdentity());
   EXPECT_FALSE(t.lightCycle);
 
@@ -192,7 +195,16 @@ TEST_F(SheetsTest, DayAndDarkSheetsByTheHour) {
 TEST_F(SheetsTest, OutdoorsTheBuildingWallSheetIsKept) {
   writeAllTilesets();
   boot();
+  // A district's chain has no use for the second wall sheet and makes none.
+  loadArea(SVPORT, 10);
+  EXPECT_TRUE(tileMap_->wall2BD->disposed());
+  EXPECT_TRUE(tileMap_->wall2CopyBD->disposed());
   loadArea(BCINEMA, 10);
+  for (const auto* p : {&tileMap_->wall2BD, &tileMap_->wall2CopyBD}) {
+    ASSERT_TRUE(*p);
+    EXPECT_EQ((*p)->width(), 1024);
+    EXPECT_EQ((*p)->height(), 1024);
+  }
   const std::uint32_t indoors = at(tileMap_->wall2BD);
   ASSERT_NE(indoors, colourOf("TWall2Day"));  // tinted for the morning
   loadArea(SVSTAR, 10);

@@ -474,9 +474,24 @@ std::shared_ptr<Picture> ScreenLibrary::bitmap(const std::string& className) {
     log::line("screens: bitmap " + inQuotes(className) + ": " + error + "; showing a placeholder");
     if (damaged_ && validClassName(className)) damaged_->report("png/" + className + ".png");
     pic = placeholder();
+    placeholders_.insert(className);
   }
   bitmaps_.emplace(className, pic);
   return pic;
+}
+
+std::size_t ScreenLibrary::releaseUnused(std::initializer_list<std::string_view> keep) {
+  std::size_t released = 0;
+  for (auto it = bitmaps_.begin(); it != bitmaps_.end();) {
+    const bool kept = std::find(keep.begin(), keep.end(), std::string_view(it->first)) != keep.end();
+    if (kept || it->second.use_count() > 1 || placeholders_.count(it->first) != 0) {
+      ++it;
+      continue;
+    }
+    it = bitmaps_.erase(it);
+    ++released;
+  }
+  return released;
 }
 
 }  // namespace sv

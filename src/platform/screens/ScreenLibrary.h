@@ -43,9 +43,13 @@
 // the file, line and element; a bad value falls back to its default and an
 // unknown element is skipped. Only a file that is not well-formed XML, or
 // whose root is not <clip>, yields no clip at all.
+#include <cstddef>
+#include <initializer_list>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/DamagedFiles.h"
@@ -76,6 +80,12 @@ class ScreenLibrary {
   // goes on and the gap is plain to see.
   std::shared_ptr<Picture> bitmap(const std::string& className);
 
+  // Drops the read bitmaps that nothing outside the library holds any more
+  // (no screen shows them), except those named in `keep`; the next bitmap()
+  // reads such a one again. A shown one stays, held by its Bitmap. Missing
+  // ones keep their placeholder, so they are not logged again. How many went.
+  std::size_t releaseUnused(std::initializer_list<std::string_view> keep = {});
+
   bool hasClip(const std::string& className) const;
 
   // Dotted paths of every named node the class's clip has, such as "slot1"
@@ -94,6 +104,7 @@ class ScreenLibrary {
   Theme theme_;
   mutable std::map<std::string, std::shared_ptr<const screens_detail::Layout>, std::less<>> layouts_;
   std::map<std::string, std::shared_ptr<Picture>, std::less<>> bitmaps_;
+  std::set<std::string, std::less<>> placeholders_;  // names that showed the checker
 };
 
 }  // namespace sv

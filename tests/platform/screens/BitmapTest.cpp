@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/screens/ScreenLibrary.h"
 #include "ScreensTestUtil.h"
@@ -54,6 +55,44 @@ TEST_F(BitmapTest, AMissingBitmapIsLoggedOnceAndShowsAMagentaChecker) {
     EXPECT_EQ(library.bitmap(name), first);
     EXPECT_EQ(again.text(), "");
   }
+}
+
+TEST_F(BitmapTest, ReleasedBitmapsAreReadAgainAndShownOnesStay) {
+  const auto pixels = [](const Picture& p) { return std::vector<std::uint32_t>(p.data(), p.data() + 8); };
+  const std::vector<std::uint32_t> crateWas = pixels(*library.bitmap("Crate"));
+  // Not shown: dropped, and read again to the same pixels.
+  EXPECT_EQ(library.releaseUnused(), 1u);
+  auto reread = library.bitmap("Crate");
+  EXPECT_EQ(pixels(*reread), crateWas);
+
+  // Shown by a screen: the release leaves the screen's picture alive and whole,
+  // and a screen built afterwards shares it.
+  auto clip = library.createClip("Kinds");
+  ASSERT_NE(clip, nullptr);
+  std::shared_ptr<Picture> shown = clip->child<Bitmap>("crate").picture;
+  ASSERT_EQ(shown, reread);
+  const std::weak_ptr<Picture> watch = shown;
+  EXPECT_EQ(library.releaseUnused(), 0u);
+  EXPECT_FALSE(watch.expired());
+  EXPECT_EQ(pixels(*clip->child<Bitmap>("crate").picture), crateWas);
+  EXPECT_EQ(library.createClip("Kinds")->child<Bitmap>("crate").picture, shown);
+
+  // Named to keep: stays though nothing shows it; missing: keeps its checker
+  // and is not logged again.
+  clip.reset();
+  const Picture* crateAt = shown.get();
+  shown.reset();
+  reread.reset();
+  library.bitmap("NoSuchPicture");
+  EXPECT_EQ(library.releaseUnused({"Crate"}), 0u);
+  EXPECT_FALSE(watch.expired());
+  EXPECT_EQ(library.bitmap("Crate").get(), crateAt);
+  log::Capture capture;
+  EXPECT_EQ(library.bitmap("NoSuchPicture")->width(), 64);
+  EXPECT_EQ(capture.text(), "");
+  // Neither kept nor shown: it goes.
+  EXPECT_EQ(library.releaseUnused(), 1u);
+  EXPECT_TRUE(watch.expired());
 }
 
 }  // namespace
