@@ -14,6 +14,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/sound/Sound.h"
 #include "world/TileMap.h"
+#include "world/TmxReader.h"
 
 namespace sv {
 
@@ -56,6 +57,24 @@ inline bool walkTo(SVGainwright& game, TileMap& map, int y, int x) {
   game.currentTarget = 0;
   game.pathPossible = true;
   game.interactNowYes();
+  return true;
+}
+
+// The first three layers of a map file into the tile world; the reason in
+// `failure` when the file does not read.
+inline bool loadLayers(TileMap& map, const std::string& file, std::string& failure) {
+  TmxMap area;
+  std::string error;
+  if (!readTmxFile(file, area, error)) {
+    failure = "the map " + file + " did not load: " + error;
+    return false;
+  }
+  for (int y = 0; y < TOTALTILEROW; ++y)
+    for (int x = 0; x < TOTALTILECOL; ++x) {
+      map.tileMapLayer1[y][x] = area.layers[0][y][x];
+      map.tileMapLayer2[y][x] = area.layers[1][y][x];
+      map.tileMapLayer3[y][x] = area.layers[2][y][x];
+    }
   return true;
 }
 

@@ -17,7 +17,6 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/sound/Sound.h"
 #include "world/TileMap.h"
-#include "world/TmxReader.h"
 
 namespace sv {
 namespace {
@@ -44,18 +43,7 @@ struct BusyDistrict : BenchRuntime {
     tileMap = std::make_shared<TileMap>(*runtime, runtime->stage, player, false);
     tileMap->loadBitmapAssets();
     tileMap->initializeTileMap();
-    TmxMap area;
-    std::string error;
-    if (!readTmxFile(std::string(SOLVANE_TEST_MAPS) + "/TestAreaDay.tmx", area, error)) {
-      failure = "the test area did not load: " + error;
-    } else {
-      for (int y = 0; y < TOTALTILEROW; ++y)
-        for (int x = 0; x < TOTALTILECOL; ++x) {
-          tileMap->tileMapLayer1[y][x] = area.layers[0][y][x];
-          tileMap->tileMapLayer2[y][x] = area.layers[1][y][x];
-          tileMap->tileMapLayer3[y][x] = area.layers[2][y][x];
-        }
-    }
+    loadLayers(*tileMap, std::string(SOLVANE_TEST_MAPS) + "/TestAreaDay.tmx", failure);
     tileMap->lightCycle = true;
     tileMap->loadTilesetAssets(true);
     for (int n = 0; n < 40 && tileMap->tilesetChainRunning(); ++n) runner->step(1);

@@ -174,7 +174,14 @@ class TileMap : public DisplayObject {
   // to the end of a chain still loading, and lightCycle stays true until then.
   void loadTilesetAssets(bool loadAsset);
   void setLight();      // the preset for the area, the hour and the rain
-  void copyLighting();  // tints the live sheets, clears lightCycle, redraws
+  void copyLighting();  // asks the live sheets for the light, clears lightCycle, redraws
+  // A live sheet (tile, wall, object) or the backdrop, with the cells under
+  // `area` in the light asked for last: a change of light only records it,
+  // and each 64 x 64 cell is lit from its unlit copy when first read. Every
+  // reader of their pixels goes through here; any other picture is returned
+  // as it is.
+  const Picture& litSheet(const std::shared_ptr<Picture>& live, Rect area);
+  const Picture& litSheet(const std::shared_ptr<Picture>& live);  // the whole picture
   bool tilesetChainRunning() const { return chainRunning_; }
 
   // --- Renderers: their bodies come with the renderers ---
@@ -228,19 +235,40 @@ class TileMap : public DisplayObject {
   // The backdrop of the area kind and the sheets' version, in the light of the sheets.
   void lightBackdrop();
 
-  // What a lit picture was made from: its source at a version, and the
-  // light. A picture that still shows exactly that is not tinted again, so a
-  // change of light or of area tints only the sheets it changed.
-  struct LitFrom {
-    std::uint64_t sourceSerial = 0, sourceVersion = 0;
-    std::uint64_t serial = 0, version = 0;  // of the lit picture, as made
+  // A live picture lit cell by cell from its unlit copy. A light is asked for
+  // as a generation; a cell holds it once its stamp says that generation.
+  // Asking again for what the picture already is starts none, so a change of
+  // light or of area lights only the sheets it changed.
+  struct LazySheet {
+    std::shared_ptr<Picture>* live = nullptr;
+    const std::shared_ptr<Picture>* copy = nullptr;
+    bool active = false;  // a light was asked for: reads light their cells
     ColorTransform light;
-    bool operator==(const LitFrom&) const = default;
+    std::uint64_t copySerial = 0, copyVersion = 0;  // what the generation lights from
+    std::uint64_t liveSerial = 0, liveVersion = 0;  // the live picture as the cells left it
+    std::uint32_t generation = 0;
+    int columns = 0, rows = 0, unlit = 0;
+    std::vector<std::uint32_t> litIn;  // per cell, the generation it was lit in
   };
-  std::map<const std::shared_ptr<Picture>*, LitFrom> lit_;
-  // `live` made `copy` in `light`, unless it already is.
-  void lightSheet(std::shared_ptr<Picture>& live, const std::shared_ptr<Picture>& copy, Rect whole,
-                  const ColorTransform& light);
+  static constexpr int kLazySheets = 8;  // seven sheets and the backdrop
+  std::array<LazySheet, kLazySheets> lazy_{};
+  LazySheet* lazyOf(const Picture* live);
+  // `live` is to become `copy` in `light`; nothing is lit yet.
+  void askLight(std::shared_ptr<Picture>& live, const std::shared_ptr<Picture>& copy, const ColorTransform& light);
+  static void newGeneration(LazySheet& s);
+  // A key that changes exactly when what reads of `live` through litSheet() may change.
+  std::uint64_t litKey(const Picture& live);
+  // The backdrop art the lazy backdrop lights from, when it can be used as it is.
+  std::shared_ptr<Picture> backdropArt_;
+  std::uint64_t backdropArtSerial_ = 0, backdropArtVersion_ = 0;
+  bool backdropArtOpaque_ = false;
+  // Other art is drawn whole: what it was drawn from, so an unchanged one is not drawn again.
+  struct BackdropDrawn {
+    std::uint64_t artSerial = 0, artVersion = 0, serial = 0, version = 0;
+    ColorTransform light;
+    bool operator==(const BackdropDrawn&) const = default;
+  };
+  BackdropDrawn backdropDrawn_;
 
   // Dropped with us: a load that completes after we are gone finds it expired.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);

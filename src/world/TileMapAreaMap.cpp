@@ -32,7 +32,7 @@ void TileMap::renderMap() {
     log::line("tile world: area map asked for with no atlas, nothing drawn");
     return;
   }
-  canvasBD->copyPixels(*backgroundBD, backgroundRect, backgroundPoint);
+  canvasBD->copyPixels(litSheet(backgroundBD, backgroundRect), backgroundRect, backgroundPoint);
 
   // The light of this moment, worked out without touching the world's own:
   // a tileset chain in flight keeps the light it started with.

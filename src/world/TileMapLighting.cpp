@@ -105,14 +105,79 @@ void TileMap::finishTilesetChain() {
   copyLighting();
 }
 
-void TileMap::lightSheet(std::shared_ptr<Picture>& live, const std::shared_ptr<Picture>& copy, Rect whole,
-                         const ColorTransform& light) {
-  LitFrom& was = lit_[&live];
-  LitFrom now{copy->serial(), copy->version(), live->serial(), live->version(), light};
-  if (now == was) return;
-  live->copyPixels(*copy, whole, {0, 0}, light);
-  now.version = live->version();
-  was = now;
+TileMap::LazySheet* TileMap::lazyOf(const Picture* live) {
+  if (!live) return nullptr;
+  if (!lazy_[0].live) {
+    std::shared_ptr<Picture>* lives[kLazySheets] = {&tile1BD,   &tile2BD,   &wall1BD,   &wall2BD,
+                                                    &object1BD, &object2BD, &object3BD, &backgroundBD};
+    for (int n = 0; n < kLazySheets; ++n) lazy_[static_cast<std::size_t>(n)].live = lives[n];
+  }
+  for (LazySheet& s : lazy_)
+    if (s.live->get() == live) return &s;
+  return nullptr;
+}
+
+void TileMap::newGeneration(LazySheet& s) {
+  const Picture& live = **s.live;
+  ++s.generation;
+  s.columns = (live.width() + TILEWIDTH - 1) / TILEWIDTH;
+  s.rows = (live.height() + TILEHEIGHT - 1) / TILEHEIGHT;
+  s.unlit = s.columns * s.rows;
+  s.litIn.resize(static_cast<std::size_t>(s.unlit), 0);
+  s.liveSerial = live.serial();
+  s.liveVersion = live.version();
+}
+
+void TileMap::askLight(std::shared_ptr<Picture>& live, const std::shared_ptr<Picture>& copy,
+                       const ColorTransform& light) {
+  LazySheet* s = lazyOf(live.get());
+  if (!s || !copy) return;
+  const bool same = s->active && s->copy && s->copy->get() == copy.get() && s->light == light &&
+                    s->copySerial == copy->serial() && s->copyVersion == copy->version() &&
+                    s->liveSerial == live->serial() && s->liveVersion == live->version();
+  if (same) return;  // it is, or is becoming, exactly that already
+  s->copy = &copy;
+  s->active = true;
+  s->light = light;
+  s->copySerial = copy->serial();
+  s->copyVersion = copy->version();
+  newGeneration(*s);
+}
+
+const Picture& TileMap::litSheet(const std::shared_ptr<Picture>& live) {
+  return litSheet(live, live ? live->bounds() : Rect{});
+}
+
+const Picture& TileMap::litSheet(const std::shared_ptr<Picture>& live, Rect area) {
+  LazySheet* s = lazyOf(live.get());
+  if (!s || !s->active || !s->copy || !*s->copy) return *live;
+  Picture& picture = *live;
+  // Written over or replaced behind our back: every cell is lit again.
+  if (picture.serial() != s->liveSerial || picture.version() != s->liveVersion) newGeneration(*s);
+  if (s->unlit == 0) return picture;
+  const Rect r = area.intersect(picture.bounds());
+  if (r.empty()) return picture;
+  const Picture& copy = **s->copy;
+  const int c0 = r.x / TILEWIDTH, c1 = (r.x + r.w - 1) / TILEWIDTH;
+  const int r0 = r.y / TILEHEIGHT, r1 = (r.y + r.h - 1) / TILEHEIGHT;
+  for (int row = r0; row <= r1; ++row)
+    for (int column = c0; column <= c1; ++column) {
+      std::uint32_t& stamp = s->litIn[static_cast<std::size_t>(row * s->columns + column)];
+      if (stamp == s->generation) continue;
+      const Point at{column * TILEWIDTH, row * TILEHEIGHT};
+      picture.copyPixels(copy, {at.x, at.y, TILEWIDTH, TILEHEIGHT}, at, s->light);
+      stamp = s->generation;
+      --s->unlit;
+    }
+  s->liveVersion = picture.version();
+  return picture;
+}
+
+std::uint64_t TileMap::litKey(const Picture& live) {
+  const LazySheet* s = lazyOf(&live);
+  if (!s || !s->active) return live.version();
+  // What a cell reads as, once lit, holds for the whole generation.
+  return (std::uint64_t{1} << 63) | s->generation;
 }
 
 void TileMap::copyLighting() {
@@ -121,16 +186,16 @@ void TileMap::copyLighting() {
     lightCycle = false;
     return;
   }
-  // Every live sheet in use becomes its unlit copy in the light, from the copy,
-  // so tints never add up.
-  lightSheet(tile1BD, tile1CopyBD, copy960Rect, myLight);
+  // Every live sheet in use is to become its unlit copy in the light, from the
+  // copy, so tints never add up; its cells are lit as the redraw reads them.
+  askLight(tile1BD, tile1CopyBD, myLight);
   // Floor sheet 2 has one version: by day it stays as drawn.
-  lightSheet(tile2BD, tile2CopyBD, copy960Rect, darkSheets_ ? myLight : ColorTransform{});
-  lightSheet(wall1BD, wall1CopyBD, copy1024Rect, myLight);
-  if (indoorSheets_) lightSheet(wall2BD, wall2CopyBD, copy1024Rect, myLight);
-  lightSheet(object1BD, object1CopyBD, copy960Rect, myLight);
-  lightSheet(object2BD, object2CopyBD, copy960Rect, myLight);
-  lightSheet(object3BD, object3CopyBD, copy960Rect, myLight);
+  askLight(tile2BD, tile2CopyBD, darkSheets_ ? myLight : ColorTransform{});
+  askLight(wall1BD, wall1CopyBD, myLight);
+  if (indoorSheets_) askLight(wall2BD, wall2CopyBD, myLight);
+  askLight(object1BD, object1CopyBD, myLight);
+  askLight(object2BD, object2CopyBD, myLight);
+  askLight(object3BD, object3CopyBD, myLight);
   lightBackdrop();
   lightCycle = false;
   updateScreen(myPlayer->gender, 1, true);

@@ -145,7 +145,7 @@ void drawCell(TileMap& t, const std::shared_ptr<Picture>& sheet, Rect& rect, Poi
     point.x += t.offsetX[slot];
     point.y += t.offsetY[slot];
   }
-  t.canvasBD->copyPixels(*sheet, rect, point);
+  t.canvasBD->copyPixels(t.litSheet(sheet, rect), rect, point);
 }
 
 // One part (0 head, 1 tail 1, 2 tail 2) of a vehicle body facing `facing`.
@@ -254,7 +254,7 @@ void TileMap::updateScreen(int myGender, int myPerformance1, bool rCreatureOK) {
     tileRect.y = TILEHEIGHT * rowT;
     tilePoint.x = updateDestX[i] + anchorOffsetX;
     tilePoint.y = updateDestY[i] + anchorOffsetY;
-    canvasBD->copyPixels(**floorSheet, tileRect, tilePoint);
+    canvasBD->copyPixels(litSheet(*floorSheet, tileRect), tileRect, tilePoint);
   }
 
   const bool indoor = myPlayer->building >= BBEACHRESORT;
@@ -295,7 +295,7 @@ void TileMap::updateScreen(int myGender, int myPerformance1, bool rCreatureOK) {
       tileRect.y = 0;
       tilePoint.x = updateDestX[i] + anchorOffsetX;
       tilePoint.y = updateDestY[i] + anchorOffsetY;
-      canvasBD->copyPixels(*tile1BD, tileRect, tilePoint);
+      canvasBD->copyPixels(litSheet(tile1BD, tileRect), tileRect, tilePoint);
       break;
     }
   }
@@ -305,11 +305,14 @@ bool TileMap::floorHidesBackdrop(const std::shared_ptr<Picture>* sheet, int row,
   const int slot = sheet == &tile1BD ? 0 : sheet == &tile2BD ? 1 : -1;
   if (slot < 0 || !*sheet || row < 0 || row >= 16 || column < 0 || column >= 16) return false;
   if (tileRect.w != TILEWIDTH || tileRect.h != TILEHEIGHT) return false;
-  const Picture& picture = **sheet;  // read only: looking must not count as a change
+  // Read only: looking must not count as a change. The cell is lit first,
+  // and what is known holds while the sheet's lit content does.
+  const Picture& picture = litSheet(*sheet, {TILEWIDTH * column, TILEHEIGHT * row, TILEWIDTH, TILEHEIGHT});
   OpaqueFloorCells& cells = opaqueFloors_[static_cast<std::size_t>(slot)];
-  if (cells.serial != picture.serial() || cells.version != picture.version()) {
+  const std::uint64_t key = litKey(picture);
+  if (cells.serial != picture.serial() || cells.version != key) {
     cells.serial = picture.serial();
-    cells.version = picture.version();
+    cells.version = key;
     cells.known.fill(0);
   }
   std::int8_t& known = cells.known[static_cast<std::size_t>(row * 16 + column)];
@@ -352,12 +355,12 @@ void TileMap::copyBackdrop() {
     anyHidden = anyHidden || hidden[static_cast<std::size_t>(n)];
   }
   if (!anyHidden) {
-    canvasBD->copyPixels(*backgroundBD, backgroundRect, backgroundPoint);
+    canvasBD->copyPixels(litSheet(backgroundBD, backgroundRect), backgroundRect, backgroundPoint);
     return;
   }
   const auto copy = [this](Rect r) {
     r = r.intersect({0, 0, canvasBD->width(), canvasBD->height()});
-    if (!r.empty()) canvasBD->copyPixels(*backgroundBD, r, {r.x, r.y});
+    if (!r.empty()) canvasBD->copyPixels(litSheet(backgroundBD, r), r, {r.x, r.y});
   };
   // Round the block of view cells, then the cells no opaque floor covers.
   const int right = left + TILEWIDTH * kViewCols, bottom = top + TILEHEIGHT * (kViewCells / kViewCols);
@@ -381,14 +384,13 @@ void TileMap::renderWallLayer(bool indoor1) {
     wallMem = gid;
   }
   // Indoors set 1 is the common wall sheet; in a district every set is the building sheet.
-  const std::shared_ptr<Picture>& sheetPtr = indoor1 && gid > 544 ? wall2BD : wall1BD;
-  if (!sheetPtr) return;  // no building sheets loaded yet: nothing to show
-  const Picture& sheet = *sheetPtr;
+  const std::shared_ptr<Picture>& sheet = indoor1 && gid > 544 ? wall2BD : wall1BD;
+  if (!sheet) return;  // no building sheets loaded yet: nothing to show
   wallRect.x = TILEWIDTH * columnW;
   wallRect.y = 256 * rowW;
   wallPoint.x = updateDestX[i] + anchorOffsetX;
   wallPoint.y = updateDestY[i] + anchorOffsetY - kWallLift;
-  canvasBD->copyPixels(sheet, wallRect, wallPoint);
+  canvasBD->copyPixels(litSheet(sheet, wallRect), wallRect, wallPoint);
 }
 
 void TileMap::renderObjectLayer() {
@@ -401,7 +403,7 @@ void TileMap::renderObjectLayer() {
   objectRect.y = kObjectHeight * row;
   objectPoint.x = updateDestX[i] + anchorOffsetX;
   objectPoint.y = updateDestY[i] + anchorOffsetY - kObjectLift;
-  canvasBD->copyPixels(**cell.sheet, objectRect, objectPoint);
+  canvasBD->copyPixels(litSheet(*cell.sheet, objectRect), objectRect, objectPoint);
 }
 
 void TileMap::renderCreatureLayer(int myGenderNow, int myPerformance2) {

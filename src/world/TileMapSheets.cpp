@@ -8,6 +8,8 @@
 #include <iterator>
 #include <string>
 #include <utility>
+#include <cstddef>
+#include <cstdint>
 
 #include "platform/core/Log.h"
 #include "platform/runtime/Runtime.h"
@@ -49,14 +51,40 @@ void TileMap::lightBackdrop() {
   const char* name = indoorSheets_ ? (darkSheets_ ? "BackgroundInDarkBD" : "BackgroundInBD")
                                    : (darkSheets_ ? "BackgroundDarkBD" : "BackgroundBD");
   const std::shared_ptr<Picture> art = runtime.screens.bitmap(name);
-  LitFrom& was = lit_[&backgroundBD];
-  LitFrom now{art ? art->serial() : 0, art ? art->version() : 0, backgroundBD->serial(), backgroundBD->version(),
-              myLight};
-  if (art && now == was) return;  // still this art in this light
+  // Art that covers the backdrop whole and opaque is its unlit copy as it is:
+  // its cells are lit as the redraw reads them, and no picture is made for it.
+  const bool covers = art && backgroundPoint.x == 0 && backgroundPoint.y == 0 &&
+                      backgroundRect == Rect{0, 0, backgroundBD->width(), backgroundBD->height()} &&
+                      art->width() == backgroundRect.w && art->height() == backgroundRect.h;
+  if (covers && (art->serial() != backdropArtSerial_ || art->version() != backdropArtVersion_)) {
+    backdropArtSerial_ = art->serial();
+    backdropArtVersion_ = art->version();
+    bool opaque = true;
+    if (art->transparent()) {
+      const std::uint32_t* p = std::as_const(*art).data();
+      const std::size_t n = static_cast<std::size_t>(art->width()) * static_cast<std::size_t>(art->height());
+      std::uint32_t all = 0xffffffffu;
+      for (std::size_t k = 0; k < n; ++k) all &= p[k];
+      opaque = (all >> 24) == 0xff;
+    }
+    backdropArtOpaque_ = opaque;
+  }
+  if (covers && backdropArtOpaque_) {
+    backdropArt_ = art;
+    askLight(backgroundBD, backdropArt_, myLight);
+    return;
+  }
+  // Anything else is drawn over what the backdrop held, and lit whole now.
+  LazySheet* lazy = lazyOf(backgroundBD.get());
+  if (lazy) lazy->active = false;
+  backdropArt_.reset();
+  const BackdropDrawn now{art ? art->serial() : 0, art ? art->version() : 0, backgroundBD->serial(),
+                          backgroundBD->version(), myLight};
+  if (art && now == backdropDrawn_) return;  // still this art in this light
   drawLibraryBitmap(runtime, name, *backgroundBD, backgroundRect, backgroundPoint);
   backgroundBD->colorTransform(backgroundRect, myLight);
-  now.version = backgroundBD->version();
-  was = now;
+  backdropDrawn_ = now;
+  backdropDrawn_.version = backgroundBD->version();
 }
 
 void TileMap::loadBitmapAssets() {

@@ -103,7 +103,10 @@ class TileMapTest : public ::testing::Test {
     runChain();
   }
 
-  static std::uint32_t at(const std::shared_ptr<Picture>& p, int x = 0, int y = 0) { return p->getPixel(x, y); }
+  // A pixel as the world's readers see it: a live sheet's cell is lit as it is read.
+  std::uint32_t at(const std::shared_ptr<Picture>& p, int x = 0, int y = 0) const {
+    return tileMap_ ? tileMap_->litSheet(p, {x, y, 1, 1}).getPixel(x, y) : p->getPixel(x, y);
+  }
 
   fs::path dir_;
   ManualClock clock_;

@@ -235,6 +235,8 @@ TEST_F(LightingTest, LiveSheetsAreAlwaysAFreshTintOfTheirCopies) {
       if (!sheet.used) continue;
       SCOPED_TRACE(sheet.name);
       ASSERT_NE(sheet.copy->getPixel(1, 1), 0u) << "no sheet in the copy";
+      // Read whole, as a reader of the whole sheet does: every cell lit.
+      const Picture& live = tileMap_->litSheet(sheet.live);
       int wrong = 0;
       // The pattern and the empty cells around it, and a sparse look at the rest.
       for (int y = 0; y < sheet.copy->height(); y += y < 80 ? 1 : 37)
@@ -242,12 +244,99 @@ TEST_F(LightingTest, LiveSheetsAreAlwaysAFreshTintOfTheirCopies) {
           const std::uint32_t unlit = sheet.copy->getPixel(x, y);
           const std::uint32_t want =
               sheet.tinted ? (unlit & 0xff000000u) | (light.apply(unlit) & 0x00ffffffu) : unlit;
-          if (sheet.live->getPixel(x, y) != want && ++wrong <= 3)
-            ADD_FAILURE() << "at " << x << "," << y << ": " << std::hex << sheet.live->getPixel(x, y) << ", want "
+          if (live.getPixel(x, y) != want && ++wrong <= 3)
+            ADD_FAILURE() << "at " << x << "," << y << ": " << std::hex << live.getPixel(x, y) << ", want "
                           << want;
         }
       EXPECT_EQ(wrong, 0);
     }
+  }
+}
+
+// However the light goes and wherever the view stands, every cell the redraw
+// reads is its unlit copy in the light of that moment, copies written while
+// the world runs included. Read as stored, not through the accessor.
+TEST_F(LightingTest, EveryCellTheRedrawReadsIsInTheLightOfTheMoment) {
+  writeAllTilesets();
+  boot();
+  loadArea(BBAR, 18);
+  TileMap& t = *tileMap_;
+  struct Pair {
+    const std::shared_ptr<Picture>* live;
+    std::shared_ptr<Picture>* copy;
+  };
+  const Pair pairs[] = {{&t.tile1BD, &t.tile1CopyBD},     {&t.tile2BD, &t.tile2CopyBD},
+                        {&t.wall1BD, &t.wall1CopyBD},     {&t.wall2BD, &t.wall2CopyBD},
+                        {&t.object1BD, &t.object1CopyBD}, {&t.object2BD, &t.object2CopyBD},
+                        {&t.object3BD, &t.object3CopyBD}};
+  std::uint32_t seed = 5;
+  const auto scribbleCopies = [&] {
+    for (const Pair& p : pairs) {
+      Picture& copy = **p.copy;
+      std::uint32_t* px = copy.data();
+      for (int n = 0; n < copy.width() * copy.height(); ++n) px[n] = seed = seed * 1664525u + 1013904223u;
+    }
+  };
+  scribbleCopies();
+  // A map that uses cells of every sheet.
+  for (int y = 0; y < TOTALTILEROW; ++y)
+    for (int x = 0; x < TOTALTILECOL; ++x) {
+      t.tileMapLayer1[y][x] = 1 + (y * 17 + x * 5) % 480;
+      t.tileMapLayer2[y][x] = (x + y) % 3 == 0 ? 481 + (y * 31 + x * 7) % 448 : 0;
+      t.tileMapLayer3[y][x] = (x * 3 + y) % 4 == 1 ? 929 + (y * 13 + x * 11) % 320 : 0;
+    }
+  struct Case {
+    int hour, minute, raining, anchorY, anchorX;
+    Factors light;
+    bool copiesWritten;
+  } cases[] = {
+      {18, 0, 0, 0, 0, kTwilight1, false},    {18, 0, 0, 10, 30, kTwilight1, false},
+      {18, 30, 0, 10, 30, kTwilight3, false}, {18, 30, 0, 16, 38, kTwilight3, false},
+      {18, 45, 1, 0, 20, kCloudy, false},     {18, 45, 1, 3, 24, kCloudy, true},
+      {12, 0, 0, 5, 5, kNoon, false},         {18, 30, 0, 0, 0, kTwilight3, false},
+      {18, 30, 0, 8, 12, kTwilight3, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.hour) + ":" + std::to_string(c.minute) + " view at " + std::to_string(c.anchorY) +
+                 "," + std::to_string(c.anchorX) + (c.copiesWritten ? ", copies written" : ""));
+    if (c.copiesWritten) scribbleCopies();
+    player_->hour = c.hour;
+    player_->minute = c.minute;
+    player_->raining = c.raining;
+    t.lightCycle = true;
+    t.loadTilesetAssets(false);
+    t.anchorTileY = c.anchorY;
+    t.anchorTileX = c.anchorX;
+    t.updateScreen(player_->gender, 1, true);
+    const ColorTransform light = ColorTransform::multiply(c.light.r, c.light.g, c.light.b);
+    int wrong = 0, looked = 0;
+    const auto check = [&](const TileMap::SheetCell& cell, int height) {
+      if (!cell.sheet) return;
+      const Pair* pair = nullptr;
+      for (const Pair& p : pairs)
+        if (p.live == cell.sheet) pair = &p;
+      ASSERT_NE(pair, nullptr);
+      const bool tinted = cell.sheet != &t.tile2BD;  // floor sheet 2 stays as drawn by day
+      const Picture& live = **cell.sheet;
+      const Picture& copy = **pair->copy;
+      for (int y = height * cell.row; y < height * (cell.row + 1); y += 5)
+        for (int x = TILEWIDTH * cell.column; x < TILEWIDTH * (cell.column + 1); x += 3) {
+          const std::uint32_t unlit = copy.getPixel(x, y);
+          const std::uint32_t want = tinted ? (unlit & 0xff000000u) | (light.apply(unlit) & 0x00ffffffu) : unlit;
+          ++looked;
+          if (live.getPixel(x, y) != want && ++wrong <= 3)
+            ADD_FAILURE() << "at " << x << "," << y << ": " << std::hex << live.getPixel(x, y) << ", want " << want;
+        }
+    };
+    for (int n = 0; n < TileMap::kViewCells; ++n) {
+      const int y = t.updateTileY[n], x = t.updateTileX[n];
+      if (!TileMap::onGrid(y, x)) continue;
+      check(t.floorCell(t.tileMapLayer1[y][x]), TILEHEIGHT);
+      check(t.wallCell(t.tileMapLayer2[y][x], true), 256);
+      check(t.objectCell(t.tileMapLayer3[y][x]), 192);
+    }
+    EXPECT_GT(looked, 1000);
+    EXPECT_EQ(wrong, 0);
   }
 }
 
@@ -264,7 +353,7 @@ TEST_F(LightingTest, OnlyTheSheetsTheChangeTouchedAreTintedAgain) {
                                              &t.object2BD, &t.object3BD, &t.backgroundBD};
   const auto versions = [&] {
     std::vector<std::uint64_t> v;
-    for (const auto* p : lives) v.push_back((*p)->version());
+    for (const auto* p : lives) v.push_back(t.litSheet(*p).version());  // read whole, so lit whole
     return v;
   };
   struct Case {
