@@ -396,6 +396,8 @@ TEST_F(LightingTest, TheLitSheetsTakeNoMoreMemoryAsAreasAndLightsGoBy) {
                                            &t.object1BD,   &t.object2BD,   &t.object3BD,     &t.tile1CopyBD,
                                            &t.tile2CopyBD, &t.wall1CopyBD, &t.wall2CopyBD,   &t.object1CopyBD,
                                            &t.object2CopyBD, &t.object3CopyBD, &t.backgroundBD};
+  // The second wall pair is made by the first building that needs it, then kept.
+  loadArea(BBAR, 12, 0, true);
   std::vector<std::uint64_t> serials;
   for (const auto* p : all) serials.push_back((*p)->serial());
   const int areas[] = {SVSTAR, SVOLD, SVPARK, SVCOVE, SVMETRO, SVPORT, BBAR, BDINER, BCINEMA, BBANK, UMUSEUM};
