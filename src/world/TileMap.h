@@ -229,7 +229,7 @@ class TileMap : public DisplayObject {
     int height;  // 960 for floors and objects, 1024 for walls
   };
   void planTilesetChain();
-  void storeTilesetSheet(const SheetStep& step, const Picture* image);
+  void storeTilesetSheet(const SheetStep& step, std::shared_ptr<Picture> image);
   void finishTilesetChain();
   void drawLoadingPicture();
   // The backdrop of the area kind and the sheets' version, in the light of the sheets.

@@ -276,8 +276,7 @@ void TileMap::onPNGDataLoad2(const std::string& sheetName, std::shared_ptr<Pictu
     log::line("tile world: sheet " + sheetName + " arrived outside its tileset chain, dropped");
     return;
   }
-  storeTilesetSheet(chain_[chainStep_], image.get());
-  image.reset();  // freed right after copying
+  storeTilesetSheet(chain_[chainStep_], std::move(image));
   if (++chainStep_ < chain_.size()) {
     pngString2 = chain_[chainStep_].name;
     loadPNG2();
@@ -302,7 +301,7 @@ bool TileMap::reuseHeldSheet() {
   return true;
 }
 
-void TileMap::storeTilesetSheet(const SheetStep& step, const Picture* image) {
+void TileMap::storeTilesetSheet(const SheetStep& step, std::shared_ptr<Picture> image) {
   // Only the unlit copy: the chain's end lights the live sheet from it.
   Picture& copy = **step.copy;
   // A placeholder is not the sheet: the next chain asks for the file again.
@@ -318,6 +317,13 @@ void TileMap::storeTilesetSheet(const SheetStep& step, const Picture* image) {
     copy.fill(0x00000000);
   }
   if (!image) return;
+  // A decoded file nobody else holds, of the copy's own size, becomes the copy:
+  // no second sheet-sized buffer at the door, and no copy of its pixels.
+  if (image.use_count() == 1 && image->width() == copy.width() && image->height() == copy.height() &&
+      image->transparent() == copy.transparent() && copy.width() == kSheetWidth && copy.height() == step.height) {
+    copy = std::move(*image);
+    return;
+  }
   copy.copyPixels(*image, whole, {0, 0});
 }
 
