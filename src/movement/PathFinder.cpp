@@ -133,8 +133,15 @@ bool TileMap::findPath(int sourceY, int sourceX, int targetY, int targetX) {
   // The grid with a rim of off-grid cells round it, one 64-bit word a row:
   // a cell's eight neighbours are always there to read, and the cells still
   // open on a row are one word of bits.
+  // Only the rim is filled here: every grid cell is written by its row below,
+  // and the spare columns past the east rim are never read.
   Counts count;
-  count.fill(kUnreached);  // the rim reads as never reached, as off the grid always did
+  std::fill_n(count.begin(), kStride, kUnreached);  // the rim reads as never reached, as off the grid always did
+  std::fill_n(&count[static_cast<std::size_t>((kRows - 1) * kStride)], kStride, kUnreached);
+  for (int r = 1; r < kRows - 1; ++r) {
+    count[static_cast<std::size_t>(r * kStride)] = kUnreached;
+    count[static_cast<std::size_t>(r * kStride + TOTALTILECOL + 1)] = kUnreached;
+  }
   std::array<std::uint64_t, kRows> open{};
   const bool outdoors = myPlayer->building < BBEACHRESORT;
   for (int y = 0; y < TOTALTILEROW; ++y) {
@@ -161,18 +168,13 @@ bool TileMap::findPath(int sourceY, int sourceX, int targetY, int targetX) {
   // one more than the last. An open cell of the rows above and below, and one
   // just west of a visit, takes its count from the first visit next to it,
   // which is the westmost.
-  std::array<std::uint64_t, kRows> now{}, next{};
+  // Two row sets taken in turn: a sweep clears every row of `now` it reads, so
+  // it leaves that set empty, ready to gather the sweep after next.
+  std::array<std::uint64_t, kRows> nowRows{}, nextRows{};
+  std::uint64_t* now = nowRows.data();
+  std::uint64_t* next = nextRows.data();
   now[static_cast<std::size_t>(targetY + 1)] = bit(targetX);
   const auto rowOf = [&count](int r) { return &count[static_cast<std::size_t>(r * kStride)]; };
-  // Each open cell of `reached` counts one more than the westmost visit beside it.
-  const auto fillFrom = [](std::int32_t* row, std::uint64_t reached, const std::int32_t* visits,
-                           std::uint64_t visited) {
-    for (; reached != 0; reached &= reached - 1) {
-      const int c = std::countr_zero(reached);
-      const int from = c - 1 + std::countr_zero((visited >> (c - 1)) & 7);
-      row[c] = visits[from] + 1;
-    }
-  };
   int first = targetY + 1;  // the top row with a visit waiting
   for (int sweep = 0; sweep < TOTALPATH + 1; ++sweep) {
     std::uint64_t anyNext = 0;
@@ -191,17 +193,26 @@ bool TileMap::findPath(int sourceY, int sourceX, int targetY, int targetX) {
       }
       const std::uint64_t visits = waiting | runs;
       const std::uint64_t west = here & ~runs & (visits >> 1);
-      for (std::uint64_t m = west; m != 0; m &= m - 1) {
-        const int c = std::countr_zero(m);
-        row[c] = row[c + 1] + 1;
-      }
       here &= ~(runs | west);
       const std::uint64_t beside = visits | (visits << 1) | (visits >> 1);
       std::uint64_t& up = open[static_cast<std::size_t>(r - 1)];
       std::uint64_t& down = open[static_cast<std::size_t>(r + 1)];
       const std::uint64_t above = up & beside, below = down & beside;
-      fillFrom(rowOf(r - 1), above, row, visits);
-      fillFrom(rowOf(r + 1), below, row, visits);
+      // One pass over the three rows' new cells, so the loop's length varies
+      // once per row rather than three times. A cell just west of a visit
+      // counts one more than that visit; one above or below, one more than
+      // the westmost visit beside it. Only visits are read and they are not
+      // among the cells written, so the order of the writes does not matter.
+      std::int32_t* rowUp = rowOf(r - 1);
+      std::int32_t* rowDown = rowOf(r + 1);
+      for (std::uint64_t m = west | above | below; m != 0; m &= m - 1) {
+        const int c = std::countr_zero(m);
+        const std::int32_t fromBeside = row[c - 1 + std::countr_zero((visits >> (c - 1)) & 7)] + 1;
+        const std::uint64_t b = std::uint64_t{1} << c;
+        row[c] = (west & b) != 0 ? row[c + 1] + 1 : row[c];
+        rowUp[c] = (above & b) != 0 ? fromBeside : rowUp[c];
+        rowDown[c] = (below & b) != 0 ? fromBeside : rowDown[c];
+      }
       up &= ~above;
       down &= ~below;
       next[static_cast<std::size_t>(r - 1)] |= above;
@@ -212,8 +223,7 @@ bool TileMap::findPath(int sourceY, int sourceX, int targetY, int targetX) {
     if (anyNext == 0) break;  // nothing left to spread: the remaining sweeps change nothing
     first = 1;
     while (first <= TOTALTILEROW && next[static_cast<std::size_t>(first)] == 0) ++first;
-    now = next;
-    next.fill(0);
+    std::swap(now, next);
   }
 
   Layer& grid = tileMapPath;
