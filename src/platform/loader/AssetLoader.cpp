@@ -112,6 +112,9 @@ bool readFile(LoadRequest& r, std::vector<std::uint8_t>& bytes) {
   }
   r.total = ec ? 0 : static_cast<std::size_t>(size);
   r.sized = true;
+  // Room for the whole file and the last, short read: a buffer grown by
+  // doubling would hold up to twice the file while the sheet decodes.
+  if (!ec) bytes.reserve(static_cast<std::size_t>(size) + kChunk);
   bool ok = true;
   for (;;) {
     const std::size_t at = bytes.size();
@@ -171,7 +174,24 @@ int AssetLoader::defaultWorkerThreads() {
   return std::clamp(cores - 1, 2, kMost);
 }
 
+namespace {
+
+// Sheets and frames (a few megabytes each) get pages of their own, given back
+// the moment they are freed. Left to itself, the allocator raises its limits
+// each time such a block is freed, and from then on keeps them, and the file
+// buffers the workers free, in each worker's heap, whose freed top it never
+// hands back: megabytes per worker held for the rest of the run.
+constexpr int kOwnPagesFrom = 2 << 20;
+
+void fixAllocatorLimits() {
+  static const bool fixed = ::mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom) == 1;
+  (void)fixed;
+}
+
+}  // namespace
+
 AssetLoader::AssetLoader(std::string assetsRoot, int workerThreads) : root_(std::move(assetsRoot)) {
+  fixAllocatorLimits();
   if (workerThreads < 1) {
     log::line("loader: " + std::to_string(workerThreads) + " worker threads asked for, using 1");
     workerThreads = 1;

@@ -251,11 +251,40 @@ struct Decompressor {
   }
 };
 
+// Swaps R and B of `n` pixels read at `from` into 0xAARRGGBB words at `to`.
+// `to` may lie below `from` in the same block: each group is read whole
+// before it is written, and no write reaches a byte not yet read.
+void rgbaToArgb(const std::uint8_t* from, std::uint8_t* to, std::size_t n) {
+  std::size_t x = 0;
+#ifdef __SSE2__
+  const __m128i keep = _mm_set1_epi32(static_cast<int>(0xff00ff00u));
+  const __m128i low = _mm_set1_epi32(0xff);
+  for (; x + 4 <= n; x += 4) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 4 * x));
+    const __m128i swapped = _mm_or_si128(_mm_and_si128(v, keep),
+                                         _mm_or_si128(_mm_and_si128(_mm_srli_epi32(v, 16), low),
+                                                      _mm_slli_epi32(_mm_and_si128(v, low), 16)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 4 * x), swapped);
+  }
+#endif
+  for (; x < n; ++x) {
+    const std::uint8_t* p = from + 4 * x;
+    const std::uint32_t v = static_cast<std::uint32_t>(p[3]) << 24 | static_cast<std::uint32_t>(p[0]) << 16 |
+                            static_cast<std::uint32_t>(p[1]) << 8 | p[2];
+    std::memcpy(to + 4 * x, &v, 4);
+  }
+}
+
 // The pixels of a plain 8-bit RGBA or RGB file that is whole: every chunk's
 // CRC right, the image data one run of IDAT chunks that inflates (adler-32
 // checked) to exactly the rows the header gives, and an IEND. False for
-// anything else, leaving `out` alone; libpng then reads the file.
-bool decodeWhole(const std::uint8_t* bytes, std::size_t size, Picture& out) {
+// anything else; libpng then reads the file.
+//
+// `room(w, h, bytes)` gives the picture's own pixel memory, at least `bytes`
+// long, or null. RGBA rows are inflated straight into it and unfiltered and
+// packed there, so no second sheet-sized block is held while a sheet decodes.
+template <class Room>
+bool decodeWhole(const std::uint8_t* bytes, std::size_t size, Room&& room) {
   std::size_t pos = 8;
   const std::uint8_t* type = nullptr;
   const std::uint8_t* data = nullptr;
@@ -313,35 +342,43 @@ bool decodeWhole(const std::uint8_t* bytes, std::size_t size, Picture& out) {
 
   const Decompressor inflater;
   if (!inflater.d) return false;
-  const std::unique_ptr<std::uint8_t[]> raw(new (std::nothrow) std::uint8_t[rawSize]);
-  if (!raw) return false;
+  const std::size_t pictureBytes = static_cast<std::size_t>(w) * h * 4;
+  std::uint8_t* pixels = room(w, h, bpp == 4 ? rawSize : pictureBytes);
+  if (!pixels) return false;
+  std::unique_ptr<std::uint8_t[]> narrow;  // RGB rows are shorter than the pixels they become
+  std::uint8_t* raw = pixels;
+  if (bpp == 3) {
+    narrow.reset(new (std::nothrow) std::uint8_t[rawSize]);
+    if (!narrow) return false;
+    raw = narrow.get();
+  }
   std::size_t got = 0;
-  if (libdeflate_zlib_decompress(inflater.d, stream, streamSize, raw.get(), rawSize, &got) != LIBDEFLATE_SUCCESS ||
+  if (libdeflate_zlib_decompress(inflater.d, stream, streamSize, raw, rawSize, &got) != LIBDEFLATE_SUCCESS ||
       got != rawSize)
     return false;
 
-  Picture decoded(static_cast<int>(w), static_cast<int>(h), true, 0);
-  if (decoded.disposed()) return false;
-  std::uint32_t* pixels = decoded.data();
+  const std::size_t rowBytes = static_cast<std::size_t>(w) * 4;
   const std::uint8_t* prev = nullptr;
   for (std::uint32_t y = 0; y < h; ++y) {
-    std::uint8_t* row = raw.get() + y * stride;
+    std::uint8_t* row = raw + y * stride;
     std::uint8_t* cur = row + 1;
-    const bool ok = bpp == 4 ? unfilterRgbaRow(row[0], cur, prev, stride - 1) : unfilterRow<3>(row[0], cur, prev, stride - 1);
-    if (!ok) return false;
-    std::uint32_t* to = pixels + static_cast<std::size_t>(y) * w;
     if (bpp == 4) {
-      for (std::uint32_t x = 0; x < w; ++x, cur += 4)
-        to[x] = static_cast<std::uint32_t>(cur[3]) << 24 | static_cast<std::uint32_t>(cur[0]) << 16 |
-                static_cast<std::uint32_t>(cur[1]) << 8 | cur[2];
+      if (!unfilterRgbaRow(row[0], cur, prev, stride - 1)) return false;
+      // The row above is packed into place only now: this row's filter read
+      // it as it was, and its new place ends before this row begins.
+      if (prev) rgbaToArgb(prev, pixels + (y - 1) * rowBytes, w);
     } else {
-      for (std::uint32_t x = 0; x < w; ++x, cur += 3)
-        to[x] = 0xff000000u | static_cast<std::uint32_t>(cur[0]) << 16 | static_cast<std::uint32_t>(cur[1]) << 8 |
-                cur[2];
+      if (!unfilterRow<3>(row[0], cur, prev, stride - 1)) return false;
+      std::uint8_t* to = pixels + y * rowBytes;
+      for (std::uint32_t x = 0; x < w; ++x, cur += 3) {
+        const std::uint32_t v = 0xff000000u | static_cast<std::uint32_t>(cur[0]) << 16 |
+                                static_cast<std::uint32_t>(cur[1]) << 8 | cur[2];
+        std::memcpy(to + 4 * x, &v, 4);
+      }
     }
     prev = row + 1;
   }
-  out = std::move(decoded);
+  if (bpp == 4) rgbaToArgb(prev, pixels + (h - 1) * rowBytes, w);
   return true;
 }
 
@@ -429,7 +466,27 @@ bool reject(std::string* error, const std::string& reason) {
 bool Picture::decodePng(const std::uint8_t* bytes, std::size_t size, Picture& out, std::string* error) {
   if (!bytes || size == 0) return reject(error, "cannot decode PNG: no data");
   if (size < 8 || png_sig_cmp(bytes, 0, 8) != 0) return reject(error, "cannot decode PNG: not a PNG signature");
-  if (decodeWhole(bytes, size, out)) return true;
+  {
+    Picture decoded;
+    const auto room = [&decoded](std::uint32_t w, std::uint32_t h, std::size_t bytes) -> std::uint8_t* {
+      if (w > pixel::kMaxSide || h > pixel::kMaxSide || static_cast<long long>(w) * h > pixel::kMaxPixels)
+        return nullptr;
+      try {
+        decoded.pixels_.resize((bytes + 3) / 4);
+      } catch (const std::bad_alloc&) {
+        return nullptr;
+      }
+      decoded.width_ = static_cast<int>(w);
+      decoded.height_ = static_cast<int>(h);
+      return reinterpret_cast<std::uint8_t*>(decoded.pixels_.data());
+    };
+    if (decodeWhole(bytes, size, room)) {
+      // The spare bytes the filter bytes took are dropped; the block stays.
+      decoded.pixels_.resize(static_cast<std::size_t>(decoded.width_) * decoded.height_);
+      out = std::move(decoded);
+      return true;
+    }
+  }
 
   Picture decoded;
   DecodeState state;

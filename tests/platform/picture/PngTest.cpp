@@ -295,6 +295,11 @@ TEST(PngDecodingFilters, EveryRowFilterOfRgbaAndRgbDecodesExactly) {
       {"RGB, one IDAT", testpng::Rgb, 33, 21, 1},
       {"RGB, three IDAT", testpng::Rgb, 5, 12, 3},
       {"RGBA, one pixel wide", testpng::Rgba, 1, 10, 2},
+      // Rows are unfiltered where they were inflated and packed down over the
+      // filter bytes: one row alone, and rows far behind where they landed.
+      {"RGBA, one row", testpng::Rgba, 41, 1, 1},
+      {"RGBA, two pixels wide, many rows", testpng::Rgba, 2, 300, 1},
+      {"RGBA, five pixels wide, many rows", testpng::Rgba, 5, 97, 4},
   };
   std::uint64_t seed = 500;
   for (const auto& c : cases) {
