@@ -10,7 +10,12 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define SV_PATH_AVX2 1
+#endif
 
+#include "movement/PathFinder.h"
 #include "platform/core/Log.h"
 #include "world/TileMap.h"
 
@@ -91,6 +96,76 @@ __m128i blocked8(const RowLayers& in, int x) {
 }
 #endif
 
+#ifdef SV_PATH_AVX2
+// The same tests sixteen cells at a time, for processors that have the wider
+// lanes (asked at run time, so the build needs no machine flags). Packing
+// works within each half of a register, so the lanes hold cells 0-3, 8-11,
+// 4-7 and 12-15; unpacking puts them back in order.
+namespace avx2 {
+
+#define SV_AVX2 __attribute__((target("avx2")))
+
+bool available() {
+  static const bool yes = __builtin_cpu_supports("avx2");
+  return yes;
+}
+
+SV_AVX2 inline __m256i load8(const std::int32_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
+SV_AVX2 inline __m256i load16(const std::int32_t* p) { return _mm256_packs_epi32(load8(p), load8(p + 8)); }
+SV_AVX2 inline __m256i either16(const std::int32_t* a, const std::int32_t* b) {
+  return _mm256_packs_epi32(_mm256_or_si256(load8(a), load8(b)), _mm256_or_si256(load8(a + 8), load8(b + 8)));
+}
+SV_AVX2 inline __m256i zero16(__m256i v) { return _mm256_cmpeq_epi16(v, _mm256_setzero_si256()); }
+SV_AVX2 inline __m256i within16(__m256i v, std::int16_t lo, std::int16_t count) {
+  return zero16(_mm256_subs_epu16(_mm256_sub_epi16(v, _mm256_set1_epi16(lo)),
+                                  _mm256_set1_epi16(static_cast<std::int16_t>(count - 1))));
+}
+
+template <bool Outdoors>
+SV_AVX2 inline __m256i blocked16(const RowLayers& in, int x) {
+  if constexpr (Outdoors) {
+    const __m256i f = load16(in.floor + x), o = load16(in.object + x);
+    const __m256i floor = _mm256_or_si256(_mm256_or_si256(within16(f, 1, 2), within16(f, 129, 12)),
+                                          _mm256_or_si256(within16(f, 145, 2), within16(f, 241, 6)));
+    const __m256i more = _mm256_or_si256(within16(f, 257, 6), within16(f, 273, 6));
+    const __m256i object =
+        _mm256_andnot_si256(_mm256_cmpeq_epi16(o, _mm256_set1_epi16(1017)), _mm256_cmpgt_epi16(o, _mm256_setzero_si256()));
+    const __m256i something = _mm256_andnot_si256(zero16(either16(in.wall + x, in.occupant + x)), _mm256_set1_epi16(-1));
+    return _mm256_or_si256(_mm256_or_si256(floor, more), _mm256_or_si256(object, something));
+  } else {
+    const __m256i w = load16(in.wall + x);
+    const __m256i wall = _mm256_or_si256(_mm256_or_si256(within16(w, 481, 52), within16(w, 545, 180)),
+                                         _mm256_or_si256(within16(w, 729, 60), within16(w, 793, 124)));
+    const __m256i something = _mm256_andnot_si256(zero16(either16(in.object + x, in.occupant + x)), _mm256_set1_epi16(-1));
+    return _mm256_or_si256(_mm256_or_si256(wall, within16(w, 920, 9)), something);
+  }
+}
+
+template <bool Outdoors>
+SV_AVX2 std::uint64_t blockRow(const RowLayers& in, std::int32_t* out) {
+  static_assert(TOTALTILECOL % 4 == 0 && TOTALTILECOL >= 16);
+  const __m256i spread = _mm256_set1_epi32(kBlocked - kUnreached), base = _mm256_set1_epi32(kUnreached);
+  std::uint64_t open = 0;
+  for (int x = 0;; x += 16) {
+    x = std::min(x, TOTALTILECOL - 16);
+    const __m256i blocked = blocked16<Outdoors>(in, x);
+    const __m256i first = _mm256_unpacklo_epi16(blocked, blocked), second = _mm256_unpackhi_epi16(blocked, blocked);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_add_epi32(_mm256_and_si256(first, spread), base));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x + 8),
+                        _mm256_add_epi32(_mm256_and_si256(second, spread), base));
+    const auto shut = static_cast<std::uint64_t>(_mm256_movemask_ps(_mm256_castsi256_ps(first))) |
+                      static_cast<std::uint64_t>(_mm256_movemask_ps(_mm256_castsi256_ps(second))) << 8;
+    open |= (~shut & 0xffff) << (x + 1);
+    if (x == TOTALTILECOL - 16) break;
+  }
+  return open;
+}
+
+#undef SV_AVX2
+
+}  // namespace avx2
+#endif
+
 #if !defined(__SSE2__)
 constexpr bool within(std::int32_t v, std::uint32_t lo, std::uint32_t count) {
   return static_cast<std::uint32_t>(v) - lo < count;
@@ -111,6 +186,9 @@ bool indoorBlocked(std::int32_t w, std::int32_t o, std::int32_t c) {
 
 template <bool Outdoors>
 std::uint64_t blockRow(const RowLayers& in, std::int32_t* out) {
+#ifdef SV_PATH_AVX2
+  if (path::wideLanesAllowed() && avx2::available()) return avx2::blockRow<Outdoors>(in, out);
+#endif
   std::uint64_t open = 0;
 #if defined(__SSE2__)
   static_assert(TOTALTILECOL % 4 == 0 && TOTALTILECOL >= 8);
@@ -245,6 +323,11 @@ void spreadWave(std::array<std::uint64_t, kRows>& open, int targetY, int targetX
 
 }  // namespace
 
+bool& path::wideLanesAllowed() {
+  static bool allowed = true;
+  return allowed;
+}
+
 bool TileMap::findPath(int sourceY, int sourceX, int targetY, int targetX) {
   currentPath = 0;
   if (!onGrid(sourceY, sourceX) || !onGrid(targetY, targetX)) {
@@ -298,29 +381,32 @@ bool TileMap::findPath(int sourceY, int sourceX, int targetY, int targetX) {
   pathWayDir.fill(-1);
   pathWayY[0] = sourceY;
   pathWayX[0] = sourceX;
-  // Off the grid is the rim, never reached.
+  // Off the grid is the rim, never reached. The tile being left stays in
+  // registers from one entry to the next.
   const auto at = [&count](int y, int x) { return count[cell(y, x)]; };
+  int y = sourceY, x = sourceX;
   for (int k = 0; k <= TOTALPATH - 2; ++k) {
-    if (pathWayY[k] == -1) continue;
-    const int y = pathWayY[k], x = pathWayX[k];
     const int c = at(y, x);
     const Step* taken = nullptr;
     for (const Step& s : order) {
-      const int n = at(y + s.dy, x + s.dx);
-      if (n != kUnreached && n < c) {
+      // Unsigned, so a cell never reached (-1) is never below.
+      if (static_cast<unsigned>(at(y + s.dy, x + s.dx)) < static_cast<unsigned>(c)) {
         taken = &s;
         break;
       }
     }
     if (taken == nullptr) {
-      // The target: it keeps the direction that reached it.
+      // The target: it keeps the direction that reached it, and the entries
+      // after it stay empty.
       if (k > 0) pathWayDir[k] = pathWayDir[k - 1];
-      continue;
+      break;
     }
     const int ty = y + taken->dy, tx = x + taken->dx;
     const bool diagonal = taken->dy != 0 && taken->dx != 0;
     const bool verticalShut = diagonal && at(y + taken->dy, x) == kBlocked;
     const bool horizontalShut = diagonal && at(y, x + taken->dx) == kBlocked;
+    y = ty;
+    x = tx;
     if (verticalShut == horizontalShut) {
       pathWayDir[k] = taken->dir;
       pathWayY[k + 1] = ty;
@@ -331,8 +417,8 @@ bool TileMap::findPath(int sourceY, int sourceX, int targetY, int targetX) {
     const int vertical = taken->dy < 0 ? NORTH : SOUTH;
     const int horizontal = taken->dx > 0 ? EAST : WEST;
     pathWayDir[k] = verticalShut ? horizontal : vertical;
-    pathWayY[k + 1] = verticalShut ? y : ty;
-    pathWayX[k + 1] = verticalShut ? tx : x;
+    pathWayY[k + 1] = verticalShut ? ty - taken->dy : ty;
+    pathWayX[k + 1] = verticalShut ? tx : tx - taken->dx;
     ++k;
     pathWayDir[k] = verticalShut ? vertical : horizontal;
     if (k + 1 < TOTALPATH) {
