@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cstdint>
 #include <climits>
+#include <cstdint>
 #include <string>
 
 #if defined(__SSE2__)
@@ -73,7 +73,8 @@ inline __m128i either8(const std::int32_t* a, const std::int32_t* b) {
 inline __m128i zero8(__m128i v) { return _mm_cmpeq_epi16(v, _mm_setzero_si128()); }
 // v - lo < count, unsigned: the difference saturated down by count - 1 is zero.
 inline __m128i within8(__m128i v, std::int16_t lo, std::int16_t count) {
-  return zero8(_mm_subs_epu16(_mm_sub_epi16(v, _mm_set1_epi16(lo)), _mm_set1_epi16(static_cast<std::int16_t>(count - 1))));
+  return zero8(
+      _mm_subs_epu16(_mm_sub_epi16(v, _mm_set1_epi16(lo)), _mm_set1_epi16(static_cast<std::int16_t>(count - 1))));
 }
 
 template <bool Outdoors>
@@ -83,7 +84,8 @@ __m128i blocked8(const RowLayers& in, int x) {
     const __m128i floor = _mm_or_si128(_mm_or_si128(within8(f, 1, 2), within8(f, 129, 12)),
                                        _mm_or_si128(within8(f, 145, 2), within8(f, 241, 6)));
     const __m128i more = _mm_or_si128(within8(f, 257, 6), within8(f, 273, 6));
-    const __m128i object = _mm_andnot_si128(_mm_cmpeq_epi16(o, _mm_set1_epi16(1017)), _mm_cmpgt_epi16(o, _mm_setzero_si128()));
+    const __m128i object =
+        _mm_andnot_si128(_mm_cmpeq_epi16(o, _mm_set1_epi16(1017)), _mm_cmpgt_epi16(o, _mm_setzero_si128()));
     const __m128i something = _mm_andnot_si128(zero8(either8(in.wall + x, in.occupant + x)), _mm_set1_epi16(-1));
     return _mm_or_si128(_mm_or_si128(floor, more), _mm_or_si128(object, something));
   } else {
@@ -128,15 +130,17 @@ SV_AVX2 inline __m256i blocked16(const RowLayers& in, int x) {
     const __m256i floor = _mm256_or_si256(_mm256_or_si256(within16(f, 1, 2), within16(f, 129, 12)),
                                           _mm256_or_si256(within16(f, 145, 2), within16(f, 241, 6)));
     const __m256i more = _mm256_or_si256(within16(f, 257, 6), within16(f, 273, 6));
-    const __m256i object =
-        _mm256_andnot_si256(_mm256_cmpeq_epi16(o, _mm256_set1_epi16(1017)), _mm256_cmpgt_epi16(o, _mm256_setzero_si256()));
-    const __m256i something = _mm256_andnot_si256(zero16(either16(in.wall + x, in.occupant + x)), _mm256_set1_epi16(-1));
+    const __m256i object = _mm256_andnot_si256(_mm256_cmpeq_epi16(o, _mm256_set1_epi16(1017)),
+                                               _mm256_cmpgt_epi16(o, _mm256_setzero_si256()));
+    const __m256i something =
+        _mm256_andnot_si256(zero16(either16(in.wall + x, in.occupant + x)), _mm256_set1_epi16(-1));
     return _mm256_or_si256(_mm256_or_si256(floor, more), _mm256_or_si256(object, something));
   } else {
     const __m256i w = load16(in.wall + x);
     const __m256i wall = _mm256_or_si256(_mm256_or_si256(within16(w, 481, 52), within16(w, 545, 180)),
                                          _mm256_or_si256(within16(w, 729, 60), within16(w, 793, 124)));
-    const __m256i something = _mm256_andnot_si256(zero16(either16(in.object + x, in.occupant + x)), _mm256_set1_epi16(-1));
+    const __m256i something =
+        _mm256_andnot_si256(zero16(either16(in.object + x, in.occupant + x)), _mm256_set1_epi16(-1));
     return _mm256_or_si256(_mm256_or_si256(wall, within16(w, 920, 9)), something);
   }
 }
