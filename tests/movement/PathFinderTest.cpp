@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "movement/MovementFixture.h"
+#include "movement/PathFinder.h"
 
 namespace sv::movement_test {
 namespace {
@@ -240,11 +241,31 @@ const std::vector<BlockCase> kBlocks = {
     {"InWall928", true, 2, 928, true},
     {"InObject1017", true, 3, 1017, true},
     {"InOccupied", true, 4, 7, true},
+    // Values past 16 bits test as they stand, not as their low bits.
+    {"OutFloorPast16BitsLowBitsBlocked", false, 1, 65536 + 2, false},
+    {"OutWallPast16BitsLowBitsZero", false, 2, 65536, true},
+    {"OutObjectPast16BitsLowBits1017", false, 3, 65536 + 1017, true},
+    {"OutObjectNegative", false, 3, -5, false},
+    {"InWallPast16BitsLowBitsAWall", true, 2, 65536 + 481, false},
+    {"InOccupiedPast16BitsLowBitsZero", true, 4, 65536, true},
 };
 
 void PrintTo(const BlockCase& c, std::ostream* os) { *os << c.name; }
 
 class BlockTest : public MovementTest, public ::testing::WithParamInterface<BlockCase> {};
+
+// Both widths of the blocked test, where the processor has the wider one.
+struct LaneWidths {
+  template <class Check>
+  static void each(Check check) {
+    for (const bool wide : {true, false}) {
+      SCOPED_TRACE(wide ? "wide lanes" : "narrow lanes");
+      path::wideLanesAllowed() = wide;
+      check();
+    }
+    path::wideLanesAllowed() = true;
+  }
+};
 
 // A full column of the cell splits the grid in two.
 TEST_P(BlockTest, AColumnOfTheCellSplitsTheGrid) {
@@ -252,7 +273,7 @@ TEST_P(BlockTest, AColumnOfTheCellSplitsTheGrid) {
   player_->building = bc.indoors ? BBEACHRESORT : SVSTAR;
   TileMap::Layer* layers[] = {&map_->tileMapLayer1, &map_->tileMapLayer2, &map_->tileMapLayer3, &map_->tileMapLayer4};
   for (int y = 0; y < TOTALTILEROW; ++y) (*layers[bc.layer - 1])[y][30] = bc.value;
-  EXPECT_EQ(map_->findPath(10, 10, 10, 50), !bc.blocks);
+  LaneWidths::each([&] { EXPECT_EQ(map_->findPath(10, 10, 10, 50), !bc.blocks); });
 }
 
 INSTANTIATE_TEST_SUITE_P(PathFinder, BlockTest, ::testing::ValuesIn(kBlocks),
@@ -318,9 +339,11 @@ TEST_F(MovementTest, WavefrontMatchesThePlainSweeps) {
     const int sy = static_cast<int>(rng() % 30), sx = static_cast<int>(rng() % 60);
     const int ty = static_cast<int>(rng() % 30), tx = static_cast<int>(rng() % 60);
     const TileMap::Layer want = plainSweeps(*map_, outdoors, sy, sx, ty, tx);
-    const bool reached = map_->findPath(sy, sx, ty, tx);
-    EXPECT_EQ(reached, want[sy][sx] != -1) << "round " << round;
-    EXPECT_EQ(map_->tileMapPath, want) << "round " << round;
+    LaneWidths::each([&] {
+      const bool reached = map_->findPath(sy, sx, ty, tx);
+      EXPECT_EQ(reached, want[sy][sx] != -1) << "round " << round;
+      EXPECT_EQ(map_->tileMapPath, want) << "round " << round;
+    });
   }
 }
 
