@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "LaneWidths.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/picture/Picture.h"
-#include "platform/picture/PixelMath.h"
 
 namespace sv {
 namespace {
@@ -35,14 +35,8 @@ void expectSame(const Picture& actual, const Picture& expected, const std::strin
           << expected.getPixel(x, y);
 }
 
-// Run with eight-pixel lanes where the processor has them, and without.
-class BlendFillLanes : public testing::TestWithParam<bool> {
- protected:
-  void SetUp() override { pixel::wideLanesAllowed() = GetParam(); }
-  void TearDown() override { pixel::wideLanesAllowed() = true; }
-};
-INSTANTIATE_TEST_SUITE_P(Lanes, BlendFillLanes, testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "Wide" : "Narrow"; });
+class BlendFillLanes : public picture_test::LaneWidths {};
+INSTANTIATE_TEST_SUITE_P(Lanes, BlendFillLanes, testing::Values(true, false), picture_test::laneName);
 
 // A blend fill must give exactly what drawing a picture of that one colour
 // gives, whatever the colour's alpha, the alpha factor, the transform, the
