@@ -198,6 +198,7 @@ void BM_DashboardFrameWhileWalking(benchmark::State& state) {
   TileMap& map = *game.tileMap;
   const int homeY = map.creatureTileY[0], homeX = map.creatureTileX[0];
   bool out = true;
+  long frames = 0, scrolled = 0;
   for (auto _ : state) {
     if (map.action[0] != ANIMWALK) {
       // Back and forth along the quay, so the view scrolls every frame.
@@ -205,11 +206,20 @@ void BM_DashboardFrameWhileWalking(benchmark::State& state) {
       walkTo(game, map, y, x);
       out = !out;
     }
+    const int viewX = map.anchorTileX * TILEWIDTH - map.anchorOffsetX;
+    const int viewY = map.anchorTileY * TILEHEIGHT - map.anchorOffsetY;
     session.runner->step(1);
     benchmark::DoNotOptimize(session.runtime->composite());
+    ++frames;
+    scrolled += viewX != map.anchorTileX * TILEWIDTH - map.anchorOffsetX ||
+                viewY != map.anchorTileY * TILEHEIGHT - map.anchorOffsetY;
   }
+  // The share of the frames timed in which the view moved: about 800 frames
+  // in, the walk stands still on its tile, so a run is kept to the frames
+  // before that whatever a frame costs.
+  state.counters["scrolled_share"] = frames ? static_cast<double>(scrolled) / frames : 0;
 }
-BENCHMARK(BM_DashboardFrameWhileWalking)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DashboardFrameWhileWalking)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace sv

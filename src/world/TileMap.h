@@ -189,6 +189,9 @@ class TileMap : public DisplayObject {
   void renderWallLayer(bool indoor1);
   void renderObjectLayer();
   void renderCreatureLayer(int myGenderNow, int myPerformance2);
+  // One sheet cell onto the canvas: drawn at once, or kept for the replay of
+  // the redraw updateScreen is recording.
+  void drawSheet(const std::shared_ptr<Picture>& sheet, Rect src, Point at);
   void loadMap();
   void renderMap();
   void renderWallLayerMap();
@@ -283,6 +286,47 @@ class TileMap : public DisplayObject {
   std::array<OpaqueFloorCells, 2> opaqueFloors_{};
   bool floorHidesBackdrop(const std::shared_ptr<Picture>* sheet, int row, int column);
   void copyBackdrop();
+
+  // The redraw is recorded as sheet copies in order, each under its group:
+  // the backdrop, a tile's floor, a tile's walls, objects and creatures, the
+  // marker. A view that only scrolled keeps the last canvas, shifted, and
+  // draws again only where a group changed or the shift left a gap
+  // (TileMapRedraw.cpp).
+  struct SheetCopy {
+    const std::shared_ptr<Picture>* sheet;
+    std::uint64_t serial, key;  // what the sheet holds
+    Rect src;
+    Point at;
+    std::uint32_t group;
+  };
+  struct CopySpan {
+    std::uint32_t first = 0, count = 0, stamp = 0;  // valid in the redraw with that stamp
+  };
+  static constexpr std::uint32_t kBackdropGroup = 0;
+  static constexpr std::uint32_t kTileGroups = TOTALTILEROW * TOTALTILECOL;
+  static constexpr std::uint32_t kMarkerGroup = 1 + 2 * kTileGroups;
+  static std::uint32_t floorGroup(int y, int x) { return 1 + static_cast<std::uint32_t>(y * TOTALTILECOL + x); }
+  static std::uint32_t layerGroup(int y, int x) { return 1 + kTileGroups + static_cast<std::uint32_t>(y * TOTALTILECOL + x); }
+  struct LastRedraw {
+    bool reusable = false;  // every canvas pixel came from the recorded copies
+    std::uint64_t canvasSerial = 0, canvasVersion = 0;
+    long long tileY = 0, tileX = 0, left = 0, top = 0;
+  };
+  bool recording_ = false;
+  bool groupRepeated_ = false;
+  bool canvasCovered_ = false;  // set by copyBackdrop for the redraw being recorded
+  std::uint32_t redrawStamp_ = 0, lastStamp_ = 0;
+  std::uint32_t group_ = kBackdropGroup;  // the group copies are recorded under
+  std::vector<SheetCopy> copies_, lastCopies_;
+  std::vector<CopySpan> spans_, lastSpans_;
+  LastRedraw last_;
+  std::vector<std::uint64_t> dirty_;  // 16 x 16 blocks of the canvas, a row of words per block row
+  void beginGroup(std::uint32_t group);
+  void paintRecorded();
+  bool markChanges(long long dx, long long dy);
+  void markDirty(long long x, long long y, long long w, long long h);
+  void shiftCanvas(long long dx, long long dy);
+  void replayDirty();
   std::vector<SheetStep> chain_;
   std::size_t chainStep_ = 0;
   std::uint64_t chainId_ = 0;

@@ -145,7 +145,7 @@ void drawCell(TileMap& t, const std::shared_ptr<Picture>& sheet, Rect& rect, Poi
     point.x += t.offsetX[slot];
     point.y += t.offsetY[slot];
   }
-  t.canvasBD->copyPixels(t.litSheet(sheet, rect), rect, point);
+  t.drawSheet(sheet, rect, point);
 }
 
 // One part (0 head, 1 tail 1, 2 tail 2) of a vehicle body facing `facing`.
@@ -230,6 +230,13 @@ void TileMap::updateScreen(int myGender, int myPerformance1, bool rCreatureOK) {
     updateTileY[i] = viewTile(anchorTileY, i / kViewCols);
     updateTileX[i] = viewTile(anchorTileX, i % kViewCols);
   }
+  recording_ = true;
+  groupRepeated_ = false;
+  canvasCovered_ = false;
+  ++redrawStamp_;
+  copies_.clear();
+  if (spans_.size() != kMarkerGroup + 1) spans_.assign(kMarkerGroup + 1, {});
+  beginGroup(kBackdropGroup);
   copyBackdrop();
 
   // Floors. A run of equal gids is decoded once.
@@ -242,6 +249,7 @@ void TileMap::updateScreen(int myGender, int myPerformance1, bool rCreatureOK) {
     if (!onGrid(tileY, tileX)) continue;
     const int gid = tileMapLayer1[tileY][tileX];
     if (gid == 0) continue;
+    beginGroup(floorGroup(tileY, tileX));
     if (gid != tileMem) {
       const SheetCell cell = floorCell(gid);
       if (!cell.sheet) continue;  // outside the floor ids: nothing to show
@@ -254,7 +262,7 @@ void TileMap::updateScreen(int myGender, int myPerformance1, bool rCreatureOK) {
     tileRect.y = TILEHEIGHT * rowT;
     tilePoint.x = updateDestX[i] + anchorOffsetX;
     tilePoint.y = updateDestY[i] + anchorOffsetY;
-    canvasBD->copyPixels(litSheet(*floorSheet, tileRect), tileRect, tilePoint);
+    drawSheet(*floorSheet, tileRect, tilePoint);
   }
 
   const bool indoor = myPlayer->building >= BBEACHRESORT;
@@ -262,6 +270,7 @@ void TileMap::updateScreen(int myGender, int myPerformance1, bool rCreatureOK) {
     tileY = updateTileY[i];
     tileX = updateTileX[i];
     if (!onGrid(tileY, tileX)) continue;
+    beginGroup(layerGroup(tileY, tileX));
     if (tileMapLayer2[tileY][tileX] != 0) renderWallLayer(indoor);
     const int object = tileMapLayer3[tileY][tileX];
     const int occupant = tileMapLayer4[tileY][tileX];
@@ -295,10 +304,13 @@ void TileMap::updateScreen(int myGender, int myPerformance1, bool rCreatureOK) {
       tileRect.y = 0;
       tilePoint.x = updateDestX[i] + anchorOffsetX;
       tilePoint.y = updateDestY[i] + anchorOffsetY;
-      canvasBD->copyPixels(litSheet(tile1BD, tileRect), tileRect, tilePoint);
+      beginGroup(kMarkerGroup);
+      drawSheet(tile1BD, tileRect, tilePoint);
       break;
     }
   }
+  recording_ = false;
+  paintRecorded();
 }
 
 bool TileMap::floorHidesBackdrop(const std::shared_ptr<Picture>* sheet, int row, int column) {
@@ -354,13 +366,16 @@ void TileMap::copyBackdrop() {
     hidden[static_cast<std::size_t>(n)] = floorHidesBackdrop(cell.sheet, cell.row, cell.column);
     anyHidden = anyHidden || hidden[static_cast<std::size_t>(n)];
   }
+  // An opaque backdrop over the whole canvas, or under every cell no opaque
+  // floor covers, leaves nothing of the last canvas showing.
+  canvasCovered_ = plain && !backgroundBD->transparent();
   if (!anyHidden) {
-    canvasBD->copyPixels(litSheet(backgroundBD, backgroundRect), backgroundRect, backgroundPoint);
+    drawSheet(backgroundBD, backgroundRect, backgroundPoint);
     return;
   }
   const auto copy = [this](Rect r) {
     r = r.intersect({0, 0, canvasBD->width(), canvasBD->height()});
-    if (!r.empty()) canvasBD->copyPixels(litSheet(backgroundBD, r), r, {r.x, r.y});
+    if (!r.empty()) drawSheet(backgroundBD, r, {r.x, r.y});
   };
   // Round the block of view cells, then the cells no opaque floor covers.
   const int right = left + TILEWIDTH * kViewCols, bottom = top + TILEHEIGHT * (kViewCells / kViewCols);
@@ -390,7 +405,7 @@ void TileMap::renderWallLayer(bool indoor1) {
   wallRect.y = 256 * rowW;
   wallPoint.x = updateDestX[i] + anchorOffsetX;
   wallPoint.y = updateDestY[i] + anchorOffsetY - kWallLift;
-  canvasBD->copyPixels(litSheet(sheet, wallRect), wallRect, wallPoint);
+  drawSheet(sheet, wallRect, wallPoint);
 }
 
 void TileMap::renderObjectLayer() {
@@ -403,7 +418,7 @@ void TileMap::renderObjectLayer() {
   objectRect.y = kObjectHeight * row;
   objectPoint.x = updateDestX[i] + anchorOffsetX;
   objectPoint.y = updateDestY[i] + anchorOffsetY - kObjectLift;
-  canvasBD->copyPixels(litSheet(*cell.sheet, objectRect), objectRect, objectPoint);
+  drawSheet(*cell.sheet, objectRect, objectPoint);
 }
 
 void TileMap::renderCreatureLayer(int myGenderNow, int myPerformance2) {

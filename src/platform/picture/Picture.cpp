@@ -372,6 +372,27 @@ void shortRegion(const std::uint32_t* s, std::ptrdiff_t sStride, std::uint32_t* 
   shortRegionAs<false, false>(s, sStride, d, dStride, w, h, t);
 }
 
+// One colour s with coverage a over an opaque row, eight pixels at a time:
+// the sums of the four-pixel lanes below. Returns how many pixels it did.
+SV_AVX2 int blendFillRowOpaque(std::uint32_t* d, int n, std::uint32_t s, std::uint32_t a) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i sHalf = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(s)), zero);
+  const __m256i share =
+      _mm256_add_epi16(_mm256_mullo_epi16(sHalf, _mm256_set1_epi16(static_cast<short>(a))), _mm256_set1_epi16(127));
+  const __m256i keep = _mm256_set1_epi16(static_cast<short>(255 - a));
+  const __m256i magic = _mm256_set1_epi16(static_cast<short>(0x8081));
+  const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(kAlpha));
+  const auto div255 = [&](__m256i v) SV_AVX2 { return _mm256_srli_epi16(_mm256_mulhi_epu16(v, magic), 7); };
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+    const __m256i lo = div255(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(dv, zero), keep), share));
+    const __m256i hi = div255(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(dv, zero), keep), share));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_or_si256(_mm256_packus_epi16(lo, hi), alphaMask));
+  }
+  return i;
+}
+
 #undef SV_AVX2
 
 }  // namespace avx2
@@ -454,6 +475,10 @@ void fillRow(std::uint32_t* d, int n, std::uint32_t value) {
 // the source's share worked out once for the whole row.
 void blendFillRowOpaque(std::uint32_t* d, int n, std::uint32_t s, std::uint32_t a) {
   int i = 0;
+#ifdef SV_PICTURE_AVX2
+  // The dashboard's bars blend over the world every frame: wide lanes where there are.
+  if (pixel::wideLanesAllowed() && avx2::available()) i = avx2::blendFillRowOpaque(d, n, s, a);
+#endif
 #ifdef SV_PICTURE_SSE2
   const __m128i zero = _mm_setzero_si128();
   const __m128i sHalf = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(s)), zero);

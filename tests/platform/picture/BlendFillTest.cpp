@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "LaneWidths.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/picture/Picture.h"
@@ -34,11 +35,14 @@ void expectSame(const Picture& actual, const Picture& expected, const std::strin
           << expected.getPixel(x, y);
 }
 
+class BlendFillLanes : public picture_test::LaneWidths {};
+INSTANTIATE_TEST_SUITE_P(Lanes, BlendFillLanes, testing::Values(true, false), picture_test::laneName);
+
 // A blend fill must give exactly what drawing a picture of that one colour
 // gives, whatever the colour's alpha, the alpha factor, the transform, the
 // kind of target and the region (rows of every length, so each stretch of
 // the row loops is reached).
-TEST(BlendFill, MatchesDrawingASolidPicture) {
+TEST_P(BlendFillLanes, MatchesDrawingASolidPicture) {
   Random rng(11);
   const std::uint32_t alphas[] = {0, 1, 127, 128, 254, 255};
   const float factors[] = {1.f, 0.6f, 0.35f, 1.f / 255, 0.f};

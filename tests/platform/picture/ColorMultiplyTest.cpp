@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "LaneWidths.h"
 #include "platform/picture/Picture.h"
 #include "platform/picture/PixelMath.h"
 
@@ -69,14 +70,8 @@ std::vector<ColorTransform> sweep() {
   return out;
 }
 
-// Run with eight-pixel lanes where the processor has them, and without.
-class ColorMultiply : public testing::TestWithParam<bool> {
- protected:
-  void SetUp() override { pixel::wideLanesAllowed() = GetParam(); }
-  void TearDown() override { pixel::wideLanesAllowed() = true; }
-};
-INSTANTIATE_TEST_SUITE_P(Lanes, ColorMultiply, testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "Wide" : "Narrow"; });
+class ColorMultiply : public picture_test::LaneWidths {};
+INSTANTIATE_TEST_SUITE_P(Lanes, ColorMultiply, testing::Values(true, false), picture_test::laneName);
 
 TEST_P(ColorMultiply, EveryByteMatchesTheOldFormulaAcrossASweepOfFactorsAndOffsets) {
   const Picture source = everyByte();
