@@ -215,8 +215,8 @@ void BM_DashboardFrameWhileWalking(benchmark::State& state) {
                 viewY != map.anchorTileY * TILEHEIGHT - map.anchorOffsetY;
   }
   // The share of the frames timed in which the view moved: about 800 frames
-  // in, the walk stands still on its tile, so a run is kept to the frames
-  // before that whatever a frame costs.
+  // in the player faints and the view stands still, so a run is
+  // kept to the frames before that whatever a frame costs.
   state.counters["scrolled_share"] = frames ? static_cast<double>(scrolled) / frames : 0;
 }
 BENCHMARK(BM_DashboardFrameWhileWalking)->Iterations(600)->Unit(benchmark::kMillisecond);
