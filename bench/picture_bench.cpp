@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/core/Lanes.h"
 #include "platform/core/Random.h"
 #include "platform/picture/Picture.h"
-#include "platform/picture/PixelMath.h"
 
 #ifdef SOLVANE_HAVE_SDL
 #include <SDL.h>
@@ -198,7 +198,7 @@ BENCHMARK(BM_Picture_BlendFill_1280x720)->Unit(benchmark::kMicrosecond);
 
 void BM_Picture_ColorMultiply_1024(benchmark::State& state) {
   // 1: eight-pixel lanes where the processor has them; 0: the four-pixel lanes every x86-64 has.
-  pixel::wideLanesAllowed() = state.range(0) != 0;
+  lanes::wideAllowed() = state.range(0) != 0;
   state.SetLabel(state.range(0) ? "wide lanes" : "narrow lanes");
   Picture p = noise(1024, 1024, true, 4);
   // Alternate two multipliers so the values never collapse to zero.
@@ -222,7 +222,7 @@ void BM_Picture_ColorMultiply_1024(benchmark::State& state) {
   state.counters["x_baseline"] = bestOf(kReps, ours) / bestOf(kReps, baseline);
   state.counters["Mpixels/s"] =
       benchmark::Counter(static_cast<double>(state.iterations()) * 1024 * 1024 / 1e6, benchmark::Counter::kIsRate);
-  pixel::wideLanesAllowed() = true;
+  lanes::wideAllowed() = true;
 }
 BENCHMARK(BM_Picture_ColorMultiply_1024)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 

@@ -15,7 +15,7 @@
 #define SV_PATH_AVX2 1
 #endif
 
-#include "movement/PathFinder.h"
+#include "platform/core/Lanes.h"
 #include "platform/core/Log.h"
 #include "world/TileMap.h"
 
@@ -107,11 +107,6 @@ namespace avx2 {
 
 #define SV_AVX2 __attribute__((target("avx2")))
 
-bool available() {
-  static const bool yes = __builtin_cpu_supports("avx2");
-  return yes;
-}
-
 SV_AVX2 inline __m256i load8(const std::int32_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
 SV_AVX2 inline __m256i load16(const std::int32_t* p) { return _mm256_packs_epi32(load8(p), load8(p + 8)); }
 SV_AVX2 inline __m256i either16(const std::int32_t* a, const std::int32_t* b) {
@@ -191,7 +186,7 @@ bool indoorBlocked(std::int32_t w, std::int32_t o, std::int32_t c) {
 template <bool Outdoors>
 std::uint64_t blockRow(const RowLayers& in, std::int32_t* out) {
 #ifdef SV_PATH_AVX2
-  if (path::wideLanesAllowed() && avx2::available()) return avx2::blockRow<Outdoors>(in, out);
+  if (lanes::wide()) return avx2::blockRow<Outdoors>(in, out);
 #endif
   std::uint64_t open = 0;
 #if defined(__SSE2__)
@@ -326,11 +321,6 @@ void spreadWave(std::array<std::uint64_t, kRows>& open, int targetY, int targetX
 }
 
 }  // namespace
-
-bool& path::wideLanesAllowed() {
-  static bool allowed = true;
-  return allowed;
-}
 
 bool TileMap::findPath(int sourceY, int sourceX, int targetY, int targetX) {
   currentPath = 0;

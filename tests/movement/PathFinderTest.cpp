@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "movement/MovementFixture.h"
-#include "movement/PathFinder.h"
+#include "platform/core/Lanes.h"
 
 namespace sv::movement_test {
 namespace {
@@ -260,10 +260,10 @@ struct LaneWidths {
   static void each(Check check) {
     for (const bool wide : {true, false}) {
       SCOPED_TRACE(wide ? "wide lanes" : "narrow lanes");
-      path::wideLanesAllowed() = wide;
+      lanes::wideAllowed() = wide;
       check();
     }
-    path::wideLanesAllowed() = true;
+    lanes::wideAllowed() = true;
   }
 };
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/core/Lanes.h"
 #include "platform/core/Log.h"
 #include "platform/picture/PixelMath.h"
 
@@ -267,11 +268,6 @@ void shortRows(const std::uint32_t* s, std::ptrdiff_t sStride, std::uint32_t* d,
 // it (asked at run time, so the build needs no machine flags).
 namespace avx2 {
 
-bool available() {
-  static const bool yes = __builtin_cpu_supports("avx2");
-  return yes;
-}
-
 struct Constants {
   __m256i mul, addHigh, noCarryBelow;
   __m128i shift;
@@ -477,7 +473,7 @@ void blendFillRowOpaque(std::uint32_t* d, int n, std::uint32_t s, std::uint32_t 
   int i = 0;
 #ifdef SV_PICTURE_AVX2
   // The dashboard's bars blend over the world every frame: wide lanes where there are.
-  if (pixel::wideLanesAllowed() && avx2::available()) i = avx2::blendFillRowOpaque(d, n, s, a);
+  if (lanes::wide()) i = avx2::blendFillRowOpaque(d, n, s, a);
 #endif
 #ifdef SV_PICTURE_SSE2
   const __m128i zero = _mm_setzero_si128();
@@ -549,7 +545,7 @@ class Tint {
             int h) const {
 #ifdef SV_PICTURE_SSE2
 #ifdef SV_PICTURE_AVX2
-    const bool wide = pixel::wideLanesAllowed() && avx2::available();
+    const bool wide = lanes::wide();
 #else
     const bool wide = false;
 #endif
@@ -594,11 +590,6 @@ const Tint& tintFor(const ColorTransform& ct) {
 }
 
 }  // namespace
-
-bool& pixel::wideLanesAllowed() {
-  static bool allowed = true;
-  return allowed;
-}
 
 Picture::Picture(int width, int height, bool transparent, std::uint32_t fill) : transparent_(transparent) {
   const long long area = static_cast<long long>(width) * height;

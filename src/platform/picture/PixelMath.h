@@ -224,8 +224,4 @@ inline bool solveShort(const ChannelTables& tables, const ColorTransform& ct, Sh
   return false;
 }
 
-// Whether the colour multiply may use eight-pixel lanes where the processor
-// has them; the tests turn it off to check the four-pixel path as well.
-bool& wideLanesAllowed();
-
 }  // namespace sv::pixel

@@ -5,14 +5,14 @@
 
 #include <string>
 
-#include "platform/picture/PixelMath.h"
+#include "platform/core/Lanes.h"
 
 namespace sv::picture_test {
 
 class LaneWidths : public testing::TestWithParam<bool> {
  protected:
-  void SetUp() override { pixel::wideLanesAllowed() = GetParam(); }
-  void TearDown() override { pixel::wideLanesAllowed() = true; }
+  void SetUp() override { lanes::wideAllowed() = GetParam(); }
+  void TearDown() override { lanes::wideAllowed() = true; }
 };
 
 inline std::string laneName(const testing::TestParamInfo<bool>& info) { return info.param ? "Wide" : "Narrow"; }
