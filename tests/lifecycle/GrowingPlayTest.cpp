@@ -1,0 +1,70 @@
+// What grows indoors, played over the real assets from saved games: the
+// garden beds of a home, tended until the player is too tired to go on.
+#include "LoadScreenFixture.h"
+#include "world/TileMap.h"
+
+namespace sv::slot_screen_test {
+namespace {
+
+class GrowingPlayTest : public SlotScreenTest {
+ protected:
+  void loadSlot1(int area) {
+    bootToMenu();
+    openLoadScreen();
+    key(key::Enter);
+    ASSERT_TRUE(runUntil([&] { return onDashboard() && game_->myPlayer->building == area; }, 10000));
+  }
+  std::string status() const { return text(game_->dashboardPanel.get(), "statusText"); }
+  bool stopShown() const { return game_->dashboardPanel->child("stopButton").visible; }
+  int py() const { return game_->tileMap->creatureTileY[0]; }
+  int px() const { return game_->tileMap->creatureTileX[0]; }
+  int object(int y, int x) const { return game_->tileMap->tileMapLayer3[y][x]; }
+};
+
+TEST_F(GrowingPlayTest, GardeningAtTheTownHouseBedsRunsUntilThePlayerIsTired) {
+  seedSlot(1, SeedGame{.name = "Ada",
+                       .area = BTOWNHOUSEA,
+                       .tileY = 4,
+                       .tileX = 9,
+                       .hour = 10,
+                       .minute = 0,
+                       .edit = [](Player& p, Item&) {
+                         p.home = BTOWNHOUSEA;
+                         p.direction = EAST;
+                         // Three quarter hours of strenuous work left in her.
+                         p.energy = 160;
+                         p.hunger = 2000;
+                         p.endurance = 60;
+                       }});
+  loadSlot1(BTOWNHOUSEA);
+  ASSERT_GE(object(3, 9), 1144);
+  ASSERT_LE(object(3, 9), 1147);
+  key(key::Up);  // the bed is in the way: the player turns to it
+  ASSERT_EQ(game_->currentTarget, ACTGARDENING);
+  EXPECT_EQ(status(), uiText("gardenUI"));
+  key(key::Enter);
+  ASSERT_EQ(game_->activity, ACTGARDENING);
+  EXPECT_TRUE(stopShown());
+
+  Player& p = *game_->myPlayer;
+  ASSERT_TRUE(runUntil([&] { return p.minute == 15; }, 2000));
+  EXPECT_EQ(status(), uiText("gardenAct"));
+  EXPECT_EQ(p.energy, 135);  // the strenuous rate at endurance 60
+  shoot("garden-tending.png");
+
+  // Two more quarter hours bring her under 100; the next slice ends it.
+  ASSERT_TRUE(runUntil([&] { return game_->activity == 0; }, 6000));
+  EXPECT_EQ(p.hour, 10);
+  EXPECT_EQ(p.minute, 45);
+  EXPECT_EQ(p.energy, 85);
+  EXPECT_EQ(status(), uiText("sGardenT"));
+  EXPECT_FALSE(stopShown());
+  EXPECT_EQ(py(), 4);  // gardening takes no pose: she stands where she stood
+  EXPECT_EQ(px(), 9);
+  runMs(700);
+  EXPECT_EQ(game_->panel, EXPRESSIONPANEL);
+  EXPECT_EQ(game_->tempString5, "avaTired");
+}
+
+}  // namespace
+}  // namespace sv::slot_screen_test
