@@ -1,5 +1,7 @@
 // What grows indoors, played over the real assets from saved games: the
-// garden beds of a home, tended until the player is too tired to go on.
+// garden beds of a home, tended until the player is too tired to go on, and
+// the mushroom tray in Prenny's corner of the cove flats, picked from a game
+// saved before the tray was a forage spot.
 #include "LoadScreenFixture.h"
 #include "world/TileMap.h"
 
@@ -64,6 +66,50 @@ TEST_F(GrowingPlayTest, GardeningAtTheTownHouseBedsRunsUntilThePlayerIsTired) {
   runMs(700);
   EXPECT_EQ(game_->panel, EXPRESSIONPANEL);
   EXPECT_EQ(game_->tempString5, "avaTired");
+}
+
+TEST_F(GrowingPlayTest, TheCoveFlatsTrayOfAnOlderSaveIsPickedAndThenEmpty) {
+  seedSlot(1, SeedGame{.name = "Ada",
+                       .area = BFLATCOVE,
+                       .tileY = 6,
+                       .tileX = 11,
+                       .hour = 10,
+                       .minute = 0,
+                       .edit = [](Player& p, Item& it) {
+                         p.direction = EAST;
+                         p.energy = 800;
+                         p.foragingSP = 0;
+                         p.genetic = 1;
+                         it.consumeType.fill(0);
+                         it.consumeWeight.fill(0);
+                         // Saved before the tray grew anything: its spare spot
+                         // lay nowhere, filled by the last new day all the same.
+                         it.mushroomSector[7] = it.mushroomY[7] = it.mushroomX[7] = 0;
+                         it.mushroomType[7] = ITEMRAWCRIMSON;
+                       }});
+  loadSlot1(BFLATCOVE);
+  ASSERT_EQ(object(5, 11), 1068);
+  key(key::Up);  // the tray is in the way: the player turns to it
+  ASSERT_EQ(game_->currentTarget, ACTMUSHROOM);
+  EXPECT_EQ(status(), uiText("mushroomUI"));
+  key(key::Enter);
+
+  const Player& p = *game_->myPlayer;
+  const Item& it = *game_->myItem;
+  ASSERT_TRUE(runUntil([&] { return game_->activity == 0; }, 2000));
+  EXPECT_EQ(status(), uiText("findCrimson") + "500)");
+  EXPECT_EQ(it.consumeType[0], ITEMRAWCRIMSON);
+  EXPECT_EQ(it.consumeWeight[0], 100);  // one mushroom, as the item list weighs it
+  EXPECT_EQ(p.foragingSP, 500);
+  EXPECT_EQ(p.minute, 15);
+  EXPECT_EQ(it.mushroomType[7], 0);
+  shoot("tray-picked.png");
+
+  // Picked: nothing grows there until the next day.
+  runMs(700);
+  key(key::Up);
+  EXPECT_EQ(game_->currentTarget, 0);
+  EXPECT_EQ(status(), uiText("mushEmpty"));
 }
 
 }  // namespace
