@@ -2,6 +2,8 @@
 // garden beds of a home, tended until the player is too tired to go on, and
 // the mushroom tray in Prenny's corner of the cove flats, picked from a game
 // saved before the tray was a forage spot.
+#include <functional>
+
 #include "LoadScreenFixture.h"
 #include "world/TileMap.h"
 
@@ -10,6 +12,11 @@ namespace {
 
 class GrowingPlayTest : public SlotScreenTest {
  protected:
+  // Saved at ten in the morning standing at (y, x) of `area`, then loaded from the menu.
+  void loadSavedAt(int area, int y, int x, const std::function<void(Player&, Item&)>& edit) {
+    seedSlot(1, SeedGame{.name = "Ada", .area = area, .tileY = y, .tileX = x, .hour = 10, .minute = 0, .edit = edit});
+    loadSlot1(area);
+  }
   void loadSlot1(int area) {
     bootToMenu();
     openLoadScreen();
@@ -24,21 +31,14 @@ class GrowingPlayTest : public SlotScreenTest {
 };
 
 TEST_F(GrowingPlayTest, GardeningAtTheTownHouseBedsRunsUntilThePlayerIsTired) {
-  seedSlot(1, SeedGame{.name = "Ada",
-                       .area = BTOWNHOUSEA,
-                       .tileY = 4,
-                       .tileX = 9,
-                       .hour = 10,
-                       .minute = 0,
-                       .edit = [](Player& p, Item&) {
-                         p.home = BTOWNHOUSEA;
-                         p.direction = EAST;
-                         // Three quarter hours of strenuous work left in her.
-                         p.energy = 160;
-                         p.hunger = 2000;
-                         p.endurance = 60;
-                       }});
-  loadSlot1(BTOWNHOUSEA);
+  loadSavedAt(BTOWNHOUSEA, 4, 9, [](Player& p, Item&) {
+    p.home = BTOWNHOUSEA;
+    p.direction = EAST;
+    // Three quarter hours of strenuous work left in her.
+    p.energy = 160;
+    p.hunger = 2000;
+    p.endurance = 60;
+  });
   ASSERT_GE(object(3, 9), 1144);
   ASSERT_LE(object(3, 9), 1147);
   key(key::Up);  // the bed is in the way: the player turns to it
@@ -69,25 +69,18 @@ TEST_F(GrowingPlayTest, GardeningAtTheTownHouseBedsRunsUntilThePlayerIsTired) {
 }
 
 TEST_F(GrowingPlayTest, TheCoveFlatsTrayOfAnOlderSaveIsPickedAndThenEmpty) {
-  seedSlot(1, SeedGame{.name = "Ada",
-                       .area = BFLATCOVE,
-                       .tileY = 6,
-                       .tileX = 11,
-                       .hour = 10,
-                       .minute = 0,
-                       .edit = [](Player& p, Item& it) {
-                         p.direction = EAST;
-                         p.energy = 800;
-                         p.foragingSP = 0;
-                         p.genetic = 1;
-                         it.consumeType.fill(0);
-                         it.consumeWeight.fill(0);
-                         // Saved before the tray grew anything: its spare spot
-                         // lay nowhere, filled by the last new day all the same.
-                         it.mushroomSector[7] = it.mushroomY[7] = it.mushroomX[7] = 0;
-                         it.mushroomType[7] = ITEMRAWCRIMSON;
-                       }});
-  loadSlot1(BFLATCOVE);
+  loadSavedAt(BFLATCOVE, 6, 11, [](Player& p, Item& it) {
+    p.direction = EAST;
+    p.energy = 800;
+    p.foragingSP = 0;
+    p.genetic = 1;
+    it.consumeType.fill(0);
+    it.consumeWeight.fill(0);
+    // Saved before the tray grew anything: its spare spot lay nowhere,
+    // filled by the last new day all the same.
+    it.mushroomSector[7] = it.mushroomY[7] = it.mushroomX[7] = 0;
+    it.mushroomType[7] = ITEMRAWCRIMSON;
+  });
   ASSERT_EQ(object(5, 11), 1068);
   key(key::Up);  // the tray is in the way: the player turns to it
   ASSERT_EQ(game_->currentTarget, ACTMUSHROOM);
