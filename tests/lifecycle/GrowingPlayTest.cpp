@@ -44,6 +44,8 @@ TEST_F(GrowingPlayTest, GardeningAtTheTownHouseBedsRunsUntilThePlayerIsTired) {
   key(key::Up);  // the bed is in the way: the player turns to it
   ASSERT_EQ(game_->currentTarget, ACTGARDENING);
   EXPECT_EQ(status(), uiText("gardenUI"));
+  game_->myProfile.soundOn = game_->myProfile.voiceOn = true;
+  const int ticks = sound_->count("TickSound");
   key(key::Enter);
   ASSERT_EQ(game_->activity, ACTGARDENING);
   EXPECT_TRUE(stopShown());
@@ -60,12 +62,14 @@ TEST_F(GrowingPlayTest, GardeningAtTheTownHouseBedsRunsUntilThePlayerIsTired) {
   EXPECT_EQ(p.minute, 45);
   EXPECT_EQ(p.energy, 85);
   EXPECT_EQ(status(), uiText("sGardenT"));
+  EXPECT_EQ(sound_->count("TickSound"), ticks + 3);  // one a quarter hour
   EXPECT_FALSE(stopShown());
   EXPECT_EQ(py(), 4);  // gardening takes no pose: she stands where she stood
   EXPECT_EQ(px(), 9);
   runMs(700);
   EXPECT_EQ(game_->panel, EXPRESSIONPANEL);
   EXPECT_EQ(game_->tempString5, "avaTired");
+  EXPECT_EQ(sound_->count("TiredMaleSound"), 1);
 }
 
 TEST_F(GrowingPlayTest, TheCoveFlatsTrayOfAnOlderSaveIsPickedAndThenEmpty) {
