@@ -76,7 +76,7 @@ struct Item {
   Bins trashBuilding{};
   Bins trashType{};
 
-  // Spot m lies in district mushroomSector[m] at (mushroomY[m], mushroomX[m]).
+  // Spot m lies in area mushroomSector[m] (a district or a building) at (mushroomY[m], mushroomX[m]).
   Spots mushroomSector{};
   Spots mushroomY{};
   Spots mushroomX{};

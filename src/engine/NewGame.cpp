@@ -45,9 +45,12 @@ constexpr std::array<std::int32_t, 53> kTrashBins = {
     BNEWSPAPER,    BMODELAGENCY,  BFASHIONFIRM,    BBANK,        BMUTUALFIRM,    BFASTFOODMETRO, BSUSHI,
     BCITYHALL,     UMUSEUM,       BCHURCH,         BBAKERY};
 
-constexpr std::array<std::int32_t, 7> kForageSector = {SVPARK, SVPARK, SVPARK, SVFOREST, SVFOREST, SVFOREST, SVFOREST};
-constexpr std::array<std::int32_t, 7> kForageY = {2, 9, 16, 4, 13, 22, 23};
-constexpr std::array<std::int32_t, 7> kForageX = {35, 4, 10, 10, 17, 17, 9};
+// The park and forest spots, then the mushroom tray in Prenny's corner of the
+// cove flats: the one spot that can grow crimson. The last two stay spare.
+constexpr std::array<std::int32_t, 8> kForageSector = {SVPARK,   SVPARK,   SVPARK,   SVFOREST,
+                                                       SVFOREST, SVFOREST, SVFOREST, BFLATCOVE};
+constexpr std::array<std::int32_t, 8> kForageY = {2, 9, 16, 4, 13, 22, 23, 5};
+constexpr std::array<std::int32_t, 8> kForageX = {35, 4, 10, 10, 17, 17, 9, 11};
 
 }  // namespace
 

@@ -318,6 +318,18 @@ SlotRead readRecords(const LocalStore& players, const LocalStore& items) {
   }
   // A game saved before the 24th story character existed.
   if (read.player.NPCID[23] == 0) read.player.NPCID[23] = NPCSAMUEL;
+  // A game saved before the cove flats' mushroom tray was a forage spot: a
+  // spot it keeps in no area takes the place a new game gives it, and keeps
+  // what it was last filled with.
+  Player newPlayer = read.player;
+  Item newItem = read.item;
+  newGameValues(newPlayer, newItem);
+  for (std::size_t s = 0; s < read.item.mushroomSector.size(); ++s)
+    if (read.item.mushroomSector[s] == 0 && newItem.mushroomSector[s] != 0) {
+      read.item.mushroomSector[s] = newItem.mushroomSector[s];
+      read.item.mushroomY[s] = newItem.mushroomY[s];
+      read.item.mushroomX[s] = newItem.mushroomX[s];
+    }
 
   read.problem = saved_ranges::check(read.player, read.item, read.clamped);
   read.damaged = !read.problem.empty();

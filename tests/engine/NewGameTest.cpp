@@ -291,13 +291,14 @@ TEST_F(NewGame, ForageSpotsArePlacedAndAllTenFilled) {
   dirty();
   game_->setPlayerData(1);
   const Item& it = item();
-  EXPECT_EQ(it.mushroomSector, (Item::Spots{SVPARK, SVPARK, SVPARK, SVFOREST, SVFOREST, SVFOREST, SVFOREST}));
-  EXPECT_EQ(it.mushroomY, (Item::Spots{2, 9, 16, 4, 13, 22, 23}));
-  EXPECT_EQ(it.mushroomX, (Item::Spots{35, 4, 10, 10, 17, 17, 9}));
+  EXPECT_EQ(it.mushroomSector,
+            (Item::Spots{SVPARK, SVPARK, SVPARK, SVFOREST, SVFOREST, SVFOREST, SVFOREST, BFLATCOVE}));
+  EXPECT_EQ(it.mushroomY, (Item::Spots{2, 9, 16, 4, 13, 22, 23, 5}));
+  EXPECT_EQ(it.mushroomX, (Item::Spots{35, 4, 10, 10, 17, 17, 9, 11}));
   for (std::size_t m = 0; m < Item::kForageSpots; ++m) {
     const int find = it.mushroomType[m];
-    // The park and forest spots never grow crimson; the three spare spots
-    // (district 0) never grow lingzhi.
+    // The park and forest spots never grow crimson; the cove flats' tray and
+    // the two spare spots (area 0) never grow lingzhi.
     if (m < 7)
       EXPECT_TRUE(find == ITEMRAWLINGZHI || find == ITEMRAWOYSTER || find == ITEMRAWBEETLE) << m << ": " << find;
     else

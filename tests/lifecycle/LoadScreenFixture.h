@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ struct SeedGame {
   int tileY = 14, tileX = 34;
   int hour = 10, minute = 5;
   int day = 3, month = 2, year = 2005;
+  // Anything else play would have left in the records by the moment of the save.
+  std::function<void(Player&, Item&)> edit = nullptr;
 };
 
 class SlotScreenTest : public menu_test::MainMenuTest {
@@ -65,6 +68,7 @@ class SlotScreenTest : public menu_test::MainMenuTest {
     p.month = g.month;
     p.year = g.year;
     p.moneyType[1] = ITEMGAINWRIGHT;  // the firm's deed: no story call takes the status line
+    if (g.edit) g.edit(p, *earlier->myItem);
     earlier->currentSaveSlot = slot;
     earlier->saveGameNow();
     ASSERT_FALSE(earlier->lastSaveFailed);

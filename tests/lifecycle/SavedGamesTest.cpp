@@ -464,6 +464,54 @@ TEST_F(SavedGameTest, ASlotOfTheFirstFormatHoldsMoneyAsIntegers) {
   EXPECT_EQ(second->myPlayer->moneyValue, (Player::MoneySlots{50000, 10000, -5}));
 }
 
+TEST_F(SavedGameTest, AForageSpotSavedInNoAreaTakesTheCoveFlatsTray) {
+  struct Spot {
+    int sector, y, x;
+  };
+  struct Case {
+    const char* what;
+    Spot savedTray, wantTray;    // entry 7: the tray in a new game
+    Spot savedSpare, wantSpare;  // entry 8: spare in a new game too
+  };
+  const Case cases[] = {
+      {"a game saved before the tray", {0, 0, 0}, {BFLATCOVE, 5, 11}, {0, 0, 0}, {0, 0, 0}},
+      {"a spot saved in an area keeps it", {SVPARK, 3, 4}, {SVPARK, 3, 4}, {SVCOVE, 7, 8}, {SVCOVE, 7, 8}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    saveGame(1, 1);
+    const Item savedItems = *game_->myItem;
+    {
+      StoreFolder folder(storesDir());
+      LocalStore& items = folder.open("Item");
+      std::vector<std::int32_t> sector = *items.getIntList("mushroomSector"), y = *items.getIntList("mushroomY"),
+                                x = *items.getIntList("mushroomX");
+      for (const auto& [e, spot] : {std::pair{7, c.savedTray}, std::pair{8, c.savedSpare}}) {
+        sector[e] = spot.sector;
+        y[e] = spot.y;
+        x[e] = spot.x;
+      }
+      items.setIntList("mushroomSector", sector);
+      items.setIntList("mushroomY", y);
+      items.setIntList("mushroomX", x);
+      ASSERT_TRUE(items.flush());
+    }
+    SecondGame second(dataDir());
+    second->currentSaveSlot = 1;
+    second->loadGameNow();
+    ASSERT_FALSE(second->lastLoadFailed);
+    const Item& it = *second->myItem;
+    for (const auto& [e, spot] : {std::pair{7, c.wantTray}, std::pair{8, c.wantSpare}}) {
+      EXPECT_EQ(it.mushroomSector[e], spot.sector) << e;
+      EXPECT_EQ(it.mushroomY[e], spot.y) << e;
+      EXPECT_EQ(it.mushroomX[e], spot.x) << e;
+    }
+    // What the spots hold and the other spots' places come back as saved.
+    EXPECT_EQ(it.mushroomType, savedItems.mushroomType);
+    for (std::size_t e = 0; e < 7; ++e) EXPECT_EQ(it.mushroomSector[e], savedItems.mushroomSector[e]) << e;
+  }
+}
+
 // --- Damaged slots -------------------------------------------------------------
 
 TEST_F(SavedGameTest, DamagedSlotsShowSoAndNeverLoad) {
