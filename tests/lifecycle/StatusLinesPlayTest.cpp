@@ -1,8 +1,8 @@
 // What the player reads, played over the real assets from saved games: the
-// checklist of a clerk hired late on a Monday morning, the line after getting
-// up from a wait by an arrow, after an evening nap taken at full energy, and
-// over Maia once she has handed over her parcel; and the exit mat as the help
-// describes it.
+// checklist of a clerk hired late on a Monday morning; the line after getting
+// up from a wait by an arrow, after an evening nap taken at full energy, over
+// Maia once she has handed over her parcel, and at a bistro seat whose one
+// free side a customer stands on; and the exit mat as the help describes it.
 #include <string>
 
 #include "LoadScreenFixture.h"
@@ -107,6 +107,36 @@ TEST_F(StatusLinesPlayTest, MaiaWithTheParcelHandedOverPointsToTheDelivery) {
   ASSERT_TRUE(placed) << "no free side beside Maia";
   EXPECT_EQ(game_->currentTarget, 10000 + NPCMAIA);
   EXPECT_EQ(status(), jobText("maiaGaveUI"));
+}
+
+// A bistro seat between its neighbours and the table, picked with the pointer
+// while a customer stands on the one floor tile beside it: the person is in
+// the way, no door is shut.
+TEST_F(StatusLinesPlayTest, ASeatWhoseOnlyFreeSideIsTakenSaysSomeoneIsInTheWay) {
+  seedGame([](SVGainwright&, Player& p) { standAt(p, BBISTRO, 11, 43, SOUTH, 2, 15, 0); });
+  loadSlot1(BBISTRO);
+  TileMap& m = *game_->tileMap;
+  const int seatY = 15, seatX = 43;
+  ASSERT_NE(m.tileMapLayer3[seatY][seatX], 0) << "the seat";
+  ASSERT_NE(m.tileMapLayer3[seatY + 1][seatX], 0) << "the table before it";
+  ASSERT_NE(m.tileMapLayer3[seatY][seatX - 1], 0) << "the seat to its west";
+  ASSERT_NE(m.tileMapLayer3[seatY][seatX + 1], 0) << "the seat to its east";
+  int slot = 1;
+  while (slot < 25 && m.creatureID[slot] != 0) ++slot;
+  ASSERT_LT(slot, 25);
+  ASSERT_TRUE(m.placeCreature(slot, NPCCUSTOMER1, seatY - 1, seatX, SOUTH, 0));
+
+  const double stageY = seatY * 64.0 + 32 - (m.anchorTileY - 1) * 64.0;
+  const double stageX = seatX * 64.0 + 32 - (m.anchorTileX + 1) * 64.0;
+  runtime_->stage->pointerDown(stageX, stageY);
+  runtime_->stage->pointerUp(stageX, stageY);
+  ASSERT_EQ(game_->targetTileY, seatY);
+  ASSERT_EQ(game_->targetTileX, seatX);
+  ASSERT_EQ(game_->currentTarget, ACTWAIT) << status();
+  key(key::Enter);
+  EXPECT_EQ(py(), 11) << "no walk";
+  EXPECT_NE(status(), uiText("cantWalk"));
+  EXPECT_EQ(status(), uiText("sideTaken"));
 }
 
 // The help's word on leaving a building: the exit mat leads out only when
