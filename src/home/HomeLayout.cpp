@@ -150,6 +150,12 @@ int placedVariant(const Unlock& unlock, int category) {
   return 0;
 }
 
+bool bareHome(const Unlock& unlock) {
+  for (int c = 0; c < kCategories; ++c)
+    if (placedVariant(unlock, c) != 0) return false;
+  return true;
+}
+
 std::span<const CatalogueItem, kCatalogueItems> furnitureCatalogue() { return kCatalogue; }
 
 bool owns(const Unlock& unlock, const CatalogueItem& item) {

@@ -41,6 +41,8 @@ std::span<const int> variantIds(int category, int variant);
 
 // The variant of category c that stands at home: owned and chosen, else 0.
 int placedVariant(const Unlock& unlock, int category);
+// True while no piece of any category stands at home: a home is let unfurnished.
+bool bareHome(const Unlock& unlock);
 
 struct CatalogueItem {
   std::string_view name;  // Layout.xml picture ID and the stem of its Job.xml texts

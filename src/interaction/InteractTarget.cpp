@@ -53,6 +53,24 @@ bool activityRow(int code) {
 // A talk target: 10000 + a character who can speak (not the three voices without a person).
 bool talkRow(int code) { return code > 10000 && code < 10000 + NPCINVESTIGATE; }
 
+// North, east, south, west: the sides a target is approached from.
+struct Side {
+  int dy, dx;
+};
+constexpr std::array<Side, 4> kSides{{{-1, 0}, {0, 1}, {1, 0}, {0, -1}}};
+
+// A side the player could stand on but for the person standing there.
+bool personOnASide(const TileMap& m, int y, int x) {
+  for (const Side& side : kSides) {
+    const int ny = y + side.dy, nx = x + side.dx;
+    if (!TileMap::onGrid(ny, nx) || m.tileMapLayer1[ny][nx] == 0) continue;
+    if (m.tileMapLayer2[ny][nx] != 0 || m.tileMapLayer3[ny][nx] != 0) continue;
+    const int occupant = m.tileMapLayer4[ny][nx];
+    if (occupant != 0 && occupant != TileMap::PLAYERCREATURE) return true;
+  }
+  return false;
+}
+
 void showStatus(SVGainwright& game, const char* textID) {
   game.tempString1.clear();
   game.queryUIText(textID);
@@ -147,7 +165,8 @@ void SVGainwright::interactNowYes() {
   if (pathPossible) {
     startWalkNow();
   } else {
-    showStatus(*this, "cantWalk");
+    // A person on the only open side is no closed door: say who is in the way.
+    showStatus(*this, personOnASide(m, targetTileY, targetTileX) ? "sideTaken" : "cantWalk");
     sayNo();
   }
 }
@@ -163,11 +182,7 @@ void SVGainwright::cycle4AdjacentTile() {
   const int ty = targetTileY, tx = targetTileX;
   if (!TileMap::onGrid(ty, tx) || m.creatureID[0] == 0) return;
   const int py = m.creatureTileY[0], px = m.creatureTileX[0];
-  // North, east, south, west: the first side with a path wins, near or far.
-  struct Side {
-    int dy, dx;
-  };
-  static constexpr std::array<Side, 4> kSides{{{-1, 0}, {0, 1}, {1, 0}, {0, -1}}};
+  // The first side with a path wins, near or far.
   for (const Side& side : kSides) {
     const int ny = ty + side.dy, nx = tx + side.dx;
     if (pathPossible) break;

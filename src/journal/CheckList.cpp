@@ -2,6 +2,7 @@
 // from the player's state when the page lands.
 #include <string>
 
+#include "home/HomeLayout.h"
 #include "journal/JournalFrame.h"
 
 namespace sv {
@@ -77,7 +78,14 @@ std::string workLine(SVGainwright& game, const Player& p, int startHour) {
   game.tempString1.clear();
   if (!employer.empty()) game.queryJournal(employer, 0);
   std::string line = game.tempString1 + " ";
-  line += startHour <= 12 ? std::to_string(startHour) + ":00 am." : std::to_string(startHour - 12) + ":00 pm.";
+  // The hour is today's: a player hired late in the morning is still expected today.
+  line +=
+      startHour <= 12 ? std::to_string(startHour) + ":00 am today." : std::to_string(startHour - 12) + ":00 pm today.";
+  if (p.hour > startHour) {
+    game.tempString1.clear();
+    game.queryJournal(p.jobTime == 0 ? "wLate" : "wResume", 0);
+    line += " " + game.tempString1;
+  }
   if (!where.empty()) {
     game.tempString1.clear();
     game.queryJournal(where, 0);
@@ -139,18 +147,17 @@ void SVGainwright::showCheckListText() {
   }
   journal::setText(clip, "fullJobText", task);
 
-  // The notice board's side job, once Radizidev has been met.
+  // The notice board's side job. Every job board is open to a newcomer, so the
+  // line is never held back until Radizidev has been met.
   std::string side = " ";
-  if (p.NPCPerception[NPCRADIZIDEV - 1] != 0) {
-    if (p.dialogHook == 201 || p.dialogHook == 202 || p.dialogHook == 203)
-      side = text(*this, "madamZue");
-    else if (p.noticeBoard == 0)
-      side = text(*this, "noticeNo");
-    else if (p.noticeBoard >= 1 && p.noticeBoard <= 19)
-      side = text(*this, ("notice" + std::to_string(p.noticeBoard)).c_str());
-    else if (p.noticeBoard == 100)
-      side = text(*this, "notice100");
-  }
+  if (p.dialogHook == 201 || p.dialogHook == 202 || p.dialogHook == 203)
+    side = text(*this, "madamZue");
+  else if (p.noticeBoard == 0)
+    side = text(*this, "noticeNo");
+  else if (p.noticeBoard >= 1 && p.noticeBoard <= 19)
+    side = text(*this, ("notice" + std::to_string(p.noticeBoard)).c_str());
+  else if (p.noticeBoard == 100)
+    side = text(*this, "notice100");
   journal::setText(clip, "noticeText", side);
 
   // The part-time shift.
@@ -190,10 +197,11 @@ void SVGainwright::showCheckListText() {
   journal::setText(clip, "partJobText", text(*this, shift));
 
   // The home.
-  const char* home = p.home == 0         ? "rentHome"
-                     : p.dueRent > 10000 ? "payRent"
-                     : p.dueBill > 5000  ? "payBill"
-                                         : "customHome";
+  const char* home = p.home == 0                             ? "rentHome"
+                     : p.dueRent > 10000                     ? "payRent"
+                     : p.dueBill > 5000                      ? "payBill"
+                     : myUnlock && home::bareHome(*myUnlock) ? "bareHome"
+                                                             : "customHome";
   journal::setText(clip, "home1Text", text(*this, home));
 
   journal::wire(*this, kIndex);

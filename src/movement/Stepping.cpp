@@ -58,8 +58,10 @@ void stepOnFoot(SVGainwright& game, int dir, bool outdoors) {
                              : SVGainwright::indoorWalkable(floor, wall, object, occupant);
   const bool seated = m.action[0] == ANIMWAIT;
   if (seated && !facedOpen(game, outdoors)) {
-    // A table in front: any arrow gets the player up beside the seat.
+    // A table in front: any arrow gets the player up beside the seat, and the
+    // status line stops telling of the wait.
     game.standUpFromSeat();
+    game.showContextPlayer();
     return;
   }
   if (!open) {

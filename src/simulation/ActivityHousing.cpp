@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/SVGainwright.h"
+#include "home/HomeLayout.h"
 #include "platform/core/Log.h"
 #include "world/TileMap.h"
 
@@ -13,6 +14,14 @@ namespace sv {
 namespace {
 
 using LoopEnd = SVGainwright::LoopEnd;
+
+// Furniture moves with the player from home to home; a first home is let with none.
+std::string bareHomeNote(SVGainwright& g) {
+  if (!g.myUnlock || !home::bareHome(*g.myUnlock)) return {};
+  g.tempString1.clear();
+  g.queryUIText("rHomeBare");
+  return " " + g.tempString1;
+}
 
 constexpr std::int64_t kMoveInFee = 10000;
 
@@ -113,6 +122,7 @@ void SVGainwright::runRentHomeSlice() {
     p.home = targetBuilding;
     activityEnd(ActivityEndSpec()
                     .text(moving ? "rHomeDone" : "rHomeNew")
+                    .suffix(bareHomeNote(*this))
                     .face("happy")
                     .sound(moving ? "MoneySound" : "CorrectSound"));
     checkAmbience();
@@ -174,7 +184,7 @@ void SVGainwright::runSetHomeSlice() {
     if (frameBD[11]) showFrame(11, "pObstacle");
     p.moneyValue[0] -= kMoveInFee;
     p.home = targetBuilding;
-    activityEnd(ActivityEndSpec().text("sHomeDone").face("happy").sound("MoneySound"));
+    activityEnd(ActivityEndSpec().text("sHomeDone").suffix(bareHomeNote(*this)).face("happy").sound("MoneySound"));
     checkAmbience();
     setFurniture();
     return;

@@ -51,6 +51,9 @@ void fluRecovery(SVGainwright& g) {
   if (g.myProfile.soundOn) g.playSound("CorrectSound");
 }
 
+// Waking full of energy "for the day" is a morning's line; later it is only rest.
+const char* restedText(const Player& p) { return p.hour >= 4 && p.hour < 12 ? "wakeUpF" : "restedF"; }
+
 std::string amHour(int hour) { return " " + std::to_string(hour) + ":00 am."; }
 std::string pmHour(int hour) { return " " + std::to_string(hour - 12) + ":00 pm."; }
 
@@ -80,7 +83,7 @@ void SVGainwright::runSleepSlice() {
   Player& p = *myPlayer;
   if (p.energy >= 1000) {
     stepOff(StepOff::West);
-    activityEnd(ActivityEndSpec().text("wakeUpF").loop(LoopEnd::OffAmbience));
+    activityEnd(ActivityEndSpec().text(restedText(p)).loop(LoopEnd::OffAmbience));
     fluRecovery(*this);
     return;
   }
@@ -96,7 +99,7 @@ void SVGainwright::runSleepSlice() {
 void SVGainwright::runNapSlice() {
   Player& p = *myPlayer;
   if (p.energy >= 1000) {
-    activityEnd(ActivityEndSpec().text("wakeUpF").step(StepOff::Seat).loop(LoopEnd::OffAmbience));
+    activityEnd(ActivityEndSpec().text(restedText(p)).step(StepOff::Seat).loop(LoopEnd::OffAmbience));
     fluRecovery(*this);
     return;
   }

@@ -153,7 +153,7 @@ void SVGainwright::runPartTimeSlice() {
     const int gain = p.genetic == 2 ? 500 : 250;
     p.serviceSP = std::min<std::int32_t>(p.serviceSP + gain, 1000000);
     tempString1.clear();
-    queryUIText("pTimeAct");
+    queryUIText(p.building == SVPARK ? "pStallAct" : "pTimeAct");  // the park stall has no tables
     writeActivityStatus(tempString1 + std::to_string(gain) + ")");
     const int d = static_cast<int>(runtime.random.next() * 100);
     if (d > 60 && p.minute <= 15) {

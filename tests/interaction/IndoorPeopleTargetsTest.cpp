@@ -173,6 +173,18 @@ TEST_F(IndoorPeopleTest, KathyAndMaiaTalkOnlyWhenThereIsSomethingToTalkAbout) {
     EXPECT_EQ(status(), e.talks ? jobText("maiaUI") : uiText("busyNPC"));
     expectIcon(e.talks ? "pShow" : "pObstacle");
   }
+
+  // Once she has handed the parcel over, her line is the delivery, not the board.
+  for (int hook : {201, 202, 203}) {
+    SCOPED_TRACE(hook);
+    enter(BBAR);
+    person(8, 30, NPCMAIA);
+    player().noticeBoard = NOTICEWEED + (hook - 201);
+    player().dialogHook = hook;
+    aim(8, 30);
+    EXPECT_EQ(game_->currentTarget, 10000 + NPCMAIA);
+    EXPECT_EQ(status(), jobText("maiaGaveUI"));
+  }
 }
 
 TEST_F(IndoorPeopleTest, TheModelAgencysPeopleServeTheirOwnJobsOnTheirOwnTiles) {

@@ -112,13 +112,17 @@ TEST_F(InteractTest, WalkingUpToAFarDoorThenActingOnItEntersTheBuilding) {
   EXPECT_EQ(px(), x);
 }
 
-TEST_F(InteractTest, ATargetWithNoReachableSideAnswersCantWalk) {
+// No side to stand on: a person on the only open side is said to be in the way;
+// walls and furniture alone get the no-path answer.
+TEST_F(InteractTest, ATargetWithNoReachableSideIsRefused) {
   struct Case {
     const char* what;
     std::vector<std::pair<int, int>> walls, objects, people;
+    const char* text;
   };
   const Case cases[] = {
-      {"walls, an object and a person on the four sides", {{9, 30}, {10, 31}}, {{11, 30}}, {{10, 29}}},
+      {"walls, an object and a person on the four sides", {{9, 30}, {10, 31}}, {{11, 30}}, {{10, 29}}, "sideTaken"},
+      {"walls and objects on the four sides", {{9, 30}, {10, 31}}, {{11, 30}, {10, 29}}, {}, "cantWalk"},
       {"free sides inside a closed ring",
        {{8, 29},
         {8, 30},
@@ -137,7 +141,8 @@ TEST_F(InteractTest, ATargetWithNoReachableSideAnswersCantWalk) {
         {11, 29},
         {11, 31}},
        {},
-       {}},
+       {},
+       "cantWalk"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -154,7 +159,7 @@ TEST_F(InteractTest, ATargetWithNoReachableSideAnswersCantWalk) {
     EXPECT_EQ(py(), 20);
     EXPECT_EQ(game_->currentTarget, 0);
     EXPECT_FALSE(game_->pathPossible);
-    EXPECT_EQ(status(), uiText("cantWalk"));
+    EXPECT_EQ(status(), uiText(c.text));
     EXPECT_EQ(refusals(), before + 1);
   }
 }
@@ -164,7 +169,7 @@ TEST_F(InteractTest, ActingAgainWhileApproachingStopsTheWalkAfterTheCurrentStep)
   target(BBOUTIQUE, 10, 30);
   game_->interactNowYes();
   ASSERT_TRUE(walking());
-  runner_->step(3);            // partway through the first step
+  runner_->step(3);         // partway through the first step
   game_->interactNowYes();  // the approach left the ground code
   EXPECT_TRUE(game_->pleaseStopWalk);
   ASSERT_TRUE(walkToEnd());

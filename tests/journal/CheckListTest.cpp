@@ -1,5 +1,6 @@
 // The checklist's five lines for a table of player states.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "JournalFixture.h"
@@ -63,8 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
                              p.day = 7;
                            },
                            "fullJobText", id("cModel")},
-                      Case{"NeverMetRadizidevIsBlank", [](Player& p) { p.noticeBoard = NOTICEGOLD; }, "noticeText",
-                           [](JournalTest&) { return std::string(" "); }},
+                      Case{"NoticeTakenBeforeMeetingRadizidev", [](Player& p) { p.noticeBoard = NOTICEGOLD; },
+                           "noticeText", id("notice17")},
                       Case{"ErrandForMadamZue",
                            [](Player& p) {
                              p.NPCPerception[NPCRADIZIDEV - 1] = 5;
@@ -128,6 +129,67 @@ INSTANTIATE_TEST_SUITE_P(
                            },
                            "home1Text", id("payBill")}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Every job board is open to a newcomer: the side-job line does not wait for
+// Radizidev. And the hour of the task line is today's; once it has passed, the
+// line says so.
+Case clerkOnMonday(const char* name, int hour, int jobTime, const char* note) {
+  return Case{name,
+              [hour, jobTime](Player& p) {
+                p.job = JOBADCLERK;
+                p.day = 1;
+                p.jobSchedule[0] = WORKINVOICE;
+                p.hour = hour;
+                p.minute = 16;
+                p.jobTime = jobTime;
+              },
+              "fullJobText",
+              [note](JournalTest& t) {
+                return t.journalText("wBigTree") + " 9:00 am today. " +
+                       (note ? t.journalText(note) + " " : std::string()) + t.journalText("wDeskCle");
+              }};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Newcomer, CheckListLines,
+    ::testing::Values(
+        Case{"NoSideJobBeforeMeetingRadizidev", [](Player& p) { p.noticeBoard = 0; }, "noticeText", id("noticeNo")},
+        Case{"ParcelBeforeMeetingRadizidev", [](Player& p) { p.dialogHook = 201; }, "noticeText", id("madamZue")},
+        clerkOnMonday("ClerkBeforeNine", 8, 0, nullptr), clerkOnMonday("ClerkHiredAtEleven", 11, 0, "wLate"),
+        clerkOnMonday("ClerkBackFromLunch", 13, 120, "wResume"),
+        Case{"SupermodelBeforeTheRunwayShow",
+             [](Player& p) {
+               p.job = JOBSUPERMODEL;
+               p.day = 4;
+               p.jobSchedule[3] = WORKRUNAWAYSHOW;
+               p.hour = 18;
+               p.jobTime = 0;
+             },
+             "fullJobText",
+             [](JournalTest& t) { return t.journalText("wGlitz") + " 6:00 pm today. " + t.journalText("wRunway"); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A home is let bare; the line says so until a piece of furniture stands in it.
+TEST_F(JournalTest, TheHomeLineTellsABareHomeFromAFurnishedOne) {
+  game_->myUnlock = std::make_shared<Unlock>();
+  player().home = BFLATOLDA;
+  player().dueRent = 0;
+  player().dueBill = 0;
+  openJournal();
+  EXPECT_EQ(shown("home1Text"), journalText("bareHome"));
+  key(key::Space);
+  runMs(700);
+
+  // Bought but not set at home, it stands nowhere; set at home, the home is no longer bare.
+  game_->myUnlock->bed1 = true;
+  openJournal();
+  EXPECT_EQ(shown("home1Text"), journalText("bareHome"));
+  key(key::Space);
+  runMs(700);
+  game_->myUnlock->bedChoice = 1;
+  openJournal();
+  EXPECT_EQ(shown("home1Text"), journalText("customHome"));
+}
 
 }  // namespace
 }  // namespace sv::journal_test

@@ -74,6 +74,55 @@ class SlotScreenTest : public menu_test::MainMenuTest {
     ASSERT_FALSE(earlier->lastSaveFailed);
   }
 
+  // An earlier run's game, edited to the moment and saved into slot 1; the
+  // edit may go on playing it afterwards, as that run would have.
+  void seedGame(const std::function<void(SVGainwright&, Player&)>& edit,
+                const std::function<void(SVGainwright&)>& after = {}) {
+    saved_game_test::SecondGame earlier(dataDir());
+    earlier->setPlayerData(1);
+    Player& p = *earlier->myPlayer;
+    p.playerName = "Wren";
+    p.character = 1;
+    p.month = 3;
+    p.year = 2005;
+    p.moneyType[1] = ITEMGAINWRIGHT;  // the firm's deed: no story call takes the status line
+    p.energy = 1000;
+    p.hunger = 2000;
+    p.endurance = 60;
+    edit(*earlier, p);
+    p.previousBuilding = p.building;
+    earlier->currentSaveSlot = 1;
+    earlier->saveGameNow();
+    ASSERT_FALSE(earlier->lastSaveFailed);
+    if (after) after(*earlier);
+  }
+
+  static void hire(SVGainwright& g, Player& p, int job) {
+    p.job = job;
+    g.assignWorkSchedule();
+    p.jobTime = 0;
+    p.jobExperience = 0;
+  }
+  // Where and when an edited game stands.
+  static void standAt(Player& p, int area, int y, int x, int facing, int day, int hour, int minute) {
+    p.building = area;
+    p.tileY = y;
+    p.tileX = x;
+    p.direction = facing;
+    p.day = day;
+    p.hour = hour;
+    p.minute = minute;
+  }
+
+  void loadSlot1(int area) {
+    bootToMenu();
+    openLoadScreen();
+    key(key::Enter);
+    ASSERT_TRUE(runUntil([&] { return onDashboard() && game_->myPlayer->building == area; }, 10000));
+  }
+
+  std::string status() const { return text(game_->dashboardPanel.get(), "statusText"); }
+
   // A slot whose Player record says the game stands in no area at all.
   void seedDamagedSlot(int slot) {
     seedSlot(slot, SeedGame{"Broken"});

@@ -12,43 +12,6 @@ namespace {
 
 class WorkDayPlayTest : public SlotScreenTest {
  protected:
-  // An earlier run's game, edited to the moment and saved into slot 1; the
-  // edit may go on playing it afterwards, as that run would have.
-  void seedGame(const std::function<void(SVGainwright&, Player&)>& edit,
-                const std::function<void(SVGainwright&)>& after = {}) {
-    saved_game_test::SecondGame earlier(dataDir());
-    earlier->setPlayerData(1);
-    Player& p = *earlier->myPlayer;
-    p.playerName = "Wren";
-    p.character = 1;
-    p.month = 3;
-    p.year = 2005;
-    p.moneyType[1] = ITEMGAINWRIGHT;  // the firm's deed: no story call takes the status line
-    p.energy = 1000;
-    p.hunger = 2000;
-    p.endurance = 60;
-    edit(*earlier, p);
-    p.previousBuilding = p.building;
-    earlier->currentSaveSlot = 1;
-    earlier->saveGameNow();
-    ASSERT_FALSE(earlier->lastSaveFailed);
-    if (after) after(*earlier);
-  }
-
-  static void hire(SVGainwright& g, Player& p, int job) {
-    p.job = job;
-    g.assignWorkSchedule();
-    p.jobTime = 0;
-    p.jobExperience = 0;
-  }
-
-  void loadSlot1(int area) {
-    bootToMenu();
-    openLoadScreen();
-    key(key::Enter);
-    ASSERT_TRUE(runUntil([&] { return onDashboard() && game_->myPlayer->building == area; }, 10000));
-  }
-
   // The tenth shown by the dashboard's progress icon, told by its pixels; -1 none.
   int progressTenth() const {
     const auto& icon = game_->frameBD[13];
@@ -63,7 +26,6 @@ class WorkDayPlayTest : public SlotScreenTest {
     return -1;
   }
 
-  std::string status() const { return text(game_->dashboardPanel.get(), "statusText"); }
   std::string jobText(const std::string& id) const { return menu_test::shippedJobText(id); }
   int py() const { return game_->tileMap->creatureTileY[0]; }
   int px() const { return game_->tileMap->creatureTileX[0]; }

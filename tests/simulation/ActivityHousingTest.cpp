@@ -2,6 +2,7 @@
 // townhouse: each slice's checks, money, texts and where the player stands.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -182,6 +183,31 @@ TEST_F(ActivityHousingTest, TourRefusals) {
     EXPECT_EQ(px(), c.wantX);
     EXPECT_FALSE(stopButton().visible);
     EXPECT_TRUE(game_->tempString4.empty());
+  }
+}
+
+// A home is let unfurnished, and furniture bought once moves along: the lease
+// line says the rooms are bare, and where furniture is bought, only while none stands.
+TEST_F(ActivityHousingTest, TheLeaseLineSaysWhenTheNewHomeIsBare) {
+  for (const bool furnished : {false, true}) {
+    SCOPED_TRACE(furnished ? "a bed bought and set" : "nothing bought");
+    game_->myUnlock = std::make_shared<Unlock>();
+    game_->myUnlock->bed1 = furnished;
+    game_->myUnlock->bedChoice = furnished ? 1 : 0;
+    Player& p = player();
+    p.hour = 10;
+    p.minute = 0;
+    p.home = 0;
+    p.moneyValue[0] = 10000;
+    p.energy = 1000;
+    p.hunger = 2000;
+    game_->targetBuilding = BFLATOLDA;
+    at(BFLATOLDA, 24, 23, NORTH);
+    game_->tempString4.clear();
+    start(ACTRENTHOME, 4);
+    EXPECT_EQ(runUntilEnd(), 4);
+    EXPECT_EQ(p.home, BFLATOLDA);
+    EXPECT_EQ(status(), ui("rHomeNew") + (furnished ? std::string() : " " + ui("rHomeBare")));
   }
 }
 

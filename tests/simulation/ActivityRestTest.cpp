@@ -106,6 +106,29 @@ TEST_F(ActivityRestTest, SleepAndNapSlices) {
   }
 }
 
+// Waking full of energy "for the day" is said in the morning only; a rest that
+// ends full in the evening, a nap at 8 pm among them, says so without the day.
+TEST_F(ActivityRestTest, TheLineOfARestEndedFullFitsTheHour) {
+  const struct {
+    int hour;
+    const char* text;
+  } hours[] = {{6, "wakeUpF"}, {11, "wakeUpF"}, {12, "restedF"}, {20, "restedF"}, {2, "restedF"}};
+  for (int act : {ACTSLEEP, ACTNAP})
+    for (const auto& h : hours) {
+      SCOPED_TRACE(std::to_string(act) + " at " + std::to_string(h.hour));
+      Player& p = player();
+      p.hour = h.hour;
+      p.minute = 0;
+      p.energy = 1000;
+      p.sickness = SICKNONE;
+      at(BFLATOLDA, 20, 20, SOUTH);
+      start(act, 0, act == ACTSLEEP ? ANIMSLEEP : ANIMWAIT);
+      game_->runActivityTimeSlice();
+      EXPECT_EQ(game_->activity, 0);
+      EXPECT_EQ(status(), ui(h.text));
+    }
+}
+
 TEST_F(ActivityRestTest, ANapEndsAfterEightSlicesOnTheSeatsSide) {
   Player& p = player();
   p.endurance = 50;

@@ -77,6 +77,30 @@ TEST_F(ActivityWorkTest, APartTimeShiftIsPaidByItsPlace) {
   }
 }
 
+// The line of a shift's slice tells the work of the place: tables in a
+// restaurant, the cash box at Zach's comics stall in the park.
+TEST_F(ActivityWorkTest, AShiftsLineSaysWhatThePlaceHasYouDo) {
+  const struct {
+    int building;
+    const char* text;
+  } places[] = {{BFASTFOODSTAR, "pTimeAct"}, {BBISTRO, "pTimeAct"}, {BSUSHI, "pTimeAct"}, {SVPARK, "pStallAct"}};
+  for (const auto& place : places) {
+    SCOPED_TRACE(place.building);
+    Player& p = player();
+    p.genetic = 1;
+    p.energy = 1000;
+    p.hunger = 2000;
+    p.partTimeBuilding = place.building;
+    p.partTimeBegin = 10;
+    p.hour = 10;
+    p.minute = 30;  // past the quarter hour: no recipe note takes the line
+    at(place.building, 6, 10, NORTH);
+    start(ACTPARTTIME, 16);
+    slices(1);
+    EXPECT_EQ(status(), ui(place.text) + "250)");
+  }
+}
+
 TEST_F(ActivityWorkTest, ServiceSkillStopsAtItsCapAndAnEmptyTankFaintsUnpaid) {
   Player& p = player();
   p.genetic = 2;
@@ -277,8 +301,8 @@ TEST_F(ActivityWorkTest, TheClosingHourFinishesADoneTaskAndEmptiesTheProgressOfW
       {"the last quarter of a late start's filing", BADAGENCY, 18, ACTINVOICE, 465, true, "workDone", 4, 10, 28, 16},
       {"an on-time filing done on the stroke", BADAGENCY, 18, ACTINVOICE, 465, false, "workDone", 5, 10, 28, 16},
       {"filing a quarter short", BADAGENCY, 18, ACTINVOICE, 450, true, nullptr, 0, 0, 28, 16},
-      {"a late rehearsal done on the stroke of midnight", BMODELAGENCY, 24, ACTCATWALKREHEARSAL, 465, true,
-       "workDone", 4, 10, 28, 15},
+      {"a late rehearsal done on the stroke of midnight", BMODELAGENCY, 24, ACTCATWALKREHEARSAL, 465, true, "workDone",
+       4, 10, 28, 15},
       {"a film cut off by the cinema's closing", BCINEMA, 22, ACTWATCHMOVIE, 0, false, nullptr, 0, 0, 28, 10},
   };
   for (const Case& c : cases) {
@@ -321,9 +345,9 @@ TEST_F(ActivityWorkTest, TheClosingHourFinishesADoneTaskAndEmptiesTheProgressOfW
     if (c.act == ACTWATCHMOVIE) continue;
     EXPECT_EQ(p.jobPerformance[0], c.wantScore);
     EXPECT_EQ(p.jobExperience, c.wantScore);
-    EXPECT_EQ(game_->workBreak, c.wantScore == 0);  // cut short: scored at midnight
+    EXPECT_EQ(game_->workBreak, c.wantScore == 0);         // cut short: scored at midnight
     if (c.wantText) EXPECT_EQ(status(), job(c.wantText));  // over the cursor's word at the door
-    EXPECT_FALSE(game_->workScheduleShown);  // on its way out
+    EXPECT_FALSE(game_->workScheduleShown);                // on its way out
   }
 }
 
