@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <sstream>
 
+#include "../platform/store/StoreTestFolder.h"
 #include "../support/HeadlessGame.h"
 #include "../support/TestFolder.h"
 #include "app/Program.h"
@@ -93,11 +93,6 @@ TEST(ProgramStart, ASecondCopyOnTheSameDataFolderSaysSoAndTouchesNoStore) {
   std::filesystem::remove_all(dir);
 }
 
-std::string fileText(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
 // Only the copy that holds the folder begins a new log: a second copy started
 // meanwhile adds its lines to the running one's log and moves nothing aside.
 TEST(ProgramStart, ASecondCopyAddsToTheRunningLogAndRotatesNothing) {
@@ -119,8 +114,8 @@ TEST(ProgramStart, ASecondCopyAddsToTheRunningLogAndRotatesNothing) {
     log::closeFile();
   }
   log::setQuiet(false);
-  EXPECT_EQ(fileText(previous), "the run before\n");
-  const std::string now = fileText(current);
+  EXPECT_EQ(storetest::readBytes(previous.string()), "the run before\n");
+  const std::string now = storetest::readBytes(current.string());
   EXPECT_NE(now.find("the first copy plays"), std::string::npos) << now;
   EXPECT_NE(now.find("in use by another copy"), std::string::npos) << now;
   EXPECT_EQ(now.find("the run before"), std::string::npos) << now;
