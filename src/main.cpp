@@ -35,11 +35,16 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options.assetsDir.empty()) options.assetsDir = defaultAssets(argv[0]);
-  if (options.headless) return sv::runHeadless(options);
 #ifdef SOLVANE_HAVE_SDL
-  return sv::runWindow(options);
+  const int code = options.headless ? sv::runHeadless(options) : sv::runWindow(options);
 #else
-  std::fprintf(stderr, "this build has no window backend; use --headless\n");
-  return 2;
+  if (!options.headless) {
+    std::fprintf(stderr, "this build has no window backend; use --headless\n");
+    return 2;
+  }
+  const int code = sv::runHeadless(options);
 #endif
+  // The run is over and nothing has its data folder open any more.
+  sv::endRun();
+  return code;
 }

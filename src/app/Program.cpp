@@ -85,14 +85,24 @@ bool parseProgramOptions(const std::vector<std::string>& args, ProgramOptions& o
 RuntimeOptions runtimeOptionsFor(const ProgramOptions& options) {
   RuntimeOptions r;
   r.assetsDir = options.assetsDir;
-  r.dataDir = dataDirectory(options.dataDir);
+  log::keepUntilFileOpens();
+  const DataFolder folder = findDataFolder(options.dataDir);
+  r.dataDir = folder.dir;
+  r.temporaryDataDir = folder.temporary;
   r.seed = options.seed;
   r.seeded = options.seeded;
   if (r.dataDir.empty()) return r;
-  log::openFile(r.dataDir + "/solvane.log");
   std::unique_ptr<FolderLock> lock;
   std::string error;
-  switch (FolderLock::acquire(r.dataDir, lock, error)) {
+  const FolderLock::Result locked = FolderLock::acquire(r.dataDir, lock, error);
+  // Only the copy holding the folder begins a new log; another one adds its
+  // lines to the log of the copy that runs.
+  const std::string logFile = r.dataDir + "/solvane.log";
+  if (locked == FolderLock::Result::Held)
+    log::startFile(logFile);
+  else
+    log::openFile(logFile);
+  switch (locked) {
     case FolderLock::Result::Held:
       r.folderLock = std::move(lock);
       break;
@@ -102,12 +112,18 @@ RuntimeOptions runtimeOptionsFor(const ProgramOptions& options) {
       break;
     case FolderLock::Result::Unavailable:
       // Without the lock a second copy could recover and save over this
-      // one's games: better not to start at all.
-      r.lockFault = error;
+      // one's games: better not to start at all. A folder that could not be
+      // made is why it cannot be locked.
+      r.lockFault = folder.error.empty() ? error : folder.error;
       log::line("data folder: cannot lock " + r.dataDir + " (" + error + "); not starting, this one touches no store");
       break;
   }
   return r;
+}
+
+void endRun() {
+  log::closeFile();
+  removeTemporaryDataFolder();
 }
 
 namespace {
@@ -135,11 +151,18 @@ std::optional<Refusal> refusalFor(const Runtime& runtime) {
                    "copy uses it at the same time. So that no saved game is spoiled, it will not start.\n(" +
                        o.lockFault + ")",
                    "cannot lock " + o.dataDir + " (" + o.lockFault + ")"};
-  if (!runtime.stores.fault().empty())
+  if (!runtime.stores.fault().empty() && runtime.stores.faultIsNotAFolder())
     return Refusal{kCannotStartTitle,
                    "The place of your saved games, " + o.dataDir +
                        "/stores, is a link or a file rather than a folder, so the game will not save through it. "
                        "Make it a plain folder again, then start the game.",
+                   runtime.stores.fault()};
+  if (!runtime.stores.fault().empty())
+    return Refusal{kCannotStartTitle,
+                   "The place of your saved games, " + o.dataDir +
+                       "/stores, cannot be made or opened, so the game has nowhere to keep them. Check that the "
+                       "folder can be written to, then start the game.\n(" +
+                       runtime.stores.fault() + ")",
                    runtime.stores.fault()};
   return std::nullopt;
 }

@@ -40,4 +40,8 @@ int runHeadless(const ProgramOptions& options);
 
 RuntimeOptions runtimeOptionsFor(const ProgramOptions& options);
 
+// After a run that ended normally, once its runtime is gone: closes the log
+// and removes the data folder when it was made for this run only.
+void endRun();
+
 }  // namespace sv

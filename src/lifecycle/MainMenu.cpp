@@ -48,6 +48,9 @@ constexpr int kSlideMs = 500;
 constexpr char kSettingsUnreadFallback[] =
     "Your options, furniture and achievements could not be read this time. They are left as they were; for now you "
     "play on the defaults.";
+constexpr char kGamesNotKeptFallback[] =
+    "No home folder is set, so games saved now are lost when the game closes. To keep them, start it with "
+    "--data-dir FOLDER or with HOME set.";
 constexpr int kLogoW = 402, kLogoH = 122;
 constexpr double kCanvasShift = 80;
 
@@ -149,6 +152,10 @@ void SVGainwright::showNews() {
     settingsUnreadShown = true;
     tempString1 = kSettingsUnreadFallback;
     queryUIText("settingsUnread");
+  } else if (runtime.options.temporaryDataDir && mainMenuPanel) {
+    // For as long as the run lasts: every game saved in it is lost at its end.
+    tempString1 = kGamesNotKeptFallback;
+    queryUIText("gamesNotKept");
   } else if (!gameRunning) {
     queryJob("gainwright");
   } else {

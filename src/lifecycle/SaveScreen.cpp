@@ -13,6 +13,9 @@ namespace {
 
 constexpr char kSlotHandler[] = "saveGame";
 constexpr char kCloseHandler[] = "gotoMainMenuFromSave";
+constexpr char kSaveNotKeptFallback[] =
+    "A game saved now is lost when the game closes, as there is no home folder to keep it in. Start the game with "
+    "--data-dir and a folder of yours, or with HOME set, to keep your games.";
 
 }  // namespace
 
@@ -39,7 +42,12 @@ void SVGainwright::showSaveText() {
   if (!saveGamePanel || panel != SAVEGAMEPANEL) return;
   queryJob("saveGameID");
   slot_screens::setText(saveGamePanel.get(), "titleText", tempString1);
-  queryJob("saveMessage");
+  if (runtime.options.temporaryDataDir) {
+    tempString1 = kSaveNotKeptFallback;
+    queryUIText("saveNotKept");
+  } else {
+    queryJob("saveMessage");
+  }
   slot_screens::setText(saveGamePanel.get(), "statusText", tempString1);
   querySaveSlot();
   slot_screens::showSummaries(*this, *saveGamePanel);

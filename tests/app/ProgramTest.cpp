@@ -7,6 +7,7 @@
 #include <functional>
 #include <sstream>
 
+#include "../platform/store/StoreTestFolder.h"
 #include "../support/HeadlessGame.h"
 #include "../support/TestFolder.h"
 #include "app/Program.h"
@@ -89,6 +90,35 @@ TEST(ProgramStart, ASecondCopyOnTheSameDataFolderSaysSoAndTouchesNoStore) {
   EXPECT_FALSE(std::filesystem::exists(dir / "data" / "stores"));
   log::closeFile();
   log::setQuiet(false);
+  std::filesystem::remove_all(dir);
+}
+
+// Only the copy that holds the folder begins a new log: a second copy started
+// meanwhile adds its lines to the running one's log and moves nothing aside.
+TEST(ProgramStart, ASecondCopyAddsToTheRunningLogAndRotatesNothing) {
+  const auto dir = std::filesystem::temp_directory_path() / ("svtwicelog-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  const auto current = dir / "data" / "solvane.log", previous = dir / "data" / "solvane.previous.log";
+  std::filesystem::create_directories(dir / "data");
+  std::ofstream(current) << "the run before\n";
+  ProgramOptions program;
+  program.dataDir = (dir / "data").string();
+  program.assetsDir = SOLVANE_ASSETS;
+  log::setQuiet(true);
+  {
+    const RuntimeOptions first = runtimeOptionsFor(program);
+    ASSERT_NE(first.folderLock, nullptr);
+    log::line("the first copy plays");
+    const RuntimeOptions second = runtimeOptionsFor(program);
+    ASSERT_TRUE(second.otherCopyRunning);
+    log::closeFile();
+  }
+  log::setQuiet(false);
+  EXPECT_EQ(storetest::readBytes(previous.string()), "the run before\n");
+  const std::string now = storetest::readBytes(current.string());
+  EXPECT_NE(now.find("the first copy plays"), std::string::npos) << now;
+  EXPECT_NE(now.find("in use by another copy"), std::string::npos) << now;
+  EXPECT_EQ(now.find("the run before"), std::string::npos) << now;
   std::filesystem::remove_all(dir);
 }
 

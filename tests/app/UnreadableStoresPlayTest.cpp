@@ -175,5 +175,72 @@ TEST_F(UnreadableStoresPlay, AStartThatCannotReadTheStoresLosesNothing) {
   }
 }
 
+// A save of slot 1 killed between its two renames (Player new, Item old), and
+// a start at which reading one of its files fails: the load screen shows the
+// slot unreadable, and the next start finishes the save and loads it whole.
+TEST_F(UnreadableStoresPlay, ASaveCutBetweenItsRenamesWaitsForAStartThatReadsIt) {
+  // The old game in slot 1; the new one, saved in slot 2, gives the new files.
+  int newWeight = 0;
+  {
+    HeadlessGame g(dataDir(), 1);
+    std::string error;
+    ASSERT_TRUE(g.runner->runScriptFile(kReplay, &error)) << error;
+    const auto game = g.game();
+    ASSERT_EQ(game->panel, DASHBOARDPANEL);
+    game->myPlayer->playerName = "Oldgame";
+    play(g, "key Home\nwait 40\nclick mainMenuPanel.saveGameButton\nwait 40\nclick saveGamePanel.slot1\nwait 30");
+    ASSERT_FALSE(game->lastSaveFailed);
+    game->myPlayer->playerName = "Newgame";
+    game->myItem->stoveWeight[0] = game->myItem->stoveWeight[0] + 7;  // the Item halves differ too
+    newWeight = game->myItem->stoveWeight[0];
+    play(g, "key Home\nwait 40\nclick mainMenuPanel.saveGameButton\nwait 40\nkey Right\nwait 5\nkey Enter\nwait 30");
+    ASSERT_FALSE(game->lastSaveFailed);
+    ASSERT_EQ(game->currentSaveSlot, 2);
+    g.runtime->requestQuit();
+  }
+  const std::string newPlayer = storetest::readBytes((stores() / "Player2.json").string());
+  const std::string newItem = storetest::readBytes((stores() / "Item2.json").string());
+  const std::string oldItem = storetest::readBytes((stores() / "Item.json").string());
+  ASSERT_NE(newItem, oldItem);
+  storetest::writeBytes((stores() / "Player.json").string(), newPlayer);
+  storetest::writeBytes((stores() / files::pairTempFile("Item")).string(), newItem);
+  storetest::writeBytes(
+      (stores() / files::journalFile("Player", "Item")).string(),
+      files::journalText(
+          {{files::pairTempFile("Player"), "Player.json", newPlayer.size(), files::contentHash(newPlayer)},
+           {files::pairTempFile("Item"), "Item.json", newItem.size(), files::contentHash(newItem)}}));
+
+  files::failReadsOf("Player.json", 1, EIO, files::ReadStep::Read);
+  {
+    HeadlessGame g(dataDir(), 1);
+    toMenu(g);
+    const auto game = g.game();
+    play(g, "click mainMenuPanel.loadGameButton\nwait 40");
+    ASSERT_EQ(game->panel, LOADGAMEPANEL);
+    shoot(g, "unsettled-load.png");
+    EXPECT_EQ(text(g, "loadGamePanel.name1Text"), uiText(g, "slotUnreadable"));
+    play(g, "click loadGamePanel.slot1\nwait 5");
+    EXPECT_EQ(game->panel, LOADGAMEPANEL) << "nothing to load";
+    g.runtime->requestQuit();
+  }
+  EXPECT_TRUE(fs::exists(stores() / files::journalFile("Player", "Item")));
+  EXPECT_EQ(storetest::readBytes((stores() / files::pairTempFile("Item")).string()), newItem);
+  EXPECT_EQ(storetest::readBytes((stores() / "Item.json").string()), oldItem);
+
+  {
+    HeadlessGame g(dataDir(), 1);
+    toMenu(g);
+    const auto game = g.game();
+    play(g, "click mainMenuPanel.loadGameButton\nwait 40");
+    EXPECT_EQ(text(g, "loadGamePanel.name1Text"), "Newgame (Gainwright)");
+    play(g, "click loadGamePanel.slot1\nwait 120");
+    EXPECT_EQ(game->panel, DASHBOARDPANEL);
+    EXPECT_EQ(game->myPlayer->playerName, "Newgame");
+    EXPECT_EQ(game->myItem->stoveWeight[0], newWeight);
+  }
+  EXPECT_EQ(storetest::readBytes((stores() / "Item.json").string()), newItem) << "the slot is wholly new";
+  EXPECT_FALSE(fs::exists(stores() / files::journalFile("Player", "Item")));
+}
+
 }  // namespace
 }  // namespace sv

@@ -5,10 +5,20 @@
 namespace sv {
 
 // The debug log: every line goes to stderr and, once a data folder is known, to
-// solvane.log inside it. Tests can capture lines to assert on them.
+// solvane.log inside it, there with the wall-clock time before it. Tests can
+// capture lines to assert on them.
 namespace log {
 void line(std::string_view text);
 void openFile(const std::string& path);  // appends; closes any previous file
+// Opens a new log at `path` for this run; the last run's log is kept beside
+// it as solvane.previous.log (for "solvane.log"), and any older one goes. So
+// the log never holds more than two runs. Only for the copy that holds the
+// data folder: another copy appends to the running one's log instead.
+void startFile(const std::string& path);
+std::string previousFile(const std::string& path);
+// Lines logged from now until a file is first opened are written into it
+// then, so that what happened while the data folder was found is kept.
+void keepUntilFileOpens();
 void closeFile();
 void setQuiet(bool quiet);  // stop echoing to stderr (headless tests)
 

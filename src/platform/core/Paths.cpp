@@ -1,16 +1,63 @@
 #include "platform/core/Paths.h"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "platform/core/Log.h"
 
 namespace sv {
+namespace {
 
-std::string dataDirectory(const std::string& overrideDir) {
+// The temporary folder made by this process, and which folder it was.
+struct MadeFolder {
+  std::string path;
+  dev_t device = 0;
+  ino_t inode = 0;
+};
+MadeFolder made;
+
+// Empties the folder open as `fd` (closed here): files and links are
+// unlinked, folders opened without following links and emptied in turn.
+bool emptyFolder(int fd) {
+  DIR* d = ::fdopendir(fd);
+  if (!d) {
+    ::close(fd);
+    return false;
+  }
+  bool ok = true;
+  while (const dirent* e = ::readdir(d)) {
+    const std::string name = e->d_name;
+    if (name == "." || name == "..") continue;
+    struct stat st {};
+    if (::fstatat(::dirfd(d), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+      ok = false;
+      continue;
+    }
+    if (S_ISDIR(st.st_mode)) {
+      const int sub = ::openat(::dirfd(d), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+      if (sub < 0 || !emptyFolder(sub)) {
+        ok = false;
+        continue;
+      }
+    }
+    if (::unlinkat(::dirfd(d), name.c_str(), S_ISDIR(st.st_mode) ? AT_REMOVEDIR : 0) != 0) ok = false;
+  }
+  ::closedir(d);
+  return ok;
+}
+
+}  // namespace
+
+DataFolder findDataFolder(const std::string& overrideDir) {
   namespace fs = std::filesystem;
   fs::path dir;
   // The base directory rules: a relative XDG_DATA_HOME is invalid and ignored.
@@ -35,12 +82,33 @@ std::string dataDirectory(const std::string& overrideDir) {
       return {};
     }
     log::line("data folder: neither HOME nor XDG_DATA_HOME is set to a full path; saving into " + pattern +
-              " for this run only");
-    return pattern;
+              " for this run only, removed when it ends");
+    struct stat st {};
+    if (::lstat(pattern.c_str(), &st) == 0) made = {pattern, st.st_dev, st.st_ino};
+    return {pattern, true, {}};
   }
   std::error_code ec;
   fs::create_directories(dir, ec);
-  return dir.string();
+  if (ec) return {dir.string(), false, "cannot create " + dir.string() + ": " + ec.message()};
+  return {dir.string(), false, {}};
+}
+
+std::string dataDirectory(const std::string& overrideDir) { return findDataFolder(overrideDir).dir; }
+
+void removeTemporaryDataFolder() {
+  const MadeFolder folder = made;
+  made = {};
+  if (folder.path.empty()) return;
+  const std::string& path = folder.path;
+  struct stat st {};
+  const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0 || ::fstat(fd, &st) != 0 || st.st_dev != folder.device || st.st_ino != folder.inode) {
+    if (fd >= 0) ::close(fd);
+    log::line("data folder: " + path + " is no longer the folder made for this run, left as it is");
+    return;
+  }
+  if (!emptyFolder(fd) || ::rmdir(path.c_str()) != 0)
+    log::line("data folder: the folder of this run, " + path + ", could not be removed whole: " + std::strerror(errno));
 }
 
 }  // namespace sv

@@ -28,6 +28,9 @@ struct RuntimeOptions {
   // says so instead of starting the game.
   bool otherCopyRunning = false;
   std::string lockFault;
+  // The data folder was made for this run only: no game saved in it is
+  // there next time, and the player is told so.
+  bool temporaryDataDir = false;
   int loaderThreads = 0;  // the loader's workers; 0: as many as suit the machine
   std::shared_ptr<const void> folderLock;  // held for as long as the run lasts
 };

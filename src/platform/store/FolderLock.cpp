@@ -66,8 +66,12 @@ FolderLock::Result FolderLock::acquire(const std::string& dir, std::unique_ptr<F
     // Non-blocking: a pipe that appears at the name after the check must not
     // hang the start.
     int fd = ::openat(dirFd, kLockName, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-    if (fd < 0 && (errno == EACCES || errno == EROFS))
+    if (fd < 0 && (errno == EACCES || errno == EROFS)) {
+      const int refused = errno;
       fd = ::openat(dirFd, kLockName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);  // a lock needs no writing
+      // No file to open read-only: what stopped it being made is the cause.
+      if (fd < 0 && errno == ENOENT) errno = refused;
+    }
     if (fd < 0) {
       error = "open " + path + ": " + std::strerror(errno);
       if (errno == ELOOP || errno == EISDIR || errno == ENXIO) continue;  // planted since the check

@@ -241,6 +241,11 @@ void LocalStore::load() {
   }
 }
 
+void LocalStore::holdUnsettled() {
+  unreadable_ = true;
+  log::line("store " + name_ + ": its last save is not settled yet, starting empty and leaving its files as they are");
+}
+
 void LocalStore::setAside(const std::string& reason) {
   damaged_ = lost_ = true;
   values_.clear();

@@ -69,6 +69,7 @@ class LocalStore {
 
   LocalStore(StoreFolder* folder, std::string dir, std::string name);
   void load();
+  void holdUnsettled();  // its paired save is neither finished nor undone: unreadable, its file not read
   bool loadCopy(const std::string& path);  // a read-only look at another file; false when unreadable
   bool hasDamagedCopy() const;
   void set(const std::string& key, Value value);
@@ -90,6 +91,8 @@ class LocalStore {
 // The folder holding the stores, made when missing; a link standing in its
 // place is refused, never followed. Opening it finishes or undoes any paired
 // save that a crash interrupted, so every store reads as either before or after.
+// When a file of that save cannot be read at this opening, nothing of it is
+// touched and both its stores are unreadable until a later opening settles it.
 class StoreFolder {
  public:
   explicit StoreFolder(std::string dir);
@@ -115,6 +118,10 @@ class StoreFolder {
   // cannot be made); empty when it is in use or none was given. A folder
   // refused keeps its stores in memory only: nothing is written through it.
   const std::string& fault() const { return fault_; }
+  // True when the fault is that a link or a file stands at the folder's name,
+  // false when the folder could not be made or opened (a read-only disk, no
+  // permission): the two are mended differently.
+  bool faultIsNotAFolder() const { return notAFolder_; }
   // False, with a log line beginning with `what`, once the folder is no
   // longer the one opened (replaced by a link since): nothing is then read or
   // written through it.
@@ -124,13 +131,16 @@ class StoreFolder {
   bool openFolder(std::string& error);
   bool commitPair(LocalStore& a, LocalStore& b);
   void recover();
-  void recoverJournal(const std::string& journal, std::set<std::string>& keep);
+  // False when the journal itself could not be read.
+  bool recoverJournal(const std::string& journal, std::set<std::string>& keep);
 
   std::string dir_;
   std::string fault_;
+  bool notAFolder_ = false;
   std::uint64_t device_ = 0, inode_ = 0;  // of the folder as opened
   std::map<std::string, std::unique_ptr<LocalStore>> stores_;
   std::map<std::string, std::unique_ptr<LocalStore>> refused_;
+  std::set<std::string> held_;  // stores of a paired save that could not be settled at this opening
 };
 
 }  // namespace sv

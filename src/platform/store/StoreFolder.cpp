@@ -53,10 +53,27 @@ Entries entriesOf(const std::string& dir) {
   return entries;
 }
 
-bool matches(const std::string& path, const files::PendingRename& r) {
+// Whether the file at `path` is the one a journal promised. Unknown when it
+// could not be read: that says nothing about what it holds.
+enum class Match { Yes, No, Unknown };
+
+Match matches(const std::string& path, const files::PendingRename& r) {
   std::string data, error;
-  return files::readFile(path, data, error) == files::Read::Ok && data.size() == r.size &&
-         files::contentHash(data) == r.hash;
+  const files::Read read = files::readFile(path, data, error);
+  if (read == files::Read::Failed) {
+    log::line("store: cannot read " + error);
+    return Match::Unknown;
+  }
+  return read == files::Read::Ok && data.size() == r.size && files::contentHash(data) == r.hash ? Match::Yes
+                                                                                                : Match::No;
+}
+
+// The two stores a journal named "A+B.commit" is about.
+std::vector<std::string> storesOfJournal(const std::string& journal) {
+  const std::string stem = journal.substr(0, journal.size() - files::kJournalSuffix.size());
+  const auto plus = stem.find('+');
+  if (plus == std::string::npos) return {stem};
+  return {stem.substr(0, plus), stem.substr(plus + 1)};
 }
 
 }  // namespace
@@ -89,8 +106,9 @@ bool StoreFolder::openFolder(std::string& error) {
   }
   const int fd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) {
-    error = errno == ELOOP || errno == ENOTDIR ? dir_ + " is not a folder but a link or a file, not written through"
-                                               : "cannot open " + dir_ + ": " + std::strerror(errno);
+    notAFolder_ = errno == ELOOP || errno == ENOTDIR;
+    error = notAFolder_ ? dir_ + " is not a folder but a link or a file, not written through"
+                        : "cannot open " + dir_ + ": " + std::strerror(errno);
     return false;
   }
   struct stat st {};
@@ -124,7 +142,10 @@ LocalStore& StoreFolder::open(const std::string& name) {
     return *slot;
   }
   std::unique_ptr<LocalStore> store(new LocalStore(this, dir_, name));
-  store->load();
+  if (held_.contains(name))
+    store->holdUnsettled();
+  else
+    store->load();
   return *stores_.emplace(name, std::move(store)).first->second;
 }
 
@@ -217,59 +238,82 @@ void StoreFolder::recover() {
     log::line("store: removed " + name + ", which is not a file a save writes" + (ec ? ": " + ec.message() : ""));
   }
   std::set<std::string> keep;  // temps of journals that must be retried
+  bool keepAllTemps = false;   // a journal could not be read: any temp may be its own
   for (const std::string& name : entriesOf(dir_).regular)
-    if (name.ends_with(files::kJournalSuffix)) recoverJournal(name, keep);
+    if (name.ends_with(files::kJournalSuffix)) keepAllTemps |= !recoverJournal(name, keep);
   for (const std::string& name : entriesOf(dir_).regular) {
-    if (!name.ends_with(files::kTempSuffix) || keep.contains(name)) continue;
+    if (!name.ends_with(files::kTempSuffix) || keep.contains(name) || keepAllTemps) continue;
     files::removeFile(dir_ + "/" + name);
     log::line("store: removed unfinished save " + name);
   }
 }
 
-void StoreFolder::recoverJournal(const std::string& journal, std::set<std::string>& keep) {
+bool StoreFolder::recoverJournal(const std::string& journal, std::set<std::string>& keep) {
   const std::string path = dir_ + "/" + journal;
+  // Settled at a later start: the journal and its temps stay as they are, and
+  // its stores read as unreadable this run rather than half old, half new.
+  auto hold = [&](const std::string& why) {
+    for (const std::string& name : storesOfJournal(journal)) held_.insert(name);
+    log::line("store: paired save " + journal + " left as it is, retried at the next start: " + why);
+  };
   std::string text, error;
   std::optional<std::vector<files::PendingRename>> renames;
-  if (files::readFile(path, text, error) == files::Read::Ok) renames = files::parseJournal(text);
+  const files::Read read = files::readFile(path, text, error);
+  if (read == files::Read::Failed) {
+    hold(error);
+    return false;
+  }
+  if (read == files::Read::Ok) renames = files::parseJournal(text);
   if (!renames) {
     // Torn while being written: no store file was touched yet.
     files::removeFile(path);
     log::line("store: dropped unfinished paired save " + journal + ", old files kept");
-    return;
+    return true;
   }
 
   std::vector<const files::PendingRename*> pending;
-  bool done = false, broken = false;
+  bool done = false, broken = false, unknown = false;
   for (const files::PendingRename& r : *renames) {
-    if (matches(dir_ + "/" + r.from, r)) {
+    Match m = matches(dir_ + "/" + r.from, r);
+    if (m == Match::Yes) {
       pending.push_back(&r);
-    } else if (matches(dir_ + "/" + r.to, r)) {
-      done = true;
-    } else {
-      broken = true;
+      continue;
     }
+    if (m == Match::No) m = matches(dir_ + "/" + r.to, r);
+    if (m == Match::Yes)
+      done = true;
+    else if (m == Match::No)
+      broken = true;
+    else
+      unknown = true;
+  }
+  if (unknown) {
+    for (const files::PendingRename& each : *renames) keep.insert(each.from);
+    hold("a file of it could not be read");
+    return true;
   }
   if (broken) {
     files::removeFile(path);
     log::line(done ? "store: paired save " + journal + " cannot be finished, its stores may disagree"
                    : "store: dropped unfinished paired save " + journal + ", old files kept");
-    return;
+    return true;
   }
   for (const files::PendingRename* r : pending) {
     bool kept = false;
     const std::string to = dir_ + "/" + r->to;
     if (!files::keepBackup(to, to + ".bak", kept, error) || !files::renameFile(dir_ + "/" + r->from, to, error)) {
       for (const files::PendingRename& each : *renames) keep.insert(each.from);
-      log::line("store: cannot finish paired save " + journal + ", retried at the next start: " + error);
-      return;
+      hold("cannot finish it: " + error);
+      return true;
     }
   }
   if (!files::syncFolder(dir_, error)) {
     log::line("store: paired save " + journal + " finished but not synced: " + error);
-    return;
+    return true;
   }
   files::removeFile(path);
   if (!pending.empty()) log::line("store: finished interrupted paired save " + journal);
+  return true;
 }
 
 }  // namespace sv

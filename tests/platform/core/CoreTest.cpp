@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -68,8 +70,83 @@ TEST(Log, LinesReachCapturesAndTheFile) {
   log::closeFile();
   log::setQuiet(false);
   std::ifstream in(file);
-  std::string all((std::istreambuf_iterator<char>(in)), {});
-  EXPECT_NE(all.find("Could not parse the XML\nsecond\n"), std::string::npos);
+  std::vector<std::string> lines;
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_TRUE(lines[0].ends_with(" Could not parse the XML")) << lines[0];
+  EXPECT_TRUE(lines[1].ends_with(" second")) << lines[1];
+  std::filesystem::remove_all(dir);
+}
+
+std::string fileText(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+// Each line of the file begins with the wall-clock time it was written at.
+TEST(Log, FileLinesBeginWithTheirTime) {
+  const auto dir = std::filesystem::temp_directory_path() / ("svlogtime-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  log::setQuiet(true);
+  const std::time_t before = std::time(nullptr);
+  log::openFile((dir / "solvane.log").string());
+  log::line("one");
+  log::closeFile();
+  const std::time_t after = std::time(nullptr);
+  log::setQuiet(false);
+  const std::string text = fileText(dir / "solvane.log");
+  std::tm when{};
+  const char* rest = ::strptime(text.c_str(), "%Y-%m-%d %H:%M:%S", &when);
+  ASSERT_NE(rest, nullptr) << text;
+  when.tm_isdst = -1;
+  const std::time_t stamped = std::mktime(&when);
+  EXPECT_GE(stamped, before - 1);
+  EXPECT_LE(stamped, after);
+  EXPECT_STREQ(rest + 4, " one\n") << text;  // the milliseconds, then the line
+  std::filesystem::remove_all(dir);
+}
+
+// Each run starts a new log and keeps the one before: never more than two runs.
+TEST(Log, ARunStartsANewLogAndKeepsOnlyTheRunBefore) {
+  const auto dir = std::filesystem::temp_directory_path() / ("svlogruns-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const auto current = dir / "solvane.log", previous = dir / "solvane.previous.log";
+  EXPECT_EQ(log::previousFile(current.string()), previous.string());
+  log::setQuiet(true);
+  for (const char* run : {"first run", "second run", "third run"}) {
+    log::startFile(current.string());
+    log::line(run);
+    log::closeFile();
+  }
+  log::setQuiet(false);
+  EXPECT_NE(fileText(current).find("third run"), std::string::npos);
+  EXPECT_EQ(fileText(current).find("second run"), std::string::npos);
+  EXPECT_NE(fileText(previous).find("second run"), std::string::npos);
+  EXPECT_EQ(fileText(previous).find("first run"), std::string::npos);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 2);
+  std::filesystem::remove_all(dir);
+}
+
+// What is logged before the data folder is known reaches its log.
+TEST(Log, LinesBeforeTheFileOpensAreKeptForIt) {
+  const auto dir = std::filesystem::temp_directory_path() / ("svlogearly-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  log::setQuiet(true);
+  log::line("not kept: nobody asked");
+  log::keepUntilFileOpens();
+  log::line("found the data folder");
+  log::startFile((dir / "solvane.log").string());
+  log::line("then this");
+  log::closeFile();
+  log::line("after the file");
+  log::startFile((dir / "solvane.log").string());
+  log::closeFile();
+  log::setQuiet(false);
+  const std::string kept = fileText(dir / "solvane.previous.log");
+  EXPECT_EQ(kept.find("not kept"), std::string::npos) << kept;
+  EXPECT_LT(kept.find("found the data folder"), kept.find("then this")) << kept;
+  EXPECT_NE(kept.find("then this"), std::string::npos) << kept;
+  EXPECT_EQ(fileText(dir / "solvane.log"), "") << "kept lines go to one file only";
   std::filesystem::remove_all(dir);
 }
 
@@ -88,7 +165,10 @@ TEST(Paths, OverrideThenXdgThenHome) {
   setenv("HOME", (base / "home").c_str(), 1);
   EXPECT_EQ(dataDirectory(), (base / "home" / ".local" / "share" / "solvane").string());
 
-  if (oldXdg.empty()) unsetenv("XDG_DATA_HOME"); else setenv("XDG_DATA_HOME", oldXdg.c_str(), 1);
+  if (oldXdg.empty())
+    unsetenv("XDG_DATA_HOME");
+  else
+    setenv("XDG_DATA_HOME", oldXdg.c_str(), 1);
   setenv("HOME", oldHome.c_str(), 1);
   std::filesystem::remove_all(base);
 }
@@ -182,6 +262,58 @@ TEST_F(DataFolderEnvironment, WithNoHomeAFreshPrivateFolderIsMade) {
               std::filesystem::perms::none)
         << dir;
   }
+}
+
+// The folder made for a run goes at its end, with all in it, but a link in
+// it is removed without following it, and a folder swapped in under its name
+// is not the one made: it stays.
+TEST_F(DataFolderEnvironment, TheTemporaryFolderGoesAtTheEndAndNothingOutsideIt) {
+  unsetenv("XDG_DATA_HOME");
+  unsetenv("HOME");
+  setenv("TMPDIR", (base_ / "tmp").c_str(), 1);
+  std::filesystem::create_directories(base_ / "tmp");
+  const auto outside = base_ / "outside";
+  std::filesystem::create_directories(outside / "inner");
+  std::ofstream(outside / "inner" / "theirs.txt") << "theirs";
+  for (const bool swapped : {false, true}) {
+    SCOPED_TRACE(swapped ? "swapped for a link" : "as made");
+    const DataFolder folder = findDataFolder();
+    ASSERT_TRUE(folder.temporary);
+    EXPECT_TRUE(folder.error.empty());
+    const std::filesystem::path dir = folder.dir;
+    std::filesystem::create_directories(dir / "stores" / "deeper");
+    std::ofstream(dir / "stores" / "Player.json") << "{}";
+    std::ofstream(dir / "solvane.log") << "a line";
+    std::filesystem::create_directory_symlink(outside, dir / "stores" / "link");
+    std::filesystem::create_directory_symlink(outside / "inner", dir / "link");
+    if (swapped) {
+      std::filesystem::rename(dir, base_ / "moved");
+      std::filesystem::create_directory_symlink(outside, dir);
+    }
+    removeTemporaryDataFolder();
+    EXPECT_EQ(fileText(outside / "inner" / "theirs.txt"), "theirs");
+    if (swapped) {
+      EXPECT_TRUE(std::filesystem::is_symlink(dir));
+      EXPECT_TRUE(std::filesystem::exists(base_ / "moved" / "stores" / "Player.json"));
+      std::filesystem::remove(dir);
+    } else {
+      EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dir)));
+    }
+  }
+  // A folder given or found in HOME is the player's: never removed.
+  setenv("HOME", (base_ / "home").c_str(), 1);
+  const DataFolder home = findDataFolder();
+  EXPECT_FALSE(home.temporary);
+  removeTemporaryDataFolder();
+  EXPECT_TRUE(std::filesystem::is_directory(home.dir));
+}
+
+TEST_F(DataFolderEnvironment, AFolderThatCannotBeMadeSaysWhy) {
+  std::ofstream(base_ / "file") << "a file, not a folder";
+  const DataFolder folder = findDataFolder((base_ / "file" / "data").string());
+  EXPECT_FALSE(folder.temporary);
+  EXPECT_NE(folder.error.find("cannot create " + (base_ / "file" / "data").string()), std::string::npos)
+      << folder.error;
 }
 
 }  // namespace

@@ -5,10 +5,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <functional>
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
@@ -149,6 +152,88 @@ TEST_F(PairedSaveTest, OpeningTheFolderFinishesOrUndoesAnInterruptedSave) {
       EXPECT_EQ(readBytes(file("Item.json.bak")), oldItem);  // finishing a rename keeps the old file too
     }
   }
+}
+
+// Every file of a folder, by name, with its bytes.
+std::map<std::string, std::string> contents(const std::string& dir) {
+  std::map<std::string, std::string> out;
+  for (const std::string& name : listing(dir)) out[name] = readBytes(dir + "/" + name);
+  return out;
+}
+
+class InterruptedSaveTest : public PairedSaveTest {
+ protected:
+  void TearDown() override { files::clearReadFaults(); }
+  // The folder of a save killed between its renames: Player new, Item old.
+  void killedBetweenTheRenames() {
+    const std::string oldDir = root + "/old", newDir = root + "/new";
+    saveSlot(oldDir, 1);
+    saveSlot(newDir, 2);
+    const std::string newPlayer = readBytes(newDir + "/Player.json"), newItem = readBytes(newDir + "/Item.json");
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    writeBytes(file("Player.json"), newPlayer);
+    writeBytes(file("Item.json"), readBytes(oldDir + "/Item.json"));
+    writeBytes(file(files::pairTempFile("Item")), newItem);
+    writeBytes(file(files::journalFile("Player", "Item")),
+               files::journalText(
+                   {{files::pairTempFile("Player"), "Player.json", newPlayer.size(), files::contentHash(newPlayer)},
+                    {files::pairTempFile("Item"), "Item.json", newItem.size(), files::contentHash(newItem)}}));
+  }
+};
+
+// A read that fails while the save is being finished says nothing about the
+// files: the start leaves them all, shows the slot unreadable, and a later
+// start finishes the save whole.
+TEST_F(InterruptedSaveTest, AReadFailingDuringRecoveryLeavesItForALaterStart) {
+  const char* const failing[] = {"Player+Item.commit", "Player.json", "Item.json.pair.tmp"};
+  const std::pair<files::ReadStep, const char*> steps[] = {{files::ReadStep::Open, "open"},
+                                                           {files::ReadStep::Read, "read"}};
+  const int errors[] = {EIO, ENOSPC, EACCES};
+  for (const char* name : failing) {
+    for (const auto& [step, stepName] : steps) {
+      for (const int error : errors) {
+        SCOPED_TRACE(std::string(name) + " fails at its " + stepName + ": " + std::strerror(error));
+        killedBetweenTheRenames();
+        const auto before = contents(dir);
+        files::failReadsOf(name, 1, error, step);
+        {
+          log::Capture capture;
+          StoreFolder folder(dir);
+          LocalStore& player = folder.open("Player");
+          LocalStore& item = folder.open("Item");
+          EXPECT_TRUE(player.unreadable());
+          EXPECT_TRUE(item.unreadable());
+          EXPECT_TRUE(player.keys().empty());
+          EXPECT_TRUE(item.keys().empty());
+          EXPECT_FALSE(folder.flushTogether(player, item));
+          EXPECT_TRUE(capture.contains("retried at the next start")) << capture.text();
+        }
+        EXPECT_EQ(contents(dir), before);
+        EXPECT_EQ(generations(), std::pair(std::optional(2), std::optional(2)));
+        for (const std::string& left : listing(dir))
+          EXPECT_FALSE(left.ends_with(".tmp") || left.ends_with(".commit")) << left;
+      }
+    }
+  }
+}
+
+// The player may save over a slot left unsettled: that save is the one the
+// next start finds, not the older one its journal promised.
+TEST_F(InterruptedSaveTest, ASaveOverAnUnsettledSlotWins) {
+  killedBetweenTheRenames();
+  files::failReadsOf("Player.json", 1, EIO);
+  {
+    StoreFolder folder(dir);
+    LocalStore& player = folder.open("Player");
+    LocalStore& item = folder.open("Item");
+    player.allowWritingOverUnreadable(true);
+    item.allowWritingOverUnreadable(true);
+    player.setInt("gen", 3);
+    item.setInt("gen", 3);
+    ASSERT_TRUE(folder.flushTogether(player, item));
+  }
+  EXPECT_EQ(generations(), std::pair(std::optional(3), std::optional(3)));
 }
 
 TEST_F(PairedSaveTest, SavesAfterRecoveryWork) {
