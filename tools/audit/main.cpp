@@ -9,6 +9,7 @@
 
 #include "audit/Audit.h"
 #include "audit/DialogCheck.h"
+#include "audit/FigureCover.h"
 #include "audit/OfferCheck.h"
 #include "engine/AreaNames.h"
 #include "engine/SVGainwright.h"
@@ -77,6 +78,10 @@ int main(int argc, char** argv) {
   for (std::string& problem : audit::checkOffers(assets, areas, audit::finderOffers(), offerFiles))
     report.problems.push_back(std::move(problem));
   for (std::string& problem : audit::checkStreetSpots(assets, areas)) report.problems.push_back(std::move(problem));
+  // The player in sight on every free tile indoors, over the built pictures.
+  int figureCells = 0;
+  for (std::string& problem : audit::checkFigureCover(assets, areas, figureCells))
+    report.problems.push_back(std::move(problem));
   // The conversations' files against the rules the conversation screen relies on.
   for (std::string& problem : audit::checkDialogs(assets)) report.problems.push_back(std::move(problem));
   if (!pending.empty()) audit::applyPending(report, audit::readPending(pending));
@@ -84,5 +89,6 @@ int main(int argc, char** argv) {
   std::fputs(audit::dialogStats(assets).c_str(), stdout);
   std::printf("  finder offers: %zu checked, found where a player reaches them in %d map files\n",
               audit::finderOffers().size(), offerFiles);
+  std::printf("  figure cover: %d free interior tiles checked\n", figureCells);
   return report.failed() ? 1 : 0;
 }
