@@ -106,7 +106,8 @@ std::string hiddenFigure(const Figure& figure, int covered) {
   return {};
 }
 
-std::vector<std::string> checkFigureCover(const fs::path& assets, const AreaTable& areas, int& cellsChecked) {
+std::vector<std::string> checkFigureCover(const fs::path& assets, const AreaTable& areas, int& cellsChecked,
+                                          const std::vector<Furnishing>& furnishings) {
   std::vector<std::string> problems;
   cellsChecked = 0;
   std::map<std::string, sv::Picture> pictures;  // by path, read once
@@ -148,15 +149,32 @@ std::vector<std::string> checkFigureCover(const fs::path& assets, const AreaTabl
         if (set.firstGid == 1089) sheets.object3 = p;
       }
       const std::string version = file.substr(0, file.size() - 4);
-      for (int y = 0; y < sv::TOTALTILEROW; ++y)
-        for (int x = 0; x < sv::TOTALTILECOL; ++x) {
-          if (!indoorFree(map.layers[0][y][x], map.layers[1][y][x], map.layers[2][y][x])) continue;
-          ++cellsChecked;
-          const std::string why = hiddenFigure(figure, coveredPixels(map, sheets, figure, y, x));
-          if (!why.empty())
-            problems.push_back("figure cover " + version + " " + std::to_string(y) + "," + std::to_string(x) +
-                               ": a player standing here is " + why + " by what stands south of it");
-        }
+      // The map as it is, then with each furnishing the game may write into it:
+      // there only the tiles it changes and the rows north of them.
+      const auto check = [&](const sv::TmxMap& m, const Furnishing* with) {
+        for (int y = 0; y < sv::TOTALTILEROW; ++y)
+          for (int x = 0; x < sv::TOTALTILECOL; ++x) {
+            if (!indoorFree(m.layers[0][y][x], m.layers[1][y][x], m.layers[2][y][x])) continue;
+            if (with && std::none_of(with->cells.begin(), with->cells.end(),
+                                     [&](const FurnishedCell& c) { return c.x == x && c.y >= y && c.y <= y + 2; }))
+              continue;
+            ++cellsChecked;
+            const std::string why = hiddenFigure(figure, coveredPixels(m, sheets, figure, y, x));
+            if (!why.empty())
+              problems.push_back("figure cover " + version + " " + std::to_string(y) + "," + std::to_string(x) +
+                                 (with ? " with " + with->what : std::string()) + ": a player standing here is " + why +
+                                 " by what stands south of it");
+          }
+      };
+      check(map, nullptr);
+      for (const Furnishing& f : furnishings) {
+        if (f.map != area.name) continue;
+        sv::TmxMap furnished = map;
+        for (const FurnishedCell& c : f.cells)
+          if (c.y >= 0 && c.y < sv::TOTALTILEROW && c.x >= 0 && c.x < sv::TOTALTILECOL)
+            furnished.layers[2][c.y][c.x] = c.object;
+        check(furnished, &f);
+      }
     }
   }
   return problems;

@@ -44,10 +44,23 @@ int coveredPixels(const sv::TmxMap& map, const InteriorSheets& sheets, const Fig
 // keeps in sight, else why not.
 std::string hiddenFigure(const Figure& figure, int covered);
 
+// What the game writes into an interior's object layer at run time (the homes'
+// furniture), laid over every version of its map.
+struct FurnishedCell {
+  int y = 0, x = 0;
+  int object = 0;  // 0 clears the tile
+};
+struct Furnishing {
+  std::string map;   // "BApartment"
+  std::string what;  // for the messages: "bed 2"
+  std::vector<FurnishedCell> cells;
+};
+
 // Every free tile of both versions of every interior of the table found in
-// `assets` (tmx/, png/). One line per tile where the figure does not keep in
-// sight; `cellsChecked` counts the tiles looked at.
+// `assets` (tmx/, png/), as the map stands and with each furnishing of it.
+// One line per tile where the figure does not keep in sight; `cellsChecked`
+// counts the tiles looked at.
 std::vector<std::string> checkFigureCover(const std::filesystem::path& assets, const AreaTable& areas,
-                                          int& cellsChecked);
+                                          int& cellsChecked, const std::vector<Furnishing>& furnishings = {});
 
 }  // namespace audit

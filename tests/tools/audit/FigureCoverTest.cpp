@@ -155,6 +155,18 @@ TEST(FigureCover, EveryFreeTileOfBothVersionsIsHeldToItsOwnSheets) {
       "south of it",
       "figure cover BRoomDark 11,5: a player standing here is wholly hidden by what stands south of it"};
   EXPECT_EQ(problems, night);
+  // What the game writes at run time is laid over each version in turn: a
+  // cupboard stood at 10,3 hides whoever stands north of it, a low table does not.
+  const std::vector<audit::Furnishing> furniture = {{"BRoom", "cupboard", {{10, 3, kCupboard}}},
+                                                    {"BRoom", "table", {{10, 6, kLowTable}}},
+                                                    {"SVNowhere", "cupboard", {{10, 4, kCupboard}}}};
+  std::vector<std::string> furnished = audit::checkFigureCover(root, areas, cells, furniture);
+  std::erase(furnished, night[0]);
+  std::erase(furnished, night[1]);
+  EXPECT_EQ(furnished, (std::vector<std::string>{"figure cover BRoomDay 9,3 with cupboard: a player standing here is "
+                                                 "88% hidden, more than its lower half by what stands south of it",
+                                                 "figure cover BRoomDark 9,3 with cupboard: a player standing here is "
+                                                 "88% hidden, more than its lower half by what stands south of it"}));
   fs::remove(root / "png" / "AvatarM1D.png");
   EXPECT_EQ(audit::checkFigureCover(root, areas, cells),
             std::vector<std::string>{"figure cover: no player sheet png/Avatar*.png to measure the player by"});
