@@ -1,13 +1,20 @@
 // Inner walls: the common sheet (set 1) and one sheet per building group. A
 // wall cell is 64 x 256: its top (the wall seen from above) fills the tile two
 // rows up, its face rises 128 pixels from the front of its own tile. Faces
-// carry no side outline so that runs of wall join without seams.
+// carry no side outline so that runs of wall join without seams. A wall with
+// a room north of it is drawn cut away inside its own tile, doors included, so
+// that it never hides a person standing behind it.
+#include <utility>
+#include <vector>
+
 #include "artgen/BuildingSheets.h"
 
 namespace indoor {
 namespace {
 
 constexpr int kCapTop = 64, kFaceTop = 128, kBottom = 256;
+// The cut-away: a wall top from kCutTop over the foot of the face from kCutFace.
+constexpr int kCutTop = 196, kCutFace = 230;
 
 struct WallStyle {
   Color face, skirt, trim, door;
@@ -42,6 +49,16 @@ void cap(Brush& b) {
   b.grain(0, kCapTop, 64, kFaceTop - kCapTop, 0.08, 3);
   b.hline(0, kCapTop, 64, darkest(top));
   b.hline(0, kCapTop + 1, 64, shade(top, 1.25));  // lit upper rim
+}
+
+// The top of a wall cut away at knee height; `under` is the face it stands on.
+void cutTop(Brush& b, Color under, int seed) {
+  const Color top = rgb(0x6a5e50);
+  b.rect(0, kCutTop, 64, kCutFace - kCutTop, top);
+  b.grain(0, kCutTop, 64, kCutFace - kCutTop, 0.08, seed);
+  b.hline(0, kCutTop, 64, darkest(top));
+  b.hline(0, kCutTop + 1, 64, shade(top, 1.25));
+  b.hline(0, kCutFace, 64, darkest(under));
 }
 
 void face(Brush& b, const WallStyle& s, int seed) {
@@ -141,9 +158,10 @@ void painting(Brush& b, const WallStyle&, int variant) {
   b.glowEllipse(32, 160, 24, 22, withAlpha(rgb(0xffd090), 120));
 }
 
-// Closed door: `style` picks panelled wood, glass or a heavy arched leaf.
+// Closed door, set in a wall cut away: `style` picks panelled wood, glass or a
+// heavy arched leaf.
 void doorClosed(Brush& b, const WallStyle& s, Color leaf, int style) {
-  const int x = 14, w = 36, top = 150;
+  const int x = 14, w = 36, top = kCutTop + 2;
   b.rect(x - 3, top - 3, w + 6, kBottom - top + 3, s.trim);  // casing
   b.vline(x - 3, top - 3, kBottom - top + 3, darkest(s.trim));
   b.vline(x + w + 2, top - 3, kBottom - top + 3, darkest(s.trim));
@@ -153,21 +171,21 @@ void doorClosed(Brush& b, const WallStyle& s, Color leaf, int style) {
   b.grain(x, top, w, kBottom - top, 0.1, 9, 1);
   b.rect(x + w - 4, top, 4, kBottom - top, shade(leaf, 0.72));
   if (style == 1) {
-    b.gradient(x + 5, top + 6, w - 12, 62, rgb(0xbfe4ee), rgb(0x86b8cc));
-    b.frame(x + 5, top + 6, w - 12, 62, darkest(leaf));
-    b.glowRect(x + 5, top + 6, w - 12, 62, withAlpha(rgb(0xffc870), 140));
+    b.gradient(x + 5, top + 5, w - 12, 24, rgb(0xbfe4ee), rgb(0x86b8cc));
+    b.frame(x + 5, top + 5, w - 12, 24, darkest(leaf));
+    b.glowRect(x + 5, top + 5, w - 12, 24, withAlpha(rgb(0xffc870), 140));
   } else {
-    b.frame(x + 5, top + 6, w - 12, 38, shade(leaf, 0.75));
-    b.frame(x + 5, top + 52, w - 12, 44, shade(leaf, 0.75));
+    b.frame(x + 5, top + 6, w - 12, 22, shade(leaf, 0.75));
+    b.frame(x + 5, top + 32, w - 12, 20, shade(leaf, 0.75));
     b.hline(x + 6, top + 7, w - 14, shade(leaf, 1.2));
   }
   b.frame(x, top, w, kBottom - top, darkest(leaf));
-  b.ellipse(x + w - 8, 206, 2.5, 2.5, rgb(0xe8c060));  // handle
-  b.px(x + w - 9, 205, rgb(0xfff2b0));
+  b.ellipse(x + w - 8, top + 30, 2.5, 2.5, rgb(0xe8c060));  // handle
+  b.px(x + w - 9, top + 29, rgb(0xfff2b0));
 }
 
 void doorOpen(Brush& b, const WallStyle& s, Color leaf) {
-  const int x = 14, w = 36, top = 150;
+  const int x = 14, w = 36, top = kCutTop + 2;
   b.rect(x - 3, top - 3, w + 6, kBottom - top + 3, s.trim);
   b.vline(x - 3, top - 3, kBottom - top + 3, darkest(s.trim));
   b.vline(x + w + 2, top - 3, kBottom - top + 3, darkest(s.trim));
@@ -183,7 +201,7 @@ void doorOpen(Brush& b, const WallStyle& s, Color leaf) {
   b.polygon({{x + 7.0, top + 7.0}, {x + 9.0, top + 8.0}, {x + 9.0, kBottom - 10.0}, {x + 7.0, kBottom - 8.0}},
             shade(leaf, 0.7));
   b.vline(x, top, kBottom - top, darkest(leaf));
-  b.ellipse(x + 6, 208, 1.8, 1.8, rgb(0xe8c060));
+  b.ellipse(x + 6, top + 30, 1.8, 1.8, rgb(0xe8c060));
 }
 
 void plaque(Brush& b, int number) {
@@ -218,14 +236,22 @@ void wayOut(Brush& b) {
 }
 
 void wallCell(Brush& b, const WallStyle& s, int o, int group) {
-  cap(b);
-  face(b, s, o + group * 64);
+  const bool common = group == 1;
+  const int closedLast = common ? 51 : 43, openLast = common ? 63 : 55;
+  // Every door inside stands between two rooms: it is cut away with its wall.
+  if ((o >= 40 && o <= closedLast) || (o >= 52 && o <= openLast)) {
+    face(b, s, o + group * 64);
+    for (int y = 0; y < kCutTop; ++y)
+      for (int x = 0; x < 64; ++x) b.set(x, y, 0);
+    cutTop(b, s.face, o + group * 64);
+  } else {
+    cap(b);
+    face(b, s, o + group * 64);
+  }
   static const Color leaves[] = {rgb(0x9a6a40), rgb(0xf0ece2), rgb(0x7a4a2a), rgb(0x4a7a8a)};
   if (o == 1) window(b, s);
   if (o == 2) shelf(b, s);
   if (o == 3) painting(b, s, group);
-  const bool common = group == 1;
-  const int closedLast = common ? 51 : 43, openLast = common ? 63 : 55;
   if (o >= 40 && o <= closedLast) {
     const int v = o - 40;
     const Color leaf = common ? leaves[v % 4] : shade(s.door, 1 + 0.06 * v);
@@ -251,6 +277,35 @@ bool drawn(int o, int group) {
   return group == 7 && (o == 13 || o == 14 || o == 30 || o == 31 || o == 47);
 }
 
+// A wall of `from` cut away into the cell `to`: the wall top over the foot of
+// its own face, so each kind of wall keeps its colours when cut.
+void cutAway(Sheet& sheet, int from, int to) {
+  const int fx = (from % 16) * 64, fy = (from / 16) * 256, tx = (to % 16) * 64, ty = (to / 16) * 256;
+  for (int y = kCutFace; y < kBottom; ++y)
+    for (int x = 0; x < 64; ++x) {
+      sheet.day.setPixel(tx + x, ty + y, sheet.day.getPixel(fx + x, fy + y));
+      sheet.lit.setPixel(tx + x, ty + y, sheet.lit.getPixel(fx + x, fy + y));
+    }
+  Brush b(sheet, tx, ty, 64, 256);
+  cutTop(b, sheet.day.getPixel(fx + 32, fy + kCutFace + 4), from);
+}
+
+// The cut-away walls each group draws from its own: (the wall's cell, the cut's cell).
+std::vector<std::pair<int, int>> cutAwaysOf(int group) {
+  switch (group) {
+    case 2:
+      return {{5, 38}, {9, 39}, {11, 44}, {14, 45}, {23, 46}, {25, 47}, {30, 48}, {31, 49}, {32, 50}};
+    case 3:
+      return {{32, 5}, {32, 17}};  // the second is the cafe's, which its 07:00 reload lowers to the first
+    case 6:
+      return {{5, 14}};
+    case 7:
+      return {{36, 4}};
+    default:
+      return {};
+  }
+}
+
 }  // namespace
 
 void paintWalls(Sheet& sheet, int group) {
@@ -264,6 +319,7 @@ void paintWalls(Sheet& sheet, int group) {
   paintInteriorWallsClubs(sheet, group);
   paintInteriorWallsOffices(sheet, group);
   paintInteriorWallsHomes(sheet, group);
+  for (const auto& [from, to] : cutAwaysOf(group)) cutAway(sheet, from, to);
 }
 
 }  // namespace indoor

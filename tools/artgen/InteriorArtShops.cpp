@@ -222,16 +222,18 @@ void pottedPlant(Brush& b) {
 }
 
 // Tall shelves; `goods` 0 groceries, 1 cosmetics, 2 shoes.
+// Shop shelving stands free in the aisles, so it is kept to chest height: a
+// shopper in the aisle behind it stays in sight.
 void shelfUnit(Brush& b, int goods) {
   b.shadow(34, 184, 28, 5);
   const Color frameC = goods == 1 ? rgb(0xf4efe4) : goods == 2 ? kDarkWood : kSteel;
-  b.box(4, kBase, 56, 120, 10, frameC);
-  b.rect(8, 76, 48, 104, shade(frameC, 0.7));
+  b.box(4, kBase, 56, 84, 10, frameC);
+  b.rect(8, 102, 48, 78, shade(frameC, 0.7));
   static const Color packs[] = {rgb(0xc0392b), rgb(0xe0a030), rgb(0x2f7f86),
                                 rgb(0x5a8a3a), rgb(0x3a5a9a), rgb(0xf4efe4)};
   static const Color pastel[] = {rgb(0xf0a8c0), rgb(0xb8d8f0), rgb(0xf6e2a8), rgb(0xc8b0e8), rgb(0xffffff)};
-  for (int level = 0; level < 4; ++level) {
-    const int y = 102 + level * 26;
+  for (int level = 0; level < 3; ++level) {
+    const int y = 126 + level * 25;
     b.rect(8, y, 48, 3, frameC);
     b.hline(8, y + 3, 48, darkest(frameC));
     for (int x = 10, n = level * 7; x < 50; ++n) {
@@ -285,23 +287,24 @@ void mannequin(Brush& b, Color dress) {
   b.ellipse(34, 63, 3, 5, rgb(0xd0c0b0));
 }
 
+// Chest height like the shelving, for the same reason.
 void drinksChiller(Brush& b) {
   b.shadow(34, 186, 28, 5);
   const Color body = rgb(0xc0392b);
-  b.box(6, kBase, 52, 128, 8, body);
-  b.rect(10, 70, 40, 102, rgb(0x24262c));
-  b.rect(11, 71, 38, 100, withAlpha(kGlass, 110));
+  b.box(6, kBase, 52, 86, 8, body);
+  b.rect(10, 112, 40, 62, rgb(0x24262c));
+  b.rect(11, 113, 38, 60, withAlpha(kGlass, 110));
   static const Color cans[] = {rgb(0xe0a030), rgb(0x2f7f86), rgb(0xf4efe4), rgb(0x5a8a3a)};
-  for (int level = 0; level < 4; ++level) {
-    const int y = 94 + level * 24;
+  for (int level = 0; level < 3; ++level) {
+    const int y = 132 + level * 19;
     b.hline(11, y, 38, kSteel);
     for (int k = 0; k < 6; ++k) b.rect(13 + k * 6, y - 13, 4, 13, cans[(k + level) % 4]);
   }
-  b.rect(12, 50, 36, 12, rgb(0xf4efe4));  // the lit sign on top
-  b.rect(16, 54, 28, 4, body);
-  b.rect(50, 110, 3, 20, kSteel);  // handle
-  b.glowRect(11, 71, 38, 100, withAlpha(rgb(0xd8f0ff), 140));
-  b.glowRect(12, 50, 36, 12, withAlpha(kWarm, 200));
+  b.rect(12, 99, 36, 10, rgb(0xf4efe4));  // the lit sign over the door
+  b.rect(16, 102, 28, 4, body);
+  b.rect(50, 130, 3, 20, kSteel);  // handle
+  b.glowRect(11, 113, 38, 60, withAlpha(rgb(0xd8f0ff), 140));
+  b.glowRect(12, 99, 36, 10, withAlpha(kWarm, 200));
 }
 
 void coffeeBar(Brush& b) {
@@ -466,9 +469,13 @@ void paintInteriorWallsShops(Sheet& sheet, int group) {
   if (group == 6) c = {4, 12, {10, 11, -1, -1, -1}};
   if (group == 2) c = {15, 37, {13, -1, -1, -1, 22}};
   if (group == 4) c = {8, 9, {-1, -1, -1, -1, -1}};
-  if (c.cut < 0) return;
-  Brush cut = cell(c.cut), side = cell(c.side);
-  cutWall(cut, group);
+  if (group == 7) c = {-1, 5, {-1, -1, -1, -1, -1}};  // the museum cuts its own walls
+  if (c.side < 0) return;
+  if (c.cut >= 0) {
+    Brush cut = cell(c.cut);
+    cutWall(cut, group);
+  }
+  Brush side = cell(c.side);
   sideWall(side);
   for (int what = 0; what < 5; ++what)
     if (c.back[what] >= 0) {

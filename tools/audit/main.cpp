@@ -9,9 +9,11 @@
 
 #include "audit/Audit.h"
 #include "audit/DialogCheck.h"
+#include "audit/FigureCover.h"
 #include "audit/OfferCheck.h"
 #include "engine/AreaNames.h"
 #include "engine/SVGainwright.h"
+#include "home/HomeLayout.h"
 #include "platform/core/Log.h"
 
 namespace {
@@ -39,6 +41,31 @@ audit::AreaTable areaTable() {
       if (std::find(map->areas.begin(), map->areas.end(), area) == map->areas.end()) map->areas.push_back(area);
     }
   return table;
+}
+
+// Every furniture variant the homes may show, each laid alone over its home's map.
+std::vector<audit::Furnishing> homeFurniture(const audit::AreaTable& areas) {
+  std::vector<audit::Furnishing> out;
+  for (int building : {sv::BFLATOLDA, sv::BAPARTMENT, sv::BCONDOMINIUM, sv::BTOWNHOUSEA}) {
+    const std::string area = sv::areaConstantName(building);
+    const auto map = std::find_if(areas.begin(), areas.end(), [&](const audit::AreaMap& m) {
+      return std::find(m.areas.begin(), m.areas.end(), area) != m.areas.end();
+    });
+    if (map == areas.end()) continue;
+    const int home = sv::home::homeIndex(building);
+    for (int c = 0; c < sv::home::kCategories; ++c) {
+      const auto& category = sv::home::furnitureCategories()[static_cast<std::size_t>(c)];
+      for (int v = 0; v <= category.variants; ++v) {
+        audit::Furnishing f{map->name, std::string(category.name) + " " + std::to_string(v), {}};
+        const auto cells = sv::home::categoryCells(c, home);
+        const auto ids = sv::home::variantIds(c, v);
+        for (std::size_t n = 0; n < cells.size(); ++n)
+          f.cells.push_back({cells[n].first, cells[n].second, n < ids.size() ? ids[n] : 0});
+        out.push_back(std::move(f));
+      }
+    }
+  }
+  return out;
 }
 
 }  // namespace
@@ -77,6 +104,10 @@ int main(int argc, char** argv) {
   for (std::string& problem : audit::checkOffers(assets, areas, audit::finderOffers(), offerFiles))
     report.problems.push_back(std::move(problem));
   for (std::string& problem : audit::checkStreetSpots(assets, areas)) report.problems.push_back(std::move(problem));
+  // The player in sight on every free tile indoors, over the built pictures.
+  int figureCells = 0;
+  for (std::string& problem : audit::checkFigureCover(assets, areas, figureCells, homeFurniture(areas)))
+    report.problems.push_back(std::move(problem));
   // The conversations' files against the rules the conversation screen relies on.
   for (std::string& problem : audit::checkDialogs(assets)) report.problems.push_back(std::move(problem));
   if (!pending.empty()) audit::applyPending(report, audit::readPending(pending));
@@ -84,5 +115,6 @@ int main(int argc, char** argv) {
   std::fputs(audit::dialogStats(assets).c_str(), stdout);
   std::printf("  finder offers: %zu checked, found where a player reaches them in %d map files\n",
               audit::finderOffers().size(), offerFiles);
+  std::printf("  figure cover: %d free interior tiles checked\n", figureCells);
   return report.failed() ? 1 : 0;
 }
