@@ -35,3 +35,23 @@ function(solvane_tests name)
     SOLVANE_ASSETS="${CMAKE_BINARY_DIR}/assets")
   gtest_discover_tests(test_${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${T_TIMEOUT})
 endfunction()
+
+# With SOLVANE_WERROR, a warning in the named targets, or with no names in
+# every target this folder has defined so far, fails the build. It is called
+# where the game's and the tools' own targets are defined, so the tests keep
+# warnings as warnings.
+function(solvane_fail_on_warnings)
+  if(NOT SOLVANE_WERROR)
+    return()
+  endif()
+  set(targets ${ARGN})
+  if(NOT targets)
+    get_property(targets DIRECTORY PROPERTY BUILDSYSTEM_TARGETS)
+  endif()
+  foreach(t ${targets})
+    get_target_property(type ${t} TYPE)
+    if(type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+      target_compile_options(${t} PRIVATE -Werror)
+    endif()
+  endforeach()
+endfunction()

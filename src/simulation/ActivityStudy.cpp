@@ -72,10 +72,6 @@ bool entryRight(const Player& p) {
   }
 }
 
-void loopOff(SVGainwright& g) {
-  if (g.myProfile.soundOn) g.removeAnyLoopingSound();
-}
-
 void talkingLoop(SVGainwright& g, int repeats) {
   if (!g.myProfile.soundOn || g.currentSoundPlaying == SOUNDTALKING) return;
   g.removeAnyLoopingSound();

@@ -108,8 +108,6 @@ void loopOff(SVGainwright& g) {
 std::string amHour(int hour) { return " " + std::to_string(hour) + ":00 am."; }
 std::string pmHour(int hour) { return " " + std::to_string(hour - 12) + ":00 pm."; }
 
-void status(SVGainwright& g, const std::string& text) { g.writeActivityStatus(text); }
-
 void jobStatus(SVGainwright& g, const std::string& id, const std::string& suffix = {}) {
   g.tempString1.clear();
   g.queryJob(id);

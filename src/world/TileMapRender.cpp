@@ -18,7 +18,6 @@ namespace {
 constexpr int kViewCols = 22;
 constexpr int kWallLift = 192;
 constexpr int kObjectLift = 128;
-constexpr int kPersonLift = 64;
 constexpr int kPersonHeight = 128;
 constexpr int kObjectHeight = 192;
 constexpr int kMarkerColumn = 15;  // floor gid 16, row 0 of the first floor sheet

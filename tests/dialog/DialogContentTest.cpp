@@ -120,7 +120,9 @@ TEST_F(DialogTest, EveryScenePlaysForwardToWhereItWaitsOrCloses) {
         ASSERT_TRUE(seen.insert(r->seq).second) << "the scene comes back to record " << r->seq;
         ASSERT_TRUE(d().dialogSequencePanel->visible);
         ASSERT_FALSE(line().empty()) << "record " << r->seq;
-        if (!dialog::linesAsStored(s.key)) EXPECT_EQ(line().find("Avatar"), std::string::npos) << line();
+        if (!dialog::linesAsStored(s.key)) {
+          EXPECT_EQ(line().find("Avatar"), std::string::npos) << line();
+        }
         if (r->nextSeq == 0 || r->nextSeq == dialog::kClosing) break;
         press(key::Space);
         ASSERT_TRUE(open()) << "closed after record " << r->seq << " of a scene that goes on";

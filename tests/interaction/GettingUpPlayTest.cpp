@@ -86,7 +86,9 @@ TEST_P(SeatsAtTables, ThePlayerGetsUpOntoTheFloorBesideTheSeatAndWalksOut) {
   EXPECT_NE(map().action[0], ANIMWAIT);
 
   // And out by the door, on foot.
-  if (walking()) ASSERT_TRUE(walkToEnd());
+  if (walking()) {
+    ASSERT_TRUE(walkToEnd());
+  }
   game_->targetTileY = c.exitY;
   game_->targetTileX = c.exitX;
   game_->findIndoorCursor();

@@ -317,7 +317,9 @@ TEST_F(WorkScreenTest, TheAfterWorkTalkNeedsAFinishedTaskWithACueTheOutfitAndThe
     } else {
       EXPECT_EQ(talks, 0);
     }
-    if (c.gender == 1 || c.cloth != 2 || c.attitude > 60) EXPECT_EQ(happy, 40);
+    if (c.gender == 1 || c.cloth != 2 || c.attitude > 60) {
+      EXPECT_EQ(happy, 40);
+    }
   }
 }
 

@@ -83,9 +83,15 @@ TEST_F(JournalScreenshot, EveryPageIsDrawnOverTheWorld) {
       EXPECT_GT(colours(shot, 96, 150, 176, 230), 10u) << "Sarah's portrait";
       EXPECT_GT(colours(shot, 360, 150, 560, 350), 10u) << "Sarah's face";
     }
-    if (game_->panel == HELPPANEL) EXPECT_GT(colours(shot, 80, 170, 280, 370), 10u) << "the first help picture";
-    if (game_->panel == NEWSPANEL) EXPECT_GT(colours(shot, 868, 190, 1208, 270), 6u) << "the advert";
-    if (game_->panel == DOCUMENTPANEL) EXPECT_GT(colours(shot, 660, 138, 1170, 648), 3u) << "the note paper";
+    if (game_->panel == HELPPANEL) {
+      EXPECT_GT(colours(shot, 80, 170, 280, 370), 10u) << "the first help picture";
+    }
+    if (game_->panel == NEWSPANEL) {
+      EXPECT_GT(colours(shot, 868, 190, 1208, 270), 6u) << "the advert";
+    }
+    if (game_->panel == DOCUMENTPANEL) {
+      EXPECT_GT(colours(shot, 660, 138, 1170, 648), 3u) << "the note paper";
+    }
   }
 }
 

@@ -194,6 +194,42 @@ TEST_F(CreditsScreen, WithoutTheShippedPageTheCardOpensNothing) {
   EXPECT_EQ(game_->panel, CREDITSPANEL);
 }
 
+// Every library the program links is named on the roll.
+TEST_F(CreditsScreen, TheRollNamesEveryLibraryTheGameIsBuiltWith) {
+  bootToMenu();
+  open();
+  const DisplayObject* roll = part("creditsRoll");
+  ASSERT_TRUE(roll);
+  std::string words;
+  for (int n = 0; n < roll->numChildren(); ++n)
+    if (const auto* field = dynamic_cast<const TextField*>(roll->childAt(n))) words += field->text() + "\n";
+  for (const char* library : {"SDL2", "SDL2_mixer", "libpng", "libdeflate", "pugixml", "nlohmann-json", "FreeType"})
+    EXPECT_NE(words.find(library), std::string::npos) << library << " is not named in:\n" << words;
+}
+
+// What the game uses and did not make comes with its licence among the built
+// assets: the fonts every word is drawn with, and the one library compiled
+// into the program.
+TEST(ShippedLicences, EachThirdPartyPartHasItsLicenceInTheAssets) {
+  struct Case {
+    const char* file;
+    const char* holder;
+    const char* grant;
+  };
+  const Case cases[] = {
+      {"DejaVu-fonts.txt", "Copyright (c) 2003 by Bitstream, Inc.", "Permission is hereby granted, free of charge"},
+      {"nlohmann-json.txt", "Copyright (c) 2013-2022 Niels Lohmann", "Permission is hereby granted, free of charge"},
+  };
+  for (const Case& c : cases) {
+    std::ifstream in(fs::path(SOLVANE_ASSETS) / "licences" / c.file);
+    ASSERT_TRUE(in) << c.file << " is not among the built assets";
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find(c.holder), std::string::npos) << c.file;
+    EXPECT_NE(text.find(c.grant), std::string::npos) << c.file;
+    EXPECT_NE(text.find("WITHOUT WARRANTY"), std::string::npos) << c.file << " is cut short";
+  }
+}
+
 // Closed in the frame it opened: the face sheet arrives with the menu's logo
 // in slot 1 and must not be drawn into it.
 TEST_F(CreditsScreen, ASheetArrivingAfterTheCloseIsDropped) {

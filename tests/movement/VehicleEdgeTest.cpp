@@ -36,11 +36,13 @@ TEST_F(DriveTest, TurningBackAtTheLastRowNeverPutsTheRiderOnItsBody) {
     EXPECT_EQ(map().action[0], ANIMMOVE);
     frames(40);
     EXPECT_EQ(map().creatureTileY[0], 28);
-    for (int s = 1; s < TOTALCREATURE; ++s)
-      if (map().creatureID[s] != 0)
+    for (int s = 1; s < TOTALCREATURE; ++s) {
+      if (map().creatureID[s] != 0) {
         EXPECT_FALSE(map().creatureTileY[s] == map().creatureTileY[0] &&
                      map().creatureTileX[s] == map().creatureTileX[0])
             << "slot " << s << " shares the rider's tile";
+      }
+    }
     game().stopActivityNow();
     frames(5);
     player().vehicleUsed = 0;

@@ -57,8 +57,11 @@ TEST_P(DistrictOpening, SelectsLightsAndMarksTheDefaultBuildingWithTheDistrictsT
   runMs(400);
   EXPECT_EQ(mapChild(setup.layer)->y, 90);
   EXPECT_EQ(mapChild("buildingPopup")->y, 0);
-  for (const DistrictSetup& other : districtSetups())
-    if (other.district != district) EXPECT_EQ(mapChild(other.layer)->y, -200) << other.layer;
+  for (const DistrictSetup& other : districtSetups()) {
+    if (other.district != district) {
+      EXPECT_EQ(mapChild(other.layer)->y, -200) << other.layer;
+    }
+  }
   // Each district's own labels, from its row.
   const LocationRow& row = locationRow(district);
   EXPECT_EQ(mapText("map.legend1"), row.labels.front().text);
@@ -221,7 +224,9 @@ TEST_F(NavigationTest, TheMarkerIsTheFigureOfTheCharacterInTheOutfitWorn) {
     openMap();
     ASSERT_NE(game_->frameBD[1], nullptr);
     EXPECT_EQ(game_->frameBD[1]->getPixel(0, 0), *c.id ? origin(c.id) : 0u) << c.character << " " << c.cloth;
-    if (*c.id) EXPECT_NE(origin(c.id), 0u) << c.id << " is not in the sprite index";
+    if (*c.id) {
+      EXPECT_NE(origin(c.id), 0u) << c.id << " is not in the sprite index";
+    }
     game_->closeMapNow();
     settle();
   }

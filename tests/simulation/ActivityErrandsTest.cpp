@@ -111,8 +111,9 @@ TEST_F(ActivityErrandsTest, RefuelAtThePump) {
       EXPECT_EQ(item().consumeType[0], ITEMGASOLINE);
       EXPECT_EQ(item().consumeWeight[0], 5000);
     }
-    if (c.consumablesFull)
+    if (c.consumablesFull) {
       for (std::size_t s = 0; s < item().consumeType.size(); ++s) EXPECT_EQ(item().consumeType[s], ITEMRAWBEETLE);
+    }
   }
 }
 

@@ -226,14 +226,20 @@ TEST_F(ActivityStudyTest, ADayPassIsBoughtByVoucherOrCash) {
     slices(1);
     EXPECT_EQ(game_->activity, 0);
     EXPECT_EQ(status(), ui(c.wantText));
-    if (d->balance) EXPECT_EQ(p.*(d->balance), c.wantBalance);
+    if (d->balance) {
+      EXPECT_EQ(p.*(d->balance), c.wantBalance);
+    }
     EXPECT_EQ(cash(), c.wantCash);
     EXPECT_EQ(p.*(d->flag), c.wantDay);
     EXPECT_EQ(map().tileMapLayer2[d->y][d->x], c.wantDay ? 512 : 500);
     EXPECT_EQ(minutes(), 10 * 60 + c.minutesPassed);
-    if (std::string(c.wantText) == "poorSpend") EXPECT_EQ(face(), "disappointed");
+    if (std::string(c.wantText) == "poorSpend") {
+      EXPECT_EQ(face(), "disappointed");
+    }
     // Only a paid visit sets the cafe's opening hour aside.
-    if (c.building == BINTERNETCAFE) EXPECT_EQ(game_->buildingOpenHour, c.wantDay ? 0 : 8);
+    if (c.building == BINTERNETCAFE) {
+      EXPECT_EQ(game_->buildingOpenHour, c.wantDay ? 0 : 8);
+    }
   }
 }
 

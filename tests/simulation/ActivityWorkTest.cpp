@@ -211,7 +211,9 @@ TEST_F(ActivityWorkTest, TheDaysTaskEndsDoneOrInABreak) {
     EXPECT_EQ(game_->activity, 0);
     EXPECT_EQ(game_->activityFrame, -1);
     EXPECT_EQ(status(), job(c.wantText));
-    if (*c.wantFace) EXPECT_EQ(face(), c.wantFace);
+    if (*c.wantFace) {
+      EXPECT_EQ(face(), c.wantFace);
+    }
     EXPECT_EQ(py(), c.wantY);
     EXPECT_EQ(px(), c.wantX);
     EXPECT_FALSE(stopButton().visible);
@@ -345,9 +347,11 @@ TEST_F(ActivityWorkTest, TheClosingHourFinishesADoneTaskAndEmptiesTheProgressOfW
     if (c.act == ACTWATCHMOVIE) continue;
     EXPECT_EQ(p.jobPerformance[0], c.wantScore);
     EXPECT_EQ(p.jobExperience, c.wantScore);
-    EXPECT_EQ(game_->workBreak, c.wantScore == 0);         // cut short: scored at midnight
-    if (c.wantText) EXPECT_EQ(status(), job(c.wantText));  // over the cursor's word at the door
-    EXPECT_FALSE(game_->workScheduleShown);                // on its way out
+    EXPECT_EQ(game_->workBreak, c.wantScore == 0);  // cut short: scored at midnight
+    if (c.wantText) {
+      EXPECT_EQ(status(), job(c.wantText));  // over the cursor's word at the door
+    }
+    EXPECT_FALSE(game_->workScheduleShown);  // on its way out
   }
 }
 

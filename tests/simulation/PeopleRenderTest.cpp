@@ -103,8 +103,9 @@ void checkAndKeep(const Scene& scene, const std::string& name, int row, int colu
   ASSERT_GE(scene.placed.size(), 7u);
   for (const auto& [y, x] : scene.placed)
     EXPECT_GT(changedPixels(scene.bare, scene.peopled, y, x), 300) << name << ": nobody shows at " << y << "," << x;
-  if (const char* out = std::getenv("SOLVANE_PEOPLE_SHOTS"))
+  if (const char* out = std::getenv("SOLVANE_PEOPLE_SHOTS")) {
     EXPECT_TRUE(crop(scene.peopled, row, column, rows, columns).writePng(std::string(out) + "/" + name + ".png"));
+  }
 }
 
 TEST(PeopleRender, StarHillOnTheAfternoonOfTheSquareFightShowsItsCrowd) {

@@ -1,5 +1,8 @@
-// GCC 12 warns inside <regex> itself when built with the sanitizers.
+// GCC 12 warns inside <regex> itself when built with the sanitizers (Clang
+// has no such warning, and would warn of the unknown name).
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 
 #include "audit/Audit.h"
 

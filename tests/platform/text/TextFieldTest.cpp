@@ -511,7 +511,9 @@ TEST_F(FontFilesTest, FontDrawsWhatBothFacesHaveAGlyphFor) {
       {U'\uff21', false, false}, {U'\ue000', false, false},                         // Ａ, private use
   };
   for (const bool mono : {false, true}) {
-    if (mono) ASSERT_TRUE(setFontFiles(font("DejaVuSansMono.ttf"), font("DejaVuSansMono-Bold.ttf")));
+    if (mono) {
+      ASSERT_TRUE(setFontFiles(font("DejaVuSansMono.ttf"), font("DejaVuSansMono-Bold.ttf")));
+    }
     for (const Case& c : cases)
       EXPECT_EQ(fontDraws(c.codepoint), mono ? c.mono : c.sans)
           << std::hex << "U+" << static_cast<unsigned>(c.codepoint) << (mono ? " in the mono faces" : "");

@@ -134,7 +134,7 @@ TEST(LoadingPicture, ShowsThePaperPanelOverTheScene) {
 TEST(FlashbackPicture, FadesFromItsMiddleToClearCorners) {
   const sv::Picture p = items::drawVision0BD();
   EXPECT_EQ(alphaOf(p.getPixel(420, 240)), 255);
-  for (const auto [x, y] : {std::pair{0, 0}, std::pair{839, 0}, std::pair{0, 479}, std::pair{839, 479}})
+  for (const auto& [x, y] : {std::pair{0, 0}, std::pair{839, 0}, std::pair{0, 479}, std::pair{839, 479}})
     EXPECT_LT(alphaOf(p.getPixel(x, y)), 40) << x << "," << y;
   EXPECT_GT(alphaOf(p.getPixel(420, 60)), alphaOf(p.getPixel(420, 2)));
 }
