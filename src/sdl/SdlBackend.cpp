@@ -124,7 +124,8 @@ int runWindow(const ProgramOptions& options) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       switch (e.type) {
-        case SDL_QUIT: runtime.requestQuit(); break;
+        // A close asks the game, which may ask the player first.
+        case SDL_QUIT: runtime.requestClose(); break;
         case SDL_MOUSEMOTION: stage.pointerMove(e.motion.x, e.motion.y); break;
         case SDL_MOUSEBUTTONDOWN:
           if (e.button.button == SDL_BUTTON_LEFT) stage.pointerDown(e.button.x, e.button.y);
@@ -144,6 +145,7 @@ int runWindow(const ProgramOptions& options) {
         case SDL_TEXTINPUT: stage.textInput(e.text.text); break;
         case SDL_WINDOWEVENT:
           if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) stage.focusLost();
+          if (e.window.event == SDL_WINDOWEVENT_CLOSE) runtime.requestClose();
           if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
               e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
             presentAgain = true;
