@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -123,6 +124,9 @@ struct SdlSession {
 }  // namespace
 
 int runWindow(const ProgramOptions& options) {
+  // The window shows why it will not start (startGame); a terminal hears it too.
+  const std::string assetsProblem = assetsFault(options.assetsDir);
+  if (!assetsProblem.empty()) std::fprintf(stderr, "%s; not started\n", assetsProblem.c_str());
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     log::line(std::string("window: cannot start the video system: ") + SDL_GetError());
     return 1;
@@ -265,7 +269,7 @@ int runWindow(const ProgramOptions& options) {
     }
   }
   SDL_StopTextInput();
-  return 0;
+  return assetsProblem.empty() ? 0 : 1;
 }
 
 }  // namespace sv
