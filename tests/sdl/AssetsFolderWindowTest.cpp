@@ -52,7 +52,7 @@ TEST_F(AssetsFolderWindow, AWindowShowsTheMessageAndTheProgramFails) {
     SCOPED_TRACE(byKey ? "a key" : "the window closed");
     VirtualDisplay display(1280, 720, dir_);
     ASSERT_TRUE(display.ok()) << "no virtual display: is Xvfb installed (scripts/setup-deps)?";
-    Child game(args(false), {"DISPLAY=" + display.name(), "SDL_AUDIODRIVER=dummy"}, (dir_ / "game.log").string());
+    Child game(args(false), windowGameEnvironment(display), (dir_ / "game.log").string());
     Window window = 0;
     ASSERT_TRUE(waitFor([&] { return (window = findWindow(display.x(), "Solvane")) != 0; }, 20000))
         << readAll(dir_ / "game.log");

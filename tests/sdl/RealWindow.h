@@ -248,6 +248,15 @@ inline void sendCloseRequest(Display* d, Window w) {
   XSync(d, False);
 }
 
+// What the game in a window is started with besides its display: no sound
+// device, and in a sanitized build no leak report at its end, since the
+// window system's libraries (the bus, the X and GL drivers) keep memory to
+// the end of the process. The game's own memory is checked by the tests that
+// run it in process.
+inline std::vector<std::string> windowGameEnvironment(const VirtualDisplay& display) {
+  return {"DISPLAY=" + display.name(), "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"};
+}
+
 // The game binary in a window on the display, over the built assets and a
 // data folder of the test's. Ready once the start-up has reached the menu.
 class GameOnDisplay {
@@ -258,8 +267,7 @@ class GameOnDisplay {
     std::vector<std::string> args{SOLVANE_BINARY, "--assets", SOLVANE_ASSETS, "--data-dir", (dir / "data").string(),
                                   "--seed",       "3"};
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
-    process_ = std::make_unique<Child>(
-        args, std::vector<std::string>{"DISPLAY=" + display.name(), "SDL_AUDIODRIVER=dummy"}, log_.string());
+    process_ = std::make_unique<Child>(args, windowGameEnvironment(display), log_.string());
   }
 
   // The window is up and shows the menu, slid in.
