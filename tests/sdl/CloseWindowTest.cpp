@@ -77,14 +77,18 @@ class CloseWindowTest : public ::testing::Test {
   // The main menu's Load (Right from New game, Resume being hidden), then the slot, then a step.
   void loadAndStep() {
     Display* d = display_->x();
+    const Picture menu = settled(d, window_, 5000);
     pressKey(d, window_, XK_Right);
     pressKey(d, window_, XK_Return);
-    settled(d, window_, 10000);
+    const Picture slots = settledAwayFrom(d, window_, menu, 20000);
+    ASSERT_GT(slots.width(), 0) << "the load screen did not open\n" << log();
     pressKey(d, window_, XK_Return);
-    settled(d, window_, 30000);
+    const Picture arrived = settledAwayFrom(d, window_, slots, 30000);
+    ASSERT_GT(arrived.width(), 0) << "the game did not load\n" << log();
     pressKey(d, window_, XK_Left);
     before_ = settled(d, window_, 10000);
     before_.writePng(shotPath("close-window-playing.png").string());
+    ASSERT_GT(changedShare(before_, arrived, 0, 0, before_.width(), before_.height()), 0.0) << "the step was taken";
   }
 
   double cardChangedFrom(const Picture& than) {
@@ -105,6 +109,7 @@ TEST_F(CloseWindowTest, WithUnsavedPlayItAsksAndNoPlaysOnYesQuits) {
   seedSave();
   startGame();
   loadAndStep();
+  ASSERT_FALSE(HasFatalFailure());
   Display* d = display_->x();
 
   sendCloseRequest(d, window_);

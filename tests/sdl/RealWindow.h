@@ -215,6 +215,19 @@ inline double litShare(const Picture& p) {
   return static_cast<double>(lit) / (static_cast<double>(p.width()) * p.height());
 }
 
+// Waits until the window has left `from` (a new screen covers most of it)
+// and settled there; returns that picture, or an empty one after `ms`.
+inline Picture settledAwayFrom(Display* d, Window w, const Picture& from, int ms) {
+  Picture now;
+  const bool left = waitFor(
+      [&] {
+        now = settled(d, w, 5000);
+        return changedShare(now, from, 0, 0, now.width(), now.height()) > 0.3;
+      },
+      ms);
+  return left ? now : Picture();
+}
+
 inline void pressKey(Display* d, Window w, KeySym sym) {
   XSetInputFocus(d, w, RevertToParent, CurrentTime);
   const KeyCode code = XKeysymToKeycode(d, sym);
