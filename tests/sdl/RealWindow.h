@@ -10,6 +10,7 @@
 #include <X11/keysym.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -48,6 +49,8 @@ class Child {
   Child(const std::vector<std::string>& argv, const std::vector<std::string>& env, const std::string& output) {
     pid_ = ::fork();
     if (pid_ != 0) return;
+    // A test that dies leaves no display server or game behind.
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (out >= 0) {
       ::dup2(out, 1);
