@@ -126,6 +126,25 @@ void endRun() {
   removeTemporaryDataFolder();
 }
 
+std::string assetsFault(const std::string& dir) {
+  namespace fs = std::filesystem;
+  const std::string hint = " Start it with --assets and the assets folder of its build.";
+  if (dir.empty()) return "No folder of the game's pictures, texts and sounds is given." + hint;
+  std::error_code ec;
+  const fs::file_status status = fs::status(dir, ec);
+  if (status.type() == fs::file_type::not_found)
+    return "The folder of the game's pictures, texts and sounds, " + dir + ", does not exist." + hint;
+  if (ec)
+    return "The folder of the game's pictures, texts and sounds, " + dir + ", cannot be read (" + ec.message() + ").";
+  if (!fs::is_directory(status))
+    return dir + " is not a folder, so it holds none of the game's pictures, texts and sounds." + hint;
+  // Every build makes these five; a folder without one is some other folder.
+  for (const char* part : {"xml", "screens", "png", "tmx", "sounds"})
+    if (!fs::is_directory(fs::path(dir) / part, ec))
+      return dir + " is not the folder of the game's pictures, texts and sounds: it has no " + part + " folder." + hint;
+  return {};
+}
+
 namespace {
 
 constexpr const char* kOtherCopyTitle = "Solvane is already running";
@@ -143,6 +162,9 @@ struct Refusal {
 
 std::optional<Refusal> refusalFor(const Runtime& runtime) {
   const RuntimeOptions& o = runtime.options;
+  // Without its own files the game would be a black screen that never starts.
+  if (const std::string fault = assetsFault(o.assetsDir); !fault.empty())
+    return Refusal{kCannotStartTitle, fault, fault};
   if (o.otherCopyRunning)
     return Refusal{kOtherCopyTitle, kOtherCopyText, "another copy of the game is using " + o.dataDir};
   if (!o.lockFault.empty())

@@ -44,4 +44,10 @@ RuntimeOptions runtimeOptionsFor(const ProgramOptions& options);
 // and removes the data folder when it was made for this run only.
 void endRun();
 
+// Why `dir` is not the game's built assets (missing, or without the folders
+// every build makes), in words for the player; empty when it is. Such a start
+// is refused as a second copy is: a notice in the window, or a line on
+// standard error and a failing exit headless.
+std::string assetsFault(const std::string& dir);
+
 }  // namespace sv

@@ -10,6 +10,7 @@
 namespace sv {
 
 void SVGainwright::gameLoop() {
+  holdCloseQuestion();
   // Sheets still arriving may turn out damaged after the menu has opened.
   if (panel == MAINMENUPANEL && runtime.damagedFiles.count() != damagedFilesShown) showDamagedFilesNotice();
 

@@ -1026,6 +1026,14 @@ class SVGainwright : public DisplayObject {
   void confirmActionNow();
   void cancelActionNow();
   void removeConfirm();  // sets neither panel nor the focus
+  // The window asked to close: quits at once with nothing unsaved, otherwise
+  // asks the menu's exit question over whatever screen has input (another
+  // question open is answered no first). A no gives that screen back.
+  void closeWindowNow();
+  void holdCloseQuestion();   // each frame: the close question keeps input while it is up
+  int closeReturnPanel = -1;  // the screen beneath the close question; -1: not asked by a close
+  int closeReturnHighlight = 0, closeReturnTarget = 0;
+  std::weak_ptr<DisplayObject> closeReturnFocus;
 
   // --- Game ending (lifecycle/GameEnding.cpp) ---
   // runGameEndingPanel (declared with the dashboard) opens the screen for the

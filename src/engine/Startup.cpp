@@ -39,11 +39,14 @@ SVGainwright::SVGainwright(Runtime& rt) : runtime(rt) {
   packageProgress = std::make_shared<PackageProgress>(runtime.loader, runtime.options.assetsDir);
   packageProgress->start();
   runtime.stage->addFrameListener(kProgressListener, [this] { handleProgress(); });
+  // Closing the window takes the menu's Exit path: play not saved is asked about.
+  runtime.closeRequested = [this] { closeWindowNow(); };
 }
 
 SVGainwright::~SVGainwright() {
   // Nothing may call back into a game object that is gone.
   runtime.stage->removeFrameListener(kProgressListener);
+  runtime.closeRequested = nullptr;
   runtime.timers.stop(movieTimer);
 }
 

@@ -1,9 +1,9 @@
 // The yes/no question over the screen that asked it: overwriting a saved game
 // (currentTarget 1-3, from the save screen), leaving the city at the ferry
 // (ACTLEAVECITY, from the dashboard), dropping the running game for a new
-// one or leaving the program with it unsaved (both from the main menu). Its
-// backdrop covers the whole stage, so nothing beneath can be pressed while it
-// is up.
+// one or leaving the program with it unsaved (from the main menu, or over any
+// screen when the window is asked to close). Its backdrop covers the whole
+// stage, so nothing beneath can be pressed while it is up.
 #include <memory>
 #include <string>
 
@@ -23,6 +23,11 @@ constexpr char kOKHandler[] = "confirmAction";
 constexpr char kCancelHandler[] = "cancelAction";
 // Only while an Enter held from before the question waits to be let go.
 constexpr char kEnterUpHandler[] = "confirmEnterUp";
+// The screens' own key-down handler, and the one the close question adds over
+// a screen that has none (a conversation reads its keys by itself).
+constexpr char kScreenKeysHandler[] = "runKeyboardUI";
+constexpr char kCloseKeysHandler[] = "closeQuestionKeys";
+constexpr char kCloseFocusListener[] = "closeQuestionFocus";
 
 bool saveRequest(int request) { return request >= 1 && request <= 3; }
 bool newGameRequest(int request) { return request == confirm_requests::kNewGame; }
@@ -61,7 +66,78 @@ void backToMainMenu(SVGainwright& game, int lit) {
   game.runtime.stage->setFocus(game.mainMenuPanel.get());
 }
 
+// After a no to the close question: the screen that had input takes it
+// again, as it was.
+void backToScreenBeneath(SVGainwright& game) {
+  game.panel = game.closeReturnPanel;
+  game.highlightItem = game.closeReturnHighlight;
+  game.currentTarget = game.closeReturnTarget;
+  game.closeReturnPanel = -1;
+  Stage& stage = *game.runtime.stage;
+  // A screen that opened under the question keeps the focus it took. The key
+  // that said no is still on its way to the stage's other handlers (a
+  // conversation reads keys by itself): the screen has its focus back from
+  // the next frame on.
+  if (!stage.focus()) {
+    stage.setFocus(&game);
+    const std::weak_ptr<DisplayObject> weakGame = game.weak_from_this();
+    stage.addFrameListener(kCloseFocusListener, [weakGame, focus = game.closeReturnFocus] {
+      const auto self = weakGame.lock();
+      if (!self) return;
+      Stage& s = *static_cast<SVGainwright&>(*self).runtime.stage;
+      if (const auto back = focus.lock(); back && back->parent() && s.focus() == self.get()) s.setFocus(back.get());
+      s.removeFrameListener(kCloseFocusListener);
+    });
+  }
+  game.closeReturnFocus.reset();
+}
+
 }  // namespace
+
+void SVGainwright::closeWindowNow() {
+  if (confirmPanel && exitRequest(currentTarget)) return;  // already asking
+  if (!unsavedChanges()) {
+    runtime.requestQuit();
+    return;
+  }
+  if (confirmPanel) cancelActionNow();
+  // Over the menu it is the menu's own Exit.
+  if (panel == MAINMENUPANEL) {
+    exitGameNow();
+    return;
+  }
+  closeReturnPanel = panel;
+  closeReturnHighlight = highlightItem;
+  closeReturnTarget = currentTarget;
+  DisplayObject* focus = runtime.stage->focus();
+  closeReturnFocus = focus ? focus->weak_from_this() : std::weak_ptr<DisplayObject>();
+  currentTarget = confirm_requests::kExit;
+  showConfirm();
+  if (!confirmPanel) return;
+  // Keys answer it from the first frame; a conversation beneath hears none.
+  runtime.stage->setFocus(confirmPanel.get());
+  holdCloseQuestion();
+}
+
+void SVGainwright::holdCloseQuestion() {
+  if (!confirmPanel || closeReturnPanel < 0) return;
+  // A screen that opened beneath it (a load or a fade ending) is the one a no returns to.
+  if (panel != CONFIRMPANEL) {
+    closeReturnPanel = panel;
+    panel = CONFIRMPANEL;
+  }
+  Stage& stage = *runtime.stage;
+  const bool screenKeys = stage.hasKeyListener(KeyEventType::Down, kScreenKeysHandler);
+  const bool ownKeys = stage.hasKeyListener(KeyEventType::Down, kCloseKeysHandler);
+  if (screenKeys && ownKeys) {
+    stage.removeKeyListener(KeyEventType::Down, kCloseKeysHandler);
+  } else if (!screenKeys && !ownKeys) {
+    const std::weak_ptr<DisplayObject> weakSelf = weak_from_this();
+    stage.addKeyListener(KeyEventType::Down, kCloseKeysHandler, [weakSelf](const KeyEvent& event) {
+      if (const auto self = weakSelf.lock()) static_cast<SVGainwright*>(self.get())->runKeyboardUI(event);
+    });
+  }
+}
 
 void SVGainwright::showConfirm() {
   if (confirmPanel) {
@@ -78,7 +154,10 @@ void SVGainwright::showConfirm() {
     // and the game is not closed unsaved.
     log::line("confirmation: no ConfirmPanel layout, the request is dropped");
     if (saveRequest(currentTarget)) backToSaveScreen(*this);
-    if (menuRequest(currentTarget)) backToMainMenu(*this, exitRequest(currentTarget) ? kExitButton : 1);
+    if (exitRequest(currentTarget) && closeReturnPanel >= 0)
+      backToScreenBeneath(*this);
+    else if (menuRequest(currentTarget))
+      backToMainMenu(*this, exitRequest(currentTarget) ? kExitButton : 1);
     return;
   }
   panel = CONFIRMPANEL;
@@ -170,6 +249,7 @@ void SVGainwright::confirmActionNow() {
   }
   if (exitRequest(request)) {
     currentTarget = 0;
+    closeReturnPanel = -1;
     runtime.requestQuit();
     return;
   }
@@ -185,6 +265,10 @@ void SVGainwright::cancelActionNow() {
     backToSaveScreen(*this);
     return;
   }
+  if (exitRequest(request) && closeReturnPanel >= 0) {
+    backToScreenBeneath(*this);
+    return;
+  }
   if (menuRequest(request)) {
     backToMainMenu(*this, exitRequest(request) ? kExitButton : 1);
     return;
@@ -197,6 +281,7 @@ void SVGainwright::cancelActionNow() {
 void SVGainwright::removeConfirm() {
   confirmEnterHeld = false;
   runtime.stage->removeKeyListener(KeyEventType::Up, kEnterUpHandler);
+  runtime.stage->removeKeyListener(KeyEventType::Down, kCloseKeysHandler);
   if (!confirmPanel) return;
   if (DisplayObject* cancel = confirmPanel->findChild("cancelButton"))
     cancel->removePointerListener(PointerEventType::Down, kCancelHandler);

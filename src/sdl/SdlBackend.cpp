@@ -2,11 +2,16 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <memory>
+#include <string>
 
 #include "platform/core/Log.h"
 #include "platform/display/Keys.h"
 #include "sdl/SdlSound.h"
+// Last: it brings in the display server's headers and their macros.
+#include <SDL_syswm.h>
 
 namespace sv {
 
@@ -47,6 +52,30 @@ bool smoothStageScaling(int outputWidth, int outputHeight) {
   return widthDecides ? outputWidth % Stage::kWidth != 0 : outputHeight % Stage::kHeight != 0;
 }
 
+StageBox stageBox(int outputWidth, int outputHeight) {
+  StageBox box;
+  if (outputWidth <= 0 || outputHeight <= 0) return box;
+  const double scale =
+      std::min(static_cast<double>(outputWidth) / Stage::kWidth, static_cast<double>(outputHeight) / Stage::kHeight);
+  box.width = std::min(outputWidth, static_cast<int>(Stage::kWidth * scale + 0.5));
+  box.height = std::min(outputHeight, static_cast<int>(Stage::kHeight * scale + 0.5));
+  box.x = (outputWidth - box.width) / 2;
+  box.y = (outputHeight - box.height) / 2;
+  return box;
+}
+
+bool stagePoint(int windowWidth, int windowHeight, int outputWidth, int outputHeight, double windowX, double windowY,
+                double& stageX, double& stageY) {
+  if (windowWidth <= 0 || windowHeight <= 0) return false;
+  const StageBox box = stageBox(outputWidth, outputHeight);
+  if (box.width <= 0 || box.height <= 0) return false;
+  const double pixelX = windowX * outputWidth / windowWidth;
+  const double pixelY = windowY * outputHeight / windowHeight;
+  stageX = (pixelX - box.x) * Stage::kWidth / box.width;
+  stageY = (pixelY - box.y) * Stage::kHeight / box.height;
+  return true;
+}
+
 void startWindowGame(Runtime& runtime, const ProgramOptions& options) {
   // The game applies the stored option as it starts; the flag wins for this run.
   startGame(runtime);
@@ -54,6 +83,31 @@ void startWindowGame(Runtime& runtime, const ProgramOptions& options) {
 }
 
 namespace {
+
+// The window's size as the display server holds it. After a full-screen
+// request that nobody honoured (no window manager, a mode refused) SDL takes
+// the window to be the size of the screen while it kept its own.
+bool serverWindowSize(SDL_Window* window, int& width, int& height) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes)) {
+      width = attributes.width;
+      height = attributes.height;
+      return true;
+    }
+  }
+#else
+  (void)window, (void)width, (void)height;
+#endif
+  return false;
+}
+
+// How many frames a full-screen request has to be honoured before the
+// window is taken back to what it really is.
+constexpr int kFullScreenGraceFrames = 90;
 
 struct SdlSession {
   SDL_Window* window = nullptr;
@@ -70,6 +124,9 @@ struct SdlSession {
 }  // namespace
 
 int runWindow(const ProgramOptions& options) {
+  // The window shows why it will not start (startGame); a terminal hears it too.
+  const std::string assetsProblem = assetsFault(options.assetsDir);
+  if (!assetsProblem.empty()) std::fprintf(stderr, "%s; not started\n", assetsProblem.c_str());
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     log::line(std::string("window: cannot start the video system: ") + SDL_GetError());
     return 1;
@@ -87,17 +144,16 @@ int runWindow(const ProgramOptions& options) {
     log::line(std::string("window: no renderer: ") + SDL_GetError());
     return 1;
   }
-  // Letterbox: the stage keeps its 16:9 shape and SDL maps pointer
-  // positions back to stage coordinates.
-  SDL_RenderSetLogicalSize(sdl.renderer, Stage::kWidth, Stage::kHeight);
   sdl.texture = SDL_CreateTexture(sdl.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                   Stage::kWidth, Stage::kHeight);
 
   SteadyClock clock;
   const RuntimeOptions runtimeOptions = runtimeOptionsFor(options);
   Runtime runtime(clock, makeSdlSound(runtimeOptions.assetsDir + "/sounds"), runtimeOptions);
-  runtime.setFullScreen = [&sdl](bool on) {
+  int fullScreenChecks = 0;
+  runtime.setFullScreen = [&sdl, &fullScreenChecks](bool on) {
     SDL_SetWindowFullscreen(sdl.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    fullScreenChecks = on ? kFullScreenGraceFrames : 0;
   };
   runtime.openLink = [](const std::string& url) { SDL_OpenURL(url.c_str()); };
   startWindowGame(runtime, options);
@@ -117,6 +173,32 @@ int runWindow(const ProgramOptions& options) {
   // window asks for the picture again when it was covered or resized.
   bool presentAgain = true;
 
+  // The stage is drawn into the letterbox of the drawable the window really
+  // has, and the pointer is mapped back through that same box.
+  const auto toStage = [&sdl](double x, double y, double& sx, double& sy) {
+    int ww = 0, wh = 0, ow = 0, oh = 0;
+    SDL_GetWindowSize(sdl.window, &ww, &wh);
+    if (SDL_GetRendererOutputSize(sdl.renderer, &ow, &oh) != 0) return false;
+    return stagePoint(ww, wh, ow, oh, x, y, sx, sy);
+  };
+  // A full-screen request that the window never took is withdrawn: SDL
+  // would draw and map the pointer for a screen the window does not cover.
+  const auto checkFullScreen = [&] {
+    if (fullScreenChecks <= 0) return;
+    int sw = 0, sh = 0, rw = 0, rh = 0;
+    SDL_GetWindowSize(sdl.window, &sw, &sh);
+    if (!serverWindowSize(sdl.window, rw, rh) || (sw == rw && sh == rh)) {
+      fullScreenChecks = 0;
+      return;
+    }
+    if (--fullScreenChecks > 0) return;
+    log::line("window: full screen was not granted (the window stayed " + std::to_string(rw) + " x " +
+              std::to_string(rh) + "); playing in the window");
+    SDL_SetWindowFullscreen(sdl.window, 0);
+    SDL_SetWindowSize(sdl.window, rw, rh);
+    presentAgain = true;
+  };
+
   Stage& stage = *runtime.stage;
   std::uint64_t nextFrameTicks = SDL_GetPerformanceCounter();
   const double ticksPerMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
@@ -124,13 +206,18 @@ int runWindow(const ProgramOptions& options) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       switch (e.type) {
-        case SDL_QUIT: runtime.requestQuit(); break;
-        case SDL_MOUSEMOTION: stage.pointerMove(e.motion.x, e.motion.y); break;
+        // A close asks the game, which may ask the player first.
+        case SDL_QUIT: runtime.requestClose(); break;
+        case SDL_MOUSEMOTION:
+          if (double x = 0, y = 0; toStage(e.motion.x, e.motion.y, x, y)) stage.pointerMove(x, y);
+          break;
         case SDL_MOUSEBUTTONDOWN:
-          if (e.button.button == SDL_BUTTON_LEFT) stage.pointerDown(e.button.x, e.button.y);
+          if (double x = 0, y = 0; e.button.button == SDL_BUTTON_LEFT && toStage(e.button.x, e.button.y, x, y))
+            stage.pointerDown(x, y);
           break;
         case SDL_MOUSEBUTTONUP:
-          if (e.button.button == SDL_BUTTON_LEFT) stage.pointerUp(e.button.x, e.button.y);
+          if (double x = 0, y = 0; e.button.button == SDL_BUTTON_LEFT && toStage(e.button.x, e.button.y, x, y))
+            stage.pointerUp(x, y);
           break;
         case SDL_KEYDOWN:
           // The system's auto-repeat never reaches the game.
@@ -144,6 +231,7 @@ int runWindow(const ProgramOptions& options) {
         case SDL_TEXTINPUT: stage.textInput(e.text.text); break;
         case SDL_WINDOWEVENT:
           if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) stage.focusLost();
+          if (e.window.event == SDL_WINDOWEVENT_CLOSE) runtime.requestClose();
           if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
               e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
             presentAgain = true;
@@ -153,6 +241,7 @@ int runWindow(const ProgramOptions& options) {
         default: break;
       }
     }
+    checkFullScreen();
     runtime.frame();
     const Picture& frame = runtime.composite();
     if (runtime.frameChanged() || presentAgain) {
@@ -160,7 +249,11 @@ int runWindow(const ProgramOptions& options) {
       SDL_UpdateTexture(sdl.texture, nullptr, frame.data(), frame.width() * 4);
       SDL_SetRenderDrawColor(sdl.renderer, 0, 0, 0, 255);
       SDL_RenderClear(sdl.renderer);
-      SDL_RenderCopy(sdl.renderer, sdl.texture, nullptr, nullptr);
+      int ow = 0, oh = 0;
+      SDL_GetRendererOutputSize(sdl.renderer, &ow, &oh);
+      const StageBox box = stageBox(ow, oh);
+      const SDL_Rect target{box.x, box.y, box.width, box.height};
+      SDL_RenderCopy(sdl.renderer, sdl.texture, nullptr, &target);
       SDL_RenderPresent(sdl.renderer);
       presentAgain = false;
     }
@@ -176,7 +269,7 @@ int runWindow(const ProgramOptions& options) {
     }
   }
   SDL_StopTextInput();
-  return 0;
+  return assetsProblem.empty() ? 0 : 1;
 }
 
 }  // namespace sv

@@ -14,6 +14,20 @@ void startWindowGame(Runtime& runtime, const ProgramOptions& options);
 // The game's key code for an SDL key symbol, or -1 for keys the game ignores.
 int gameKeyCode(int sdlKeycode);
 
+// Where the letterboxed stage is drawn in an output of this many pixels: the
+// largest box of the stage's shape that fits, centred.
+struct StageBox {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+StageBox stageBox(int outputWidth, int outputHeight);
+
+// The stage point under a pointer at (windowX, windowY) in a window of
+// windowWidth x windowHeight points drawn at outputWidth x outputHeight
+// pixels (a high-density display has more pixels than points). False when
+// the window has no size yet.
+bool stagePoint(int windowWidth, int windowHeight, int outputWidth, int outputHeight, double windowX, double windowY,
+                double& stageX, double& stageY);
+
 // Whether the letterboxed stage, shown in an output of this many pixels, is
 // scaled smoothly: yes, unless the scale is a whole number.
 bool smoothStageScaling(int outputWidth, int outputHeight);

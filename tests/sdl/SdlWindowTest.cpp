@@ -72,5 +72,52 @@ TEST(SdlWindow, TheStageIsScaledSmoothlyUnlessTheScaleIsWhole) {
   for (const Case& c : cases) EXPECT_EQ(smoothStageScaling(c.w, c.h), c.smooth) << c.w << " x " << c.h;
 }
 
+TEST(SdlWindow, TheStageIsDrawnInTheLargestCentredBoxThatFits) {
+  struct Case {
+    int w, h;
+    StageBox box;
+  };
+  const Case cases[] = {{1280, 720, {0, 0, 1280, 720}},    {1920, 1080, {0, 0, 1920, 1080}},
+                        {1600, 1200, {0, 150, 1600, 900}}, {1280, 1024, {0, 152, 1280, 720}},
+                        {2000, 720, {360, 0, 1280, 720}},  {1366, 768, {0, 0, 1365, 768}},
+                        {640, 480, {0, 60, 640, 360}},     {0, 0, {0, 0, 0, 0}}};
+  for (const Case& c : cases) {
+    const StageBox b = stageBox(c.w, c.h);
+    EXPECT_EQ(b.x, c.box.x) << c.w << " x " << c.h;
+    EXPECT_EQ(b.y, c.box.y) << c.w << " x " << c.h;
+    EXPECT_EQ(b.width, c.box.width) << c.w << " x " << c.h;
+    EXPECT_EQ(b.height, c.box.height) << c.w << " x " << c.h;
+  }
+}
+
+// The pointer is mapped through the box the stage is drawn in, in the window
+// as it is: a window, a full screen granted, one refused (the window kept its
+// size), and a high-density display with two pixels to a point.
+TEST(SdlWindow, APointerLandsOnTheStagePointDrawnUnderIt) {
+  struct Case {
+    const char* what;
+    int windowW, windowH, outputW, outputH;
+    double x, y;
+    double stageX, stageY;
+  };
+  const Case cases[] = {
+      {"a stage-sized window", 1280, 720, 1280, 720, 295, 453, 295, 453},
+      {"full screen granted", 1920, 1080, 1920, 1080, 442.5, 679.5, 295, 453},
+      {"full screen refused: the window kept its size", 1280, 720, 1280, 720, 295, 453, 295, 453},
+      {"a taller screen: bands above and below", 1600, 1200, 1600, 1200, 368.75, 716.25, 295, 453},
+      {"a wider window: bands left and right", 2000, 720, 2000, 720, 655, 453, 295, 453},
+      {"two pixels a point", 1280, 720, 2560, 1440, 295, 453, 295, 453},
+      {"the top-left corner of a banded stage", 1600, 1200, 1600, 1200, 0, 150, 0, 0},
+  };
+  for (const Case& c : cases) {
+    double sx = -1, sy = -1;
+    ASSERT_TRUE(stagePoint(c.windowW, c.windowH, c.outputW, c.outputH, c.x, c.y, sx, sy)) << c.what;
+    EXPECT_NEAR(sx, c.stageX, 0.01) << c.what;
+    EXPECT_NEAR(sy, c.stageY, 0.01) << c.what;
+  }
+  double sx = 0, sy = 0;
+  EXPECT_FALSE(stagePoint(0, 0, 0, 0, 10, 10, sx, sy)) << "a window with no size yet";
+}
+
 }  // namespace
 }  // namespace sv

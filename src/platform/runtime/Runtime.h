@@ -79,6 +79,17 @@ class Runtime {
   bool quitRequested() const { return quit_; }
   std::function<void()> beforeQuit;
 
+  // The window is asked to close (its close button, the desktop). The game
+  // answers through closeRequested and may ask first; with nothing to ask,
+  // the program quits.
+  void requestClose() {
+    if (closeRequested)
+      closeRequested();
+    else
+      requestQuit();
+  }
+  std::function<void()> closeRequested;
+
   // What only a window can do; headless leaves them as recorders.
   std::function<void(bool)> setFullScreen = [](bool) {};
   std::function<void(const std::string&)> openLink = [](const std::string&) {};
