@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"ErrandForMadamZue",
                            [](Player& p) {
                              p.NPCPerception[NPCRADIZIDEV - 1] = 5;
-                             p.dialogHook = 202;
+                             p.errandHook = 202;
                            },
                            "noticeText", id("madamZue")},
                       Case{"NoticeTaken",
