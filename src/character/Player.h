@@ -181,6 +181,7 @@ struct Player {
   std::int32_t randomEvent{};
   std::int32_t goodDeed{};
   std::int32_t dialogHook{};  // outcome handed to the end of a conversation, 0 none
+  std::int32_t errandHook{};  // 201-203 while a parcel from Maia waits for Madam Zue, 0 none
 
   // Saved and loaded like the rest, though nothing reads them.
   std::int32_t inspiration{};

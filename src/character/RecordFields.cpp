@@ -210,6 +210,7 @@ constexpr FieldInfo<Player> kPlayerFields[] = {
     SV_FIELD(Player, randomEvent),
     SV_FIELD(Player, goodDeed),
     SV_FIELD(Player, dialogHook),
+    SV_FIELD(Player, errandHook),
     SV_FIELD(Player, inspiration),
     SV_FIELD(Player, paintingProgress),
     SV_FIELD(Player, thought),
@@ -289,7 +290,7 @@ constexpr FieldInfo<TaxiPath> kTaxiPathFields[] = {
 
 #undef SV_FIELD
 
-static_assert(std::size(kPlayerFields) == 147);
+static_assert(std::size(kPlayerFields) == 148);
 static_assert(std::size(kItemFields) == 43);
 static_assert(std::size(kTaxiPathFields) == 3);
 

@@ -44,7 +44,7 @@ struct FieldInfo {
 };
 
 // Every field of each record exactly once, in declaration order. Saving and
-// loading walk these by name, so they hold all 147 Player and 43 Item fields.
+// loading walk these by name, so they hold all 148 Player and 43 Item fields.
 std::span<const FieldInfo<Player>> playerFields();
 std::span<const FieldInfo<Item>> itemFields();
 std::span<const FieldInfo<TaxiPath>> taxiPathFields();

@@ -193,7 +193,8 @@ void Dialog::loadTopicXMLData(const std::string& text) {
   topicListParsed = !text.empty() && topicList->load_string(text.c_str()) && topicList->document_element();
   if (!topicListParsed) {
     log::line("Could not parse the XML");
-    if (!text.empty()) runtime.damagedFiles.report("xml/Topic.xml");
+    // Empty is damaged too: the game ships no empty list.
+    runtime.damagedFiles.report("xml/Topic.xml");
     topicList->reset();
   }
   // 2.
@@ -214,6 +215,9 @@ void Dialog::loadDialogXMLData(const std::string& text) {
   if (!dialogFile.parsed || dialogFile.records.empty()) {
     log::line(dialogFile.parsed ? "dialog: the dialog file of " + myNPC + " holds no record"
                                 : "Could not parse the XML");
+    // Every speaker's shipped file holds lines: one that reads without any is damaged.
+    if (const dialog::Speaker* speaker = dialog::speakerById(NPCID))
+      runtime.damagedFiles.report(std::string("xml/") + speaker->fileWord + ".xml");
     showSilence();
     return;
   }

@@ -204,9 +204,9 @@ void SVGainwright::applyDialogOutcome() {
       }
       return;
     case NPCMADAMZUE:
-      if (code >= 201 && code <= 203) {
+      if (p.errandHook >= 201 && p.errandHook <= 203) {
         p.moneyValue[0] = addSaturating(p.moneyValue[0], 10000);
-        p.dialogHook = 0;
+        p.errandHook = 0;
         p.noticeBoard = 100;
         p.social += 1;
       }

@@ -14,9 +14,9 @@ namespace {
 
 constexpr double kCanvasShift = 80;
 
-// Codes that wait past the talk in between: Madam Zue's errands, the
-// partner's first call and the wealth message at the office door.
-bool isHeldCode(int code) { return (code >= 201 && code <= 203) || code == 997 || code == 999; }
+// Codes that wait past the talk in between: the partner's first call and
+// the wealth message at the office door.
+bool isHeldCode(int code) { return code == 997 || code == 999; }
 // Codes the close of their own conversation always spends.
 bool isShortCode(int code) { return (code >= 111 && code <= 120) || code == 666 || code == 888; }
 
@@ -28,6 +28,12 @@ void shiftCanvas(SVGainwright& game, double dy) {
 
 void SVGainwright::setTalkOutcome(int outcomeCode) {
   if (!myPlayer) return;
+  // Maia's parcel waits for Madam Zue in a field of its own, so a call still
+  // owed to the partner is not written over by it.
+  if (outcomeCode >= 201 && outcomeCode <= 203) {
+    myPlayer->errandHook = outcomeCode;
+    return;
+  }
   if (isHeldCode(myPlayer->dialogHook) && !isHeldCode(outcomeCode)) heldHook = myPlayer->dialogHook;
   myPlayer->dialogHook = outcomeCode;
 }

@@ -310,6 +310,8 @@ SubjectResult applySubject(const std::string& topicId, int entrySeq, Player& p, 
     if (cash >= 20000) {
       p.documentID[DOCTREND - 1] = 1;
       cash -= 20000;
+      // Held now: the report leaves the menu for the rest of the talk.
+      subjects.sTrend = false;
     } else {
       r.seq += 3;
     }

@@ -138,7 +138,7 @@ void SVGainwright::newGameRecords(Player& p, Item& it, int myGender) {
   p.promoSFC = p.promoHyperMart = p.promoNight = p.promoCloth = p.promoJewellery = p.promoCinema = p.promoTheater =
       p.promoGym = p.promoSpa = p.promoDance = 0;
   p.gymDailyOK = p.yogaDailyOK = p.danceDailyOK = p.spaDailyOK = p.roomDailyOK = false;
-  p.randomEvent = p.goodDeed = p.dialogHook = p.myDate = 0;
+  p.randomEvent = p.goodDeed = p.dialogHook = p.errandHook = p.myDate = 0;
   p.inspiration = p.paintingProgress = p.thought = p.novelProgress = 0;
 
   p.NPCID = filled<Player::CharacterSlots>(kStoryCharacters);

@@ -1084,11 +1084,11 @@ class SVGainwright : public DisplayObject {
   void runNoticeBoardTalk();
   void runMuseumOrderTalk(int order);
   void runLotteryTalk(int dollarsWon);
-  // This talk's outcome code into dialogHook. A code waiting there (an errand
-  // for Madam Zue, the partner's call, the wealth message) is held aside and
-  // comes back once this talk's code is spent.
+  // This talk's outcome code into dialogHook, or Maia's errand (201-203) into
+  // errandHook. A code waiting in dialogHook (the partner's call, the wealth
+  // message) is held aside and comes back once this talk's code is spent.
   void setTalkOutcome(int outcomeCode);
-  int heldHook = 0;      // 201-203, 997 or 999 held aside for this talk, 0 none; never saved
+  int heldHook = 0;      // 997 or 999 held aside for this talk, 0 none; never saved
   int talkOpenedAt = 0;  // the record the talk that just closed opened at; never saved
   void exitDialog();
   void changeIndoorLight();

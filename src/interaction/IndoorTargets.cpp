@@ -1139,7 +1139,7 @@ void character(SVGainwright& g, int y, int x) {
     const bool met = static_cast<std::size_t>(t.character) <= Player::kCharacterSlots &&
                      p.NPCPerception[static_cast<std::size_t>(t.character - 1)] != 0;
     // Once she has handed the parcel over, the notice board's job is the delivery.
-    if (creature == NPCMAIA && oneOf(p.dialogHook, {201, 202, 203})) return talkTo(g, "maiaGaveUI", t.character);
+    if (creature == NPCMAIA && oneOf(p.errandHook, {201, 202, 203})) return talkTo(g, "maiaGaveUI", t.character);
     return talkTo(g, met ? t.met : t.notMet, t.character);
   }
   for (const ModelWork& w : kModelWork)

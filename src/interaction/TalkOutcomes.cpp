@@ -119,9 +119,9 @@ void SVGainwright::runConversationOutcome() {
       if (p.myDate != 0) return;
       break;
     case NPCMADAMZUE:
-      if (p.dialogHook == 201) o.cue = "madamWeed";
-      if (p.dialogHook == 202) o.cue = "madamMeth";
-      if (p.dialogHook == 203) o.cue = "madamEver";
+      if (p.errandHook == 201) o.cue = "madamWeed";
+      if (p.errandHook == 202) o.cue = "madamMeth";
+      if (p.errandHook == 203) o.cue = "madamEver";
       break;
     case NPCMAIA:
       speaker = NPCINVESTIGATE;

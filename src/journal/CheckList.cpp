@@ -150,7 +150,7 @@ void SVGainwright::showCheckListText() {
   // The notice board's side job. Every job board is open to a newcomer, so the
   // line is never held back until Radizidev has been met.
   std::string side = " ";
-  if (p.dialogHook == 201 || p.dialogHook == 202 || p.dialogHook == 203)
+  if (p.errandHook >= 201 && p.errandHook <= 203)
     side = text(*this, "madamZue");
   else if (p.noticeBoard == 0)
     side = text(*this, "noticeNo");

@@ -330,6 +330,17 @@ SlotRead readRecords(const LocalStore& players, const LocalStore& items) {
       read.item.mushroomY[s] = newItem.mushroomY[s];
       read.item.mushroomX[s] = newItem.mushroomX[s];
     }
+  // A game saved before Maia's errand had a key of its own kept it in
+  // dialogHook, over the partner's call: without the firm's deed that call had
+  // rung already, and the meeting with her is still owed.
+  if (!players.has("errandHook")) {
+    Player& p = read.player;
+    if (p.dialogHook >= 201 && p.dialogHook <= 203) {
+      p.errandHook = p.dialogHook;
+      const bool hasDeed = std::find(p.moneyType.begin(), p.moneyType.end(), ITEMGAINWRIGHT) != p.moneyType.end();
+      p.dialogHook = hasDeed ? 0 : 997;
+    }
+  }
 
   read.problem = saved_ranges::check(read.player, read.item, read.clamped);
   read.damaged = !read.problem.empty();

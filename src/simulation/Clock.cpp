@@ -482,7 +482,7 @@ void SVGainwright::runNewDayRules() {
   }
   p.partTimeReveal = 0;
   p.noticeBoard = 0;
-  if (p.dialogHook == 201 || p.dialogHook == 202 || p.dialogHook == 203) p.dialogHook = 0;  // the errand lapses
+  p.errandHook = 0;  // an undelivered parcel lapses
   p.NPCTalk.fill(0);
   p.NPCAction.fill(0);
   runDailyStorySteps();

@@ -1,8 +1,8 @@
 // The whole game started over a copy of the built assets with one shipped
-// file cut short, as a broken download or a failing disk leaves it: the game
-// still reaches its menu, and the menu says the files are damaged and should
-// be reinstalled, in the words of UIText.xml or, with that file itself
-// damaged, in the built-in ones.
+// file cut short, emptied, overwritten with garbage or gone, as a broken
+// download or a failing disk leaves it: the game still reaches its menu, and
+// the menu says the files are damaged and should be reinstalled, in the words
+// of UIText.xml or, with that file itself damaged, in the built-in ones.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,6 +11,7 @@
 #include <ostream>
 #include <pugixml.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../support/HeadlessGame.h"
@@ -37,9 +38,11 @@ std::string shippedUIText(const std::string& id) {
   return "<no " + id + ">";
 }
 
+enum class Damage { Truncated, Empty, Garbage, Missing };
+
 // The built assets linked into `dir`, but for `damaged` (below the assets
-// folder), copied with only its first half.
-void assetsWithDamagedFile(const fs::path& dir, const std::string& damaged) {
+// folder), written as `how` leaves it.
+void assetsWithDamagedFile(const fs::path& dir, const std::string& damaged, Damage how) {
   const fs::path built(SOLVANE_ASSETS);
   const fs::path folder = fs::path(damaged).parent_path();
   fs::create_directories(dir);
@@ -58,17 +61,73 @@ void assetsWithDamagedFile(const fs::path& dir, const std::string& damaged) {
   std::ifstream in(built / damaged, std::ios::binary);
   const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   ASSERT_GT(whole.size(), 16u) << damaged;
-  std::ofstream(dir / damaged, std::ios::binary) << whole.substr(0, whole.size() / 2);
+  switch (how) {
+    case Damage::Truncated:
+      std::ofstream(dir / damaged, std::ios::binary) << whole.substr(0, whole.size() / 2);
+      break;
+    case Damage::Empty:
+      std::ofstream(dir / damaged, std::ios::binary).flush();
+      break;
+    case Damage::Garbage: {
+      std::string noise(whole.size(), '\0');
+      for (std::size_t n = 0; n < noise.size(); ++n) noise[n] = static_cast<char>((n * 151 + 7) % 251);
+      std::ofstream(dir / damaged, std::ios::binary) << noise;
+      break;
+    }
+    case Damage::Missing:
+      break;
+  }
 }
 
+// Where the damaged file is first read.
+enum class Reach {
+  Menu,          // on the way to the first menu
+  NewGameFails,  // by a new game, which falls back to the menu
+  NewGameOpens,  // by a new game, which reaches the dashboard; Home then opens the menu
+};
+
 struct DamageCase {
-  const char* name;
+  std::string name;
   std::string file;  // below the assets folder; empty: nothing damaged
-  bool newGame;      // the file is first read by a new game, which falls back to the menu
+  Damage how;
+  Reach reach;
   const char* shown;  // "ui": the line of UIText.xml, "builtin", or nullptr for none
 };
 
 void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
+
+// Every kind of shipped file the game reads, each damaged in every way.
+std::vector<DamageCase> damageCases() {
+  struct Shipped {
+    const char* name;
+    const char* file;
+    Reach reach;
+    const char* shown;
+  };
+  const Shipped shipped[] = {
+      {"ADataList", "xml/Item.xml", Reach::Menu, "ui"},
+      {"TheListOfTheMenusOwnWords", "xml/UIText.xml", Reach::Menu, "builtin"},
+      {"TheInterfaceSheet", "png/Animation.png", Reach::Menu, "ui"},
+      {"APeopleSheet", "png/NPC3.png", Reach::Menu, "ui"},
+      {"AScreenLayout", "screens/DashboardPanel.xml", Reach::Menu, "ui"},
+      {"TheMenusOwnLayout", "screens/MainMenuPanel.xml", Reach::Menu, "ui"},
+      {"TheMenusSound", "sounds/PageTurnSound.wav", Reach::Menu, "ui"},
+      {"TheMapOfTheFirstArea", "tmx/SVPortDay.tmx", Reach::NewGameFails, "ui"},
+      {"TheTopicList", "xml/Topic.xml", Reach::NewGameOpens, "ui"},
+      {"TheFirstCallsDialogFile", "xml/Investigate.xml", Reach::NewGameOpens, "ui"},
+  };
+  const std::pair<const char*, Damage> damages[] = {{"CutShort", Damage::Truncated},
+                                                    {"Empty", Damage::Empty},
+                                                    {"Garbage", Damage::Garbage},
+                                                    {"Missing", Damage::Missing}};
+  std::vector<DamageCase> cases{
+      {"NothingDamagedSaysNothing", "", Damage::Truncated, Reach::Menu, nullptr},
+      {"NothingDamagedInANewGameSaysNothing", "", Damage::Truncated, Reach::NewGameOpens, nullptr}};
+  for (const Shipped& s : shipped)
+    for (const auto& [how, damage] : damages)
+      cases.push_back({std::string(s.name) + how, s.file, damage, s.reach, s.shown});
+  return cases;
+}
 
 class DamagedFiles : public ::testing::TestWithParam<DamageCase> {
  protected:
@@ -93,7 +152,7 @@ const TextField* noticeOn(const SVGainwright& game, const Stage& stage) {
 TEST_P(DamagedFiles, TheMenuSaysSoOnceTheGameIsUp) {
   const DamageCase& c = GetParam();
   const fs::path assets = dir_ / "assets";
-  assetsWithDamagedFile(assets, c.file);
+  assetsWithDamagedFile(assets, c.file, c.how);
   testing_support::HeadlessGame headless((dir_ / "data").string(), 3, assets.string());
   const auto game = headless.game();
   ASSERT_TRUE(game);
@@ -104,22 +163,38 @@ TEST_P(DamagedFiles, TheMenuSaysSoOnceTheGameIsUp) {
   ASSERT_TRUE(stepUntil([&] { return game->panel == MAINMENUPANEL; }, 3000));
   // The sheets of the world behind the menu are still on their way.
   headless.runner->step(120);
-  if (c.newGame) {
+  const auto press = [&](int code) {
+    headless.runtime->stage->keyDown(code);
+    headless.runtime->stage->keyUp(code);
+  };
+  if (c.reach == Reach::NewGameFails) {
     // New game, through creation and the disclaimer, into the port.
-    headless.runtime->stage->keyDown(key::Enter);
-    headless.runtime->stage->keyUp(key::Enter);
+    press(key::Enter);
     ASSERT_TRUE(stepUntil([&] { return game->panel == CHARACTERPANEL; }, 600));
     for (int n = 0; n < 30 && game->panel != MAINMENUPANEL; ++n) {
-      headless.runtime->stage->keyDown(key::Enter);
-      headless.runtime->stage->keyUp(key::Enter);
+      press(key::Enter);
       headless.runner->step(60);
     }
+    ASSERT_TRUE(stepUntil([&] { return game->panel == MAINMENUPANEL; }, 600)) << "panel " << game->panel;
+    headless.runner->step(60);
+  } else if (c.reach == Reach::NewGameOpens) {
+    // New game, through creation, the partner's call (read line by line, its
+    // menu answered with Enter) and the help, to the dashboard; Home pauses.
+    press(key::Enter);
+    for (int n = 0; n < 60 * 60 && !(game->panel == DASHBOARDPANEL && game->dashboardWired); ++n) {
+      if ((game->panel == CHARACTERPANEL || game->panel == DISCLAIMPANEL) && n % 60 == 59) press(key::Enter);
+      if (game->panel == DIALOGPANEL && n % 20 == 19) press(n % 40 == 39 ? key::Enter : key::Space);
+      if (game->panel == HELPPANEL && n % 30 == 29) press(key::Space);
+      headless.runner->step(1);
+    }
+    ASSERT_EQ(game->panel, DASHBOARDPANEL);
+    press(key::Home);
     ASSERT_TRUE(stepUntil([&] { return game->panel == MAINMENUPANEL; }, 600)) << "panel " << game->panel;
     headless.runner->step(60);
   }
   // For a person to look at: $SOLVANE_SHOTS when set, else the test's folder.
   const char* shots = std::getenv("SOLVANE_SHOTS");
-  headless.runner->screenshot(((shots ? fs::path(shots) : dir_) / ("damaged-" + std::string(c.name) + ".png")).string());
+  headless.runner->screenshot(((shots ? fs::path(shots) : dir_) / ("damaged-" + c.name + ".png")).string());
   const TextField* notice = noticeOn(*game, *headless.runtime->stage);
   if (!c.shown) {
     EXPECT_EQ(notice, nullptr) << notice->text();
@@ -133,17 +208,8 @@ TEST_P(DamagedFiles, TheMenuSaysSoOnceTheGameIsUp) {
   EXPECT_LE(notice->textWidth(), notice->width) << notice->text();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, DamagedFiles,
-    ::testing::Values(DamageCase{"NothingDamagedSaysNothing", "", false, nullptr},
-                      DamageCase{"ADataList", "xml/Item.xml", false, "ui"},
-                      DamageCase{"TheListOfTheMenusOwnWords", "xml/UIText.xml", false, "builtin"},
-                      DamageCase{"TheInterfaceSheet", "png/Animation.png", false, "ui"},
-                      DamageCase{"APeopleSheet", "png/NPC3.png", false, "ui"},
-                      DamageCase{"AScreenLayout", "screens/DashboardPanel.xml", false, "ui"},
-                      DamageCase{"TheMenusOwnLayout", "screens/MainMenuPanel.xml", false, "ui"},
-                      DamageCase{"TheMapOfTheFirstArea", "tmx/SVPortDay.tmx", true, "ui"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, DamagedFiles, ::testing::ValuesIn(damageCases()),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace sv

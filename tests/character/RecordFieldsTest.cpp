@@ -62,7 +62,7 @@ const Expected kPlayer[] = {
     money("promoSFC"), money("promoHyperMart"), money("promoNight"), money("promoCloth"),
     money("promoJewellery"), money("promoCinema"), money("promoTheater"), money("promoGym"), money("promoSpa"),
     money("promoDance"), ints("NPCID", 30), ints("NPCPerception", 30), ints("NPCTalk", 30),
-    ints("NPCAction", 30), ints("NPCQuest", 30), num("randomEvent"), num("goodDeed"), num("dialogHook"),
+    ints("NPCAction", 30), ints("NPCQuest", 30), num("randomEvent"), num("goodDeed"), num("dialogHook"), num("errandHook"),
     num("inspiration"), num("paintingProgress"), num("thought"), num("novelProgress"), num("myDate"),
     ints("documentID", 10), ints("recipeKnown", 75), num("raining"), num("tileY"), num("tileX"),
     num("direction"), flag("gymDailyOK"), flag("yogaDailyOK"), flag("danceDailyOK"), flag("spaDailyOK"),
@@ -123,7 +123,7 @@ std::size_t distinctNames(std::span<const FieldInfo<Record>> fields) {
 }
 
 TEST(RecordFieldTable, NamesAreUniqueWithinEachRecord) {
-  EXPECT_EQ(distinctNames(playerFields()), 147u);
+  EXPECT_EQ(distinctNames(playerFields()), 148u);
   EXPECT_EQ(distinctNames(itemFields()), 43u);
   EXPECT_EQ(distinctNames(taxiPathFields()), 3u);
 }

@@ -146,16 +146,31 @@ TEST_F(DialogOutcomesTest, EachSpeakersCodeMakesItsChanges) {
          EXPECT_EQ(p.jewelWeight[0], 80);
        },
        0},
-      {"Madam Zue pays an errand once", NPCMADAMZUE, SVPARK, 202,
-       [](auto&, Player& p, Item&) { p.moneyValue[0] = 500, p.social = 3; },
+      {"Madam Zue pays an errand once", NPCMADAMZUE, SVPARK, 0,
+       [](auto&, Player& p, Item&) { p.moneyValue[0] = 500, p.social = 3, p.errandHook = 202; },
        [](auto&, Player& p, Item&) {
          EXPECT_EQ(p.moneyValue[0], 10500);
          EXPECT_EQ(p.noticeBoard, 100);
          EXPECT_EQ(p.social, 4);
+         EXPECT_EQ(p.errandHook, 0);
        },
        0},
-      {"Madam Zue's pay saturates", NPCMADAMZUE, SVPARK, 201,
-       [](auto&, Player& p, Item&) { p.moneyValue[0] = INT64_MAX - 5; },
+      {"Madam Zue pays the errand and leaves the partner's call owed", NPCMADAMZUE, SVPARK, 997,
+       [](auto&, Player& p, Item&) { p.moneyValue[0] = 500, p.errandHook = 201; },
+       [](auto&, Player& p, Item&) {
+         EXPECT_EQ(p.moneyValue[0], 10500);
+         EXPECT_EQ(p.errandHook, 0);
+       },
+       997},
+      {"Madam Zue without a parcel pays nothing", NPCMADAMZUE, SVPARK, 0,
+       [](auto&, Player& p, Item&) { p.moneyValue[0] = 500; },
+       [](auto&, Player& p, Item&) {
+         EXPECT_EQ(p.moneyValue[0], 500);
+         EXPECT_EQ(p.noticeBoard, 0);
+       },
+       0},
+      {"Madam Zue's pay saturates", NPCMADAMZUE, SVPARK, 0,
+       [](auto&, Player& p, Item&) { p.moneyValue[0] = INT64_MAX - 5, p.errandHook = 201; },
        [](auto&, Player& p, Item&) { EXPECT_EQ(p.moneyValue[0], INT64_MAX); }, 0},
       {"Ryuku at stage 5 outside month 4 gives four katanas and ends the line", NPCRYUKU, SVPARK, 0,
        [](auto&, Player& p, Item&) { p.NPCQuest[who(NPCBRITNEY)] = 5, p.month = 5; },

@@ -101,37 +101,45 @@ TEST_F(DialogTest, AWaitingCodeOutlivesTheTalksInBetween) {
   Player& p = player();
   struct Case {
     const char* what;
-    int errand;
+    int waiting;  // in dialogHook before the talk
+    int errand;   // Maia's parcel carried before the talk
     int speaker;
     int talkCode;    // set by the row that starts the talk, 0 none
     int codeInTalk;  // what the screen leaves in dialogHook during the talk, 0 unchanged
-    int afterClose;
+    int afterClose, errandAfter;
   };
   const Case cases[] = {
-      {"a bake at Sarah's does not lose the errand", 202, NPCSARAH, 111, 0, 202},
-      {"a bout won at the club does not lose it either", 201, NPCALLI, 0, 888, 201},
-      {"a talk that sets nothing leaves it", 203, NPCNED, 0, 0, 203},
-      {"Madam Zue's own talk acts on it and nothing comes back", 202, NPCMADAMZUE, 0, 0, 0},
-      {"no errand, nothing held", 0, NPCSARAH, 114, 0, 114},
-      {"the partner's call outlives a bake", 997, NPCSARAH, 111, 0, 997},
-      {"and a store's code", 997, NPCALLI, 0, 888, 997},
-      {"the wealth message outlives busking", 999, NPCCECILIA, 116, 0, 999},
-      {"the office door's milestone takes the message's place", 999, NPCINVESTIGATE, 1000, 0, 1000},
+      {"a bake at Sarah's does not lose the errand", 0, 202, NPCSARAH, 111, 0, 111, 202},
+      {"a bout won at the club does not lose it either", 0, 201, NPCALLI, 0, 888, 0, 201},
+      {"a talk that sets nothing leaves it", 0, 203, NPCNED, 0, 0, 0, 203},
+      {"Madam Zue's own talk acts on it and nothing comes back", 0, 202, NPCMADAMZUE, 0, 0, 0, 0},
+      {"no errand, nothing held", 0, 0, NPCSARAH, 114, 0, 114, 0},
+      {"the partner's call outlives a bake", 997, 0, NPCSARAH, 111, 0, 997, 0},
+      {"and a store's code", 997, 0, NPCALLI, 0, 888, 997, 0},
+      {"the wealth message outlives busking", 999, 0, NPCCECILIA, 116, 0, 999, 0},
+      {"the office door's milestone takes the message's place", 999, 0, NPCINVESTIGATE, 1000, 0, 1000, 0},
+      {"Maia's parcel taken while the call is owed keeps both", 997, 0, NPCINVESTIGATE, 201, 0, 997, 201},
+      {"and while the message waits", 999, 0, NPCINVESTIGATE, 203, 0, 999, 203},
+      {"Madam Zue's talk spends the errand, not the call", 997, 202, NPCMADAMZUE, 0, 0, 997, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    p.dialogHook = c.errand;
+    p.dialogHook = c.waiting;
+    p.errandHook = c.errand;
     // The three voices (the call, the boards, the random events) are no one's friends.
     if (c.speaker <= static_cast<int>(p.NPCPerception.size()))
       p.NPCPerception[static_cast<std::size_t>(c.speaker - 1)] = 5;
     talk(c.speaker, "greet", c.talkCode);
     ASSERT_TRUE(open());
-    if (c.talkCode != 0) {
+    if (c.talkCode >= 201 && c.talkCode <= 203) {
+      EXPECT_EQ(p.errandHook, c.talkCode);
+    } else if (c.talkCode != 0) {
       EXPECT_EQ(p.dialogHook, c.talkCode);
     }
     if (c.codeInTalk != 0) p.dialogHook = c.codeInTalk;
     game_->exitDialog();
     EXPECT_EQ(p.dialogHook, c.afterClose);
+    EXPECT_EQ(p.errandHook, c.errandAfter);
     EXPECT_EQ(game_->heldHook, 0);
   }
 }
@@ -144,6 +152,7 @@ TEST_F(DialogTest, TheTalkRowsPickTheCueAndTheCode) {
     int target, building, hour, quest, talksToday, noticeBoard, hook;
     int flour, eggs;
     int speaker, hookAfter, sequence;  // the opening the cue leads to in the shipped files
+    int errand = 0, errandAfter = 0;   // Maia's parcel before and after the start
   };
   const Case cases[] = {
       {"Sarah at home without flour: no bake", 10000 + NPCSARAH, BAPARTMENT, 12, 0, 0, 0, 0, 900, 400, NPCSARAH, 0, 20},
@@ -151,10 +160,14 @@ TEST_F(DialogTest, TheTalkRowsPickTheCueAndTheCode) {
       {"Sarah at home at 20: cake", 10000 + NPCSARAH, BAPARTMENT, 20, 0, 0, 0, 0, 1000, 400, NPCSARAH, 112, 32},
       {"Sarah at the city hall, first talk", 10000 + NPCSARAH, BCITYHALL, 12, 0, 0, 0, 0, 0, 0, NPCSARAH, 114, 71},
       {"Sarah at the city hall, later talk", 10000 + NPCSARAH, BCITYHALL, 12, 0, 1, 0, 0, 0, 0, NPCSARAH, 0, 1},
-      {"Maia with the weed errand", 10000 + NPCMAIA, SVPARK, 12, 0, 0, NOTICEWEED, 0, 0, 0, NPCINVESTIGATE, 201, 73},
-      {"Maia with the third errand", 10000 + NPCMAIA, SVPARK, 12, 0, 0, NOTICEEVER, 0, 0, 0, NPCINVESTIGATE, 203, 93},
-      {"Madam Zue reads the errand and keeps it", 10000 + NPCMADAMZUE, SVPARK, 12, 0, 0, 0, 202, 0, 0, NPCMADAMZUE, 202,
-       21},
+      {"Maia with the weed errand", 10000 + NPCMAIA, SVPARK, 12, 0, 0, NOTICEWEED, 0, 0, 0, NPCINVESTIGATE, 0, 73, 0,
+       201},
+      {"Maia with the third errand", 10000 + NPCMAIA, SVPARK, 12, 0, 0, NOTICEEVER, 0, 0, 0, NPCINVESTIGATE, 0, 93, 0,
+       203},
+      {"Maia with the partner's call owed", 10000 + NPCMAIA, SVPARK, 12, 0, 0, NOTICEMETH, 997, 0, 0, NPCINVESTIGATE,
+       997, 84, 0, 202},
+      {"Madam Zue reads the errand and keeps it", 10000 + NPCMADAMZUE, SVPARK, 12, 0, 0, 0, 0, 0, 0, NPCMADAMZUE, 0, 21,
+       202, 202},
       {"the office door with the call pending", 8008, BFLATOLDB, 12, 0, 0, 0, 997, 0, 0, NPCINVESTIGATE, 997, 1},
       {"the office door with the message pending", 8008, BFLATOLDB, 12, 0, 0, 0, 999, 0, 0, NPCINVESTIGATE, 1000, 26},
   };
@@ -170,6 +183,7 @@ TEST_F(DialogTest, TheTalkRowsPickTheCueAndTheCode) {
     p.NPCPerception[NPCMADAMZUE - 1] = 5;
     p.noticeBoard = c.noticeBoard;
     p.dialogHook = c.hook;
+    p.errandHook = c.errand;
     it.foodType[2] = ITEMFLOUR, it.foodWeight[2] = c.flour / 2;
     it.foodType[5] = ITEMFLOUR, it.foodWeight[5] = c.flour - c.flour / 2;  // grams over slots add up
     it.foodType[3] = ITEMCHICKENEGG, it.foodWeight[3] = c.eggs;
@@ -179,9 +193,11 @@ TEST_F(DialogTest, TheTalkRowsPickTheCueAndTheCode) {
     ASSERT_TRUE(open());
     EXPECT_EQ(game_->NPCIDDialog, c.speaker);
     EXPECT_EQ(p.dialogHook, c.hookAfter);
+    EXPECT_EQ(p.errandHook, c.errandAfter);
     EXPECT_EQ(d().sequenceNum, c.sequence);
     EXPECT_EQ(clockText(), std::to_string(c.hour) + ":15") << "one slice";
     p.dialogHook = 0;
+    p.errandHook = 0;
     game_->exitDialog();
   }
   // Maia without an errand says nothing, and no time passes.

@@ -32,12 +32,12 @@ TEST_F(ZueStory, MaiasParcelsToTheSpa) {
     newDay();
     p.noticeBoard = e.notice;  // the errand taken from the board
     EXPECT_EQ(talkToClose(NPCMAIA, e.place, e.hour), e.maiaOpens);
-    EXPECT_EQ(p.dialogHook, e.hook) << "the parcel is carried";
+    EXPECT_EQ(p.errandHook, e.hook) << "the parcel is carried";
     const std::int64_t held = cash();
     const int warmth = perceptionOf(NPCMADAMZUE);
     EXPECT_EQ(visit(NPCMADAMZUE, BSPA, 20), e.zueOpens);
     EXPECT_EQ(cash(), held + 10000) << "paid when the talk ends";
-    EXPECT_EQ(p.dialogHook, 0);
+    EXPECT_EQ(p.errandHook, 0);
     EXPECT_EQ(p.noticeBoard, 100) << "the job is done";
     EXPECT_EQ(perceptionOf(NPCMADAMZUE), warmth + 1);
     const int later = visit(NPCMADAMZUE, BSPA, 21);
@@ -50,7 +50,7 @@ TEST_F(ZueStory, MaiasParcelsToTheSpa) {
   p.noticeBoard = NOTICEWEED;
   EXPECT_EQ(talkToClose(NPCMAIA, BFLATCOVE, 23), 73);
   newDay();
-  EXPECT_EQ(p.dialogHook, 0);
+  EXPECT_EQ(p.errandHook, 0);
   const std::int64_t held = cash();
   const int opened = visit(NPCMADAMZUE, BSPA, 11);
   EXPECT_TRUE(opened == 34 || opened == 39 || opened == 45 || opened == 50 || opened == 55 || opened == 60) << opened;
@@ -68,7 +68,7 @@ TEST_F(ZueStory, AParcelBroughtBeforeMeetingHer) {
   EXPECT_EQ(visit(NPCMADAMZUE, BSPA, 13), 2);
   EXPECT_EQ(perceptionOf(NPCMADAMZUE), 1);
   EXPECT_EQ(cash(), held + 10000);
-  EXPECT_EQ(p.dialogHook, 0);
+  EXPECT_EQ(p.errandHook, 0);
   EXPECT_EQ(p.noticeBoard, 100);
 }
 

@@ -2,6 +2,7 @@
 // record the talk goes on at, case by case.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -244,6 +245,43 @@ TEST(SubjectEffects, StoryPaymentsAndPurchases) {
        8, cashIs(6000)},
       {"the store after Prenny", "sMedic", nullptr, 0, [](const World& w) { EXPECT_EQ(w.p.dialogHook, 888); }},
   });
+}
+
+// Whatever the menu still offers once a thing has been bought in a talk, a
+// second choice of it does not take the money again.
+TEST(SubjectEffects, AThingBoughtIsNotPaidForAgainInTheSameTalk) {
+  struct Purchase {
+    const char* topic;
+    std::function<void(World&)> given;
+    std::int64_t price;
+    std::function<bool(const World&)> held;
+  };
+  const Purchase purchases[] = {
+      {"sTrend", nullptr, 20000, [](const World& w) { return w.p.documentID[DOCTREND - 1] == 1; }},
+      {"sBakery", [](World& w) { w.p.NPCQuest[at(NPCSARAH)] = 8; }, 200000,
+       [](const World& w) { return w.p.documentID[DOCSARAH - 1] == 1; }},
+      {"sAlbum", [](World& w) { w.p.NPCQuest[at(NPCCECILIA)] = 1; }, 100000,
+       [](const World& w) { return w.p.documentID[DOCCECILIA - 1] == 1; }},
+      {"sFishing", nullptr, 5000,
+       [](const World& w) { return std::count(w.item.equipType.begin(), w.item.equipType.end(), ITEMFISHROD) == 1; }},
+  };
+  for (const Purchase& c : purchases) {
+    SCOPED_TRACE(c.topic);
+    World w;
+    w.p.economy = 100;
+    w.p.moneyType[0] = ITEMCASH;
+    w.p.moneyValue[0] = 500000;
+    if (c.given) c.given(w);
+    bool* offered = w.s.flag(c.topic);
+    ASSERT_NE(offered, nullptr);
+    *offered = true;  // on the menu when the talk opened
+    dialog::applySubject(c.topic, kEntry, w.p, w.item, w.s, [] { return 0.0; });
+    ASSERT_EQ(w.p.moneyValue[0], 500000 - c.price);
+    ASSERT_TRUE(c.held(w));
+    if (*offered) dialog::applySubject(c.topic, kEntry, w.p, w.item, w.s, [] { return 0.0; });
+    EXPECT_EQ(w.p.moneyValue[0], 500000 - c.price) << "paid for a second time";
+    EXPECT_TRUE(c.held(w));
+  }
 }
 
 TEST(SubjectEffects, DamienAndTheRandomEvents) {

@@ -21,17 +21,19 @@ TEST_F(DashboardTest, StoryHooksWaitOnlyForAPendingCallOrMessage) {
     int wealthStatus, hookBefore;
     int hookAfter;
     const char* cue;  // nullptr: no call
+    int errand = 0;   // Maia's parcel carried, kept whatever rings
   };
   const Case cases[] = {
       {"a new game without the deed gets the partner's call", false, 50000, 0, 0, 997, "callMad"},
       {"the call is not repeated while it is pending", false, 50000, 0, 997, 997, nullptr},
       {"a pending message is not replaced by the call", false, 50000, 0, 999, 999, nullptr},
-      {"an errand pending does not hold the call back", false, 50000, 0, 201, 997, "callMad"},
+      {"an errand pending does not hold the call back", false, 50000, 0, 0, 997, "callMad", 201},
+      {"nor does it ring the call again while it is owed", false, 50000, 0, 997, 997, nullptr, 202},
       {"the first milestone, reached at equality", true, 10'000'000, 0, 0, 999, "getSMS"},
       {"one cent short of it", true, 9'999'999, 0, 0, 0, nullptr},
       {"a milestone does not replace a pending call", true, 20'000'000, 0, 997, 997, nullptr},
       {"nor the call a milestone, with the deed gone", false, 20'000'000, 0, 999, 999, nullptr},
-      {"an errand pending does not hold a milestone back", true, 20'000'000, 0, 203, 999, "getSMS"},
+      {"an errand pending does not hold a milestone back", true, 20'000'000, 0, 0, 999, "getSMS", 203},
       {"nor the code of a milestone panel left open", true, 20'000'000, 0, 1000, 999, "getSMS"},
       {"the second milestone", true, 100'000'000, 1, 0, 999, "getSMS"},
       {"the first is not sent twice", true, 50'000'000, 1, 0, 0, nullptr},
@@ -45,6 +47,7 @@ TEST_F(DashboardTest, StoryHooksWaitOnlyForAPendingCallOrMessage) {
     p.moneyValue[0] = c.cash;
     p.wealthStatus = c.wealthStatus;
     p.dialogHook = c.hookBefore;
+    p.errandHook = c.errand;
     p.hour = 8;
     p.minute = 0;
     p.energy = 1000;
@@ -87,6 +90,7 @@ TEST_F(DashboardTest, StoryHooksWaitOnlyForAPendingCallOrMessage) {
     EXPECT_TRUE(dash().visible);
     EXPECT_EQ(game_->activity, 0);
     EXPECT_EQ(game_->activityFrame, -1);
+    EXPECT_EQ(p.errandHook, c.errand);
     game_->removeDashboardPanel();
   }
 }

@@ -180,7 +180,7 @@ TEST_F(IndoorPeopleTest, KathyAndMaiaTalkOnlyWhenThereIsSomethingToTalkAbout) {
     enter(BBAR);
     person(8, 30, NPCMAIA);
     player().noticeBoard = NOTICEWEED + (hook - 201);
-    player().dialogHook = hook;
+    player().errandHook = hook;
     aim(8, 30);
     EXPECT_EQ(game_->currentTarget, 10000 + NPCMAIA);
     EXPECT_EQ(status(), jobText("maiaGaveUI"));

@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"ErrandForMadamZue",
                            [](Player& p) {
                              p.NPCPerception[NPCRADIZIDEV - 1] = 5;
-                             p.dialogHook = 202;
+                             p.errandHook = 202;
                            },
                            "noticeText", id("madamZue")},
                       Case{"NoticeTaken",
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
     Newcomer, CheckListLines,
     ::testing::Values(
         Case{"NoSideJobBeforeMeetingRadizidev", [](Player& p) { p.noticeBoard = 0; }, "noticeText", id("noticeNo")},
-        Case{"ParcelBeforeMeetingRadizidev", [](Player& p) { p.dialogHook = 201; }, "noticeText", id("madamZue")},
+        Case{"ParcelBeforeMeetingRadizidev", [](Player& p) { p.errandHook = 201; }, "noticeText", id("madamZue")},
         clerkOnMonday("ClerkBeforeNine", 8, 0, nullptr), clerkOnMonday("ClerkHiredAtEleven", 11, 0, "wLate"),
         clerkOnMonday("ClerkBackFromLunch", 13, 120, "wResume"),
         Case{"SupermodelBeforeTheRunwayShow",

@@ -190,8 +190,10 @@ class SlotScreenTest : public menu_test::MainMenuTest {
   }
 
   // New game from the menu, through whatever creation asks, the partner's first
-  // call and the help it ends on, to the wired dashboard.
-  void startNewGame() {
+  // call and the help it ends on, to the wired dashboard; then, unless told
+  // otherwise, the firm's deed, so that no call rings again. `eachFrame` runs
+  // after every frame.
+  void startNewGame(bool giveDeed = true, const std::function<void()>& eachFrame = {}) {
     key(key::Enter);
     for (int n = 0; n < 60 * 60 && !onDashboard(); ++n) {
       if ((game_->panel == CHARACTERPANEL || game_->panel == DISCLAIMPANEL) && n % 60 == 59) key(key::Enter);
@@ -199,9 +201,10 @@ class SlotScreenTest : public menu_test::MainMenuTest {
       if (game_->panel == DIALOGPANEL && n % 20 == 19) key(n % 40 == 39 ? key::Enter : key::Space);
       if (game_->panel == HELPPANEL && n % 30 == 29) key(key::Space);
       frame();
+      if (eachFrame) eachFrame();
     }
     ASSERT_TRUE(onDashboard()) << "panel " << game_->panel;
-    game_->myPlayer->moneyType[1] = ITEMGAINWRIGHT;
+    if (giveDeed) game_->myPlayer->moneyType[1] = ITEMGAINWRIGHT;
   }
 
   DisplayObject* screen() const {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -441,6 +442,50 @@ TEST_F(SavedGameTest, MissingKeysTakeTheirNewGameValues) {
     ASSERT_FALSE(second->lastLoadFailed);
     c.expect(*second->myPlayer, *second->myItem, saved, savedItems);
     expectSameGame(*second->myPlayer, *second->myItem, saved, savedItems, c.key);
+  }
+}
+
+// Before Maia's errand had its own key it stood in dialogHook, where it had
+// written over the partner's call; such a game loads with both told apart.
+TEST_F(SavedGameTest, AnOlderSlotsOneHookIsSplitIntoTheCallAndTheErrand) {
+  struct Case {
+    const char* what;
+    bool keyKept;  // the slot holds errandHook
+    int hook, errand;
+    bool deed;
+    int hookAfter, errandAfter;
+  };
+  const Case cases[] = {
+      {"the call owed, no errand", false, 997, 0, false, 997, 0},
+      {"an errand without the deed: the call had rung and is owed", false, 201, 0, false, 997, 201},
+      {"an errand with the deed: nothing owed", false, 203, 0, true, 0, 203},
+      {"the wealth message stays where it is", false, 999, 0, true, 999, 0},
+      {"nothing pending", false, 0, 0, false, 0, 0},
+      {"a slot with the key is read as it stands", true, 997, 202, false, 997, 202},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    saveGame(1, 1);
+    {
+      StoreFolder folder(storesDir());
+      LocalStore& store = folder.open("Player");
+      store.setInt("dialogHook", c.hook);
+      std::vector<std::int32_t> types = *store.getIntList("moneyType");
+      std::replace(types.begin(), types.end(), static_cast<std::int32_t>(ITEMGAINWRIGHT), 0);
+      if (c.deed) types[3] = ITEMGAINWRIGHT;
+      store.setIntList("moneyType", types);
+      if (c.keyKept)
+        store.setInt("errandHook", c.errand);
+      else
+        store.remove("errandHook");
+      ASSERT_TRUE(store.flush());
+    }
+    SecondGame second(dataDir());
+    second->currentSaveSlot = 1;
+    second->loadGameNow();
+    ASSERT_FALSE(second->lastLoadFailed);
+    EXPECT_EQ(second->myPlayer->dialogHook, c.hookAfter);
+    EXPECT_EQ(second->myPlayer->errandHook, c.errandAfter);
   }
 }
 

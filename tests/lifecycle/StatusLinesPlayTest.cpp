@@ -86,7 +86,7 @@ TEST_F(StatusLinesPlayTest, MaiaWithTheParcelHandedOverPointsToTheDelivery) {
   seedGame([](SVGainwright&, Player& p) {
     standAt(p, BFLATCOVE, 28, 24, NORTH, 2, 15, 0);
     p.noticeBoard = NOTICEWEED;
-    p.dialogHook = 201;  // she has given the parcel over; Madam Zue waits for it
+    p.errandHook = 201;  // she has given the parcel over; Madam Zue waits for it
   });
   loadSlot1(BFLATCOVE);
   TileMap& m = *game_->tileMap;

@@ -219,7 +219,7 @@ TEST_F(ClockTest, NewDayResetsTheDailyState) {
   p.randomEvent = p.goodDeed = 1;
   p.partTimeReveal = 1;
   p.noticeBoard = 100;
-  p.dialogHook = 202;
+  p.errandHook = 202;
   p.NPCTalk.fill(2);
   p.NPCAction.fill(1);
   p.workVisa = 2;
@@ -229,7 +229,7 @@ TEST_F(ClockTest, NewDayResetsTheDailyState) {
   game_->advanceTime(15);
   EXPECT_EQ(p.jobTime, 0);
   EXPECT_FALSE(p.gymDailyOK || p.yogaDailyOK || p.danceDailyOK || p.spaDailyOK);
-  EXPECT_EQ(p.randomEvent + p.goodDeed + p.partTimeReveal + p.noticeBoard + p.dialogHook, 0);
+  EXPECT_EQ(p.randomEvent + p.goodDeed + p.partTimeReveal + p.noticeBoard + p.errandHook, 0);
   EXPECT_EQ(p.NPCTalk, Player::CharacterSlots{});
   EXPECT_EQ(p.NPCAction, Player::CharacterSlots{});
   EXPECT_EQ(p.workVisa, 3);

@@ -24,6 +24,7 @@ Runtime::Runtime(const Clock& clk, std::unique_ptr<SoundSystem> sound, const Run
       sound_(std::move(sound)),
       frame_(Stage::kWidth, Stage::kHeight, false, 0xff000000) {
   loader.damagedFiles = &damagedFiles;
+  sound_->damagedFiles = &damagedFiles;
 }
 
 Runtime::~Runtime() {

@@ -1,12 +1,73 @@
 #include "platform/sound/Sound.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
+#include "platform/core/DamagedFiles.h"
 #include "platform/core/Log.h"
 
 namespace sv {
+
+std::string wavProblem(const std::string& path) {
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(path, ec);
+  if (ec && ec != std::errc::no_such_file_or_directory) return kWavUnreadable;
+  if (!std::filesystem::is_regular_file(status)) return "missing";
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return kWavUnreadable;
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return kWavUnreadable;
+  if (bytes.empty()) return "empty";
+  const auto u32 = [&](std::size_t at) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at])) |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 1])) << 8 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 2])) << 16 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 3])) << 24;
+  };
+  const auto u16 = [&](std::size_t at) {
+    return static_cast<unsigned>(static_cast<unsigned char>(bytes[at])) |
+           static_cast<unsigned>(static_cast<unsigned char>(bytes[at + 1])) << 8;
+  };
+  if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0)
+    return "not a RIFF WAVE file";
+  if (u32(4) > bytes.size() - 8) return "cut short";
+  bool format = false;
+  for (std::size_t at = 12; at + 8 <= bytes.size();) {
+    const std::uint32_t size = u32(at + 4);
+    const std::size_t body = at + 8;
+    if (size > bytes.size() - body) return "cut short";
+    if (bytes.compare(at, 4, "fmt ") == 0) {
+      if (size < 16) return "a format chunk too small";
+      const unsigned tag = u16(body), channels = u16(body + 2), bits = u16(body + 14);
+      if (tag != 1 || channels == 0 || u32(body + 4) == 0 || (bits != 8 && bits != 16)) return "not 8- or 16-bit PCM";
+      format = true;
+    } else if (bytes.compare(at, 4, "data") == 0) {
+      return format ? std::string() : "samples before their format";
+    }
+    at = body + size + (size & 1);
+  }
+  return "no samples";
+}
+
+bool SoundSystem::checkShipped(const std::string& soundsDir, const std::string& className) {
+  const std::string problem = wavProblem(soundsDir + "/" + className + ".wav");
+  if (problem.empty()) return true;
+  // The disk failing a read says nothing about the file: the next start reads it again.
+  if (problem == kWavUnreadable) {
+    log::line("sound: " + className + ".wav in " + soundsDir + " could not be read just now");
+    return false;
+  }
+  if (problem == "missing")
+    log::line("sound: missing sound " + className + " in " + soundsDir);
+  else
+    log::line("sound: " + className + ".wav in " + soundsDir + " will not play: " + problem);
+  if (damagedFiles) damagedFiles->report("sounds/" + className + ".wav");
+  return false;
+}
 
 struct HeadlessSound::Recorder {
   std::vector<SoundEvent> events;
@@ -64,19 +125,12 @@ SoundChannel HeadlessSound::play(const std::string& className, int repeats) {
 SoundChannel HeadlessSound::loop(const std::string& className) { return start(SoundEvent::Loop, className, 0); }
 
 SoundChannel HeadlessSound::start(SoundEvent::Kind kind, const std::string& className, int repeats) {
-  checkFile(className);
+  // Once per class: a missing click would otherwise flood the log every frame.
+  if (!soundsDir_.empty() && checked_.insert(className).second) checkShipped(soundsDir_, className);
   const std::uint64_t id = ++recorder_->lastId;
   recorder_->events.push_back({kind, className, repeats, id});
   return SoundChannel(std::make_shared<HeadlessChannel>(id, recorder_, className, kind == SoundEvent::Loop,
                                                         recorder_->frame));
-}
-
-void HeadlessSound::checkFile(const std::string& className) {
-  // Once per class: a missing click would otherwise flood the log every frame.
-  if (soundsDir_.empty() || !checked_.insert(className).second) return;
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(soundsDir_ + "/" + className + ".wav", ec))
-    log::line("sound: missing sound " + className + " in " + soundsDir_);
 }
 
 void HeadlessSound::update() { ++recorder_->frame; }

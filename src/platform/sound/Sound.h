@@ -7,6 +7,14 @@
 
 namespace sv {
 
+class DamagedFiles;
+
+// Why the WAV file at `path` would not play, or empty when it is a whole RIFF
+// WAVE of PCM samples: missing, empty, cut short or not a WAV at all; or
+// kWavUnreadable when the disk would not read it, which is no sign of damage.
+inline constexpr const char* kWavUnreadable = "could not be read";
+std::string wavProblem(const std::string& path);
+
 // What a backend keeps for one sound it started. SoundChannel only calls stop()
 // while playing() is true, so a backend never sees a stop for a finished sound.
 class ChannelState {
@@ -54,6 +62,13 @@ class SoundSystem {
   virtual bool muted() const = 0;
   // Called once a frame.
   virtual void update() {}
+
+  // Where a shipped sound that will not play is reported ("sounds/X.wav"); may be null.
+  DamagedFiles* damagedFiles = nullptr;
+
+ protected:
+  // Logs and reports the class's file when it is damaged; true when it is sound.
+  bool checkShipped(const std::string& soundsDir, const std::string& className);
 };
 
 struct SoundEvent {
@@ -88,7 +103,6 @@ class HeadlessSound : public SoundSystem {
 
  private:
   SoundChannel start(SoundEvent::Kind kind, const std::string& className, int repeats);
-  void checkFile(const std::string& className);
 
   std::string soundsDir_;
   std::set<std::string> checked_;  // classes whose file was looked for

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/DamagedFiles.h"
 #include "platform/core/Log.h"
 #include "platform/sound/Sound.h"
 
@@ -21,6 +22,28 @@ int countSubstr(const std::string& text, const std::string& needle) {
   int n = 0;
   for (auto at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++n;
   return n;
+}
+
+// A whole 16-bit mono PCM WAV of `samples` silent samples, as the sound tool writes them.
+std::string wav(std::uint32_t samples) {
+  std::string out;
+  const auto put = [&](std::uint32_t v, int bytes) {
+    for (int b = 0; b < bytes; ++b) out.push_back(static_cast<char>((v >> (8 * b)) & 0xff));
+  };
+  out += "RIFF";
+  put(36 + samples * 2, 4);
+  out += "WAVEfmt ";
+  put(16, 4);
+  put(1, 2);  // PCM
+  put(1, 2);  // mono
+  put(22050, 4);
+  put(44100, 4);
+  put(2, 2);
+  put(16, 2);
+  out += "data";
+  put(samples * 2, 4);
+  out.append(samples * 2, '\0');
+  return out;
 }
 
 int stops(const HeadlessSound& sound) {
@@ -161,7 +184,7 @@ class SoundsFolder : public testing::Test {
   SoundsFolder() {
     char pattern[] = "/tmp/sv-sound-XXXXXX";
     dir = mkdtemp(pattern);
-    std::ofstream(dir + "/Click.wav") << "RIFF";
+    std::ofstream(dir + "/Click.wav", std::ios::binary) << wav(100);
     std::filesystem::create_directory(dir + "/Folder.wav");  // not a file
   }
   ~SoundsFolder() override { std::filesystem::remove_all(dir); }
@@ -189,6 +212,52 @@ TEST_F(SoundsFolder, MissingFileIsLoggedOncePerClassAndStillRecorded) {
   EXPECT_EQ(sound.count("Boom"), 3);
   EXPECT_EQ(sound.count("Hum"), 2);
   EXPECT_EQ(sound.events().size(), 7u);
+}
+
+// A file that is there but will not play is as damaged as one that is gone:
+// each is logged and reported once, the first time its class is played.
+TEST_F(SoundsFolder, ASoundThatWillNotPlayIsReportedOnce) {
+  const std::string whole = wav(400);
+  struct Case {
+    const char* name;
+    std::string bytes;  // written as <name>.wav; "-" for no file
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"Whole", whole, nullptr},
+      {"Listed", whole.substr(0, 36) + std::string("LIST\x03\0\0\0abc\0", 12) + whole.substr(36), nullptr},
+      {"Missing", "-", "missing"},
+      {"Empty", "", "empty"},
+      {"Half", whole.substr(0, whole.size() / 2), "cut short"},
+      {"HeaderOnly", whole.substr(0, 44), "cut short"},
+      {"Garbage", std::string(300, 'x'), "not a RIFF WAVE"},
+      {"NoSamples", whole.substr(0, 36).replace(4, 4, std::string("\x1c\0\0\0", 4)), "no samples"},
+      {"Float", std::string(whole).replace(20, 2, std::string("\x03\0", 2)), "not 8- or 16-bit PCM"},
+  };
+  DamagedFiles damaged;
+  HeadlessSound sound(dir);
+  sound.damagedFiles = &damaged;
+  std::vector<std::string> expected;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = dir + "/" + c.name + ".wav";
+    if (c.bytes != "-") std::ofstream(path, std::ios::binary) << c.bytes;
+    const std::string problem = wavProblem(path);
+    if (!c.problem) {
+      EXPECT_EQ(problem, "");
+    } else {
+      EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
+      expected.push_back(std::string("sounds/") + c.name + ".wav");
+    }
+    log::Capture capture;
+    log::setQuiet(true);
+    sound.play(c.name);
+    sound.loop(c.name);
+    log::setQuiet(false);
+    EXPECT_EQ(countSubstr(capture.text(), c.name), c.problem ? 1 : 0) << capture.text();
+    EXPECT_EQ(sound.count(c.name), 2) << "played or not, the game's asking is recorded";
+  }
+  EXPECT_EQ(damaged.files(), expected);
 }
 
 TEST(SilentSound, SaysSoOnceAndNeverPlays) {
