@@ -74,6 +74,10 @@ class TileMap : public DisplayObject {
   PathArray pathWayY{}, pathWayX{}, pathWayDir{};
   int currentPath = 0;
   bool pathPossible = false;
+  // The side the player turns to on reaching the path's end (NORTH..WEST), set
+  // by whoever knows what the walk was for; 0 leaves the walker's own choice.
+  // Every new path starts without one.
+  int arrivalFacing = 0;
   Layer tileMapPath{};  // written by the path finder, read by no one
 
   // --- Camera and view window ---
