@@ -15,13 +15,13 @@
 #include <vector>
 
 #include "character/Player.h"
-#include "engine/SharedConstants.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Stage.h"
 #include "platform/loader/AssetLoader.h"
 #include "platform/picture/ColorTransform.h"
 #include "platform/picture/Geometry.h"
 #include "platform/picture/Picture.h"
+#include "world/WorldConstants.h"
 
 namespace sv {
 
