@@ -312,7 +312,7 @@ class SVGainwright : public DisplayObject {
   void loadPNG();
   void onPNGDataLoad(const SheetRequest& request, std::shared_ptr<Picture> sheet);
 
-  // --- Map files and area loading (world/AreaLoading.cpp) ---
+  // --- Map files and area loading (engine/AreaLoading.cpp) ---
   // The map file of an area at an hour ("tmx/SVPortDay.tmx"); empty for an
   // area without an interior, which is never loaded.
   static std::string mapFile(int areaCode, int hour);

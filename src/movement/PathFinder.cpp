@@ -324,6 +324,7 @@ void spreadWave(std::array<std::uint64_t, kRows>& open, int targetY, int targetX
 
 bool TileMap::findPath(int sourceY, int sourceX, int targetY, int targetX) {
   currentPath = 0;
+  arrivalFacing = 0;
   if (!onGrid(sourceY, sourceX) || !onGrid(targetY, targetX)) {
     log::line("path finder: source (" + std::to_string(sourceY) + ", " + std::to_string(sourceX) + ") or target (" +
               std::to_string(targetY) + ", " + std::to_string(targetX) + ") is off the grid, no route");

@@ -77,6 +77,7 @@ void stepOnFoot(SVGainwright& game, int dir, bool outdoors) {
   m.direction[0] = dir;
   m.myCurrentFrame[0] = 0;
   m.currentPath = 0;
+  m.arrivalFacing = 0;
   m.pathWayY.fill(-1);
   m.pathWayX.fill(-1);
   m.pathWayDir.fill(-1);

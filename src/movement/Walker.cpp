@@ -252,6 +252,9 @@ void SVGainwright::endOfWalk() {
       if (facing == 0 && isWater(m.tileMapLayer1[y + side.dy][x + side.dx])) facing = side.dir;
     if (facing != 0) m.direction[0] = facing;
   }
+  // A walk that knew what it was for (a door or a spot picked on the map) ends facing it.
+  if (m.arrivalFacing != 0) m.direction[0] = m.arrivalFacing;
+  m.arrivalFacing = 0;
   showContextPlayer();
 
   const bool outdoors = myPlayer->building < BBEACHRESORT;

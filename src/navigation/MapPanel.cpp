@@ -7,12 +7,15 @@
 
 #include "engine/AreaNames.h"
 #include "engine/SVGainwright.h"
+#include "interaction/DoorTable.h"
+#include "interaction/IndoorTargets.h"
 #include "navigation/Handlers.h"
 #include "navigation/NavigationTables.h"
 #include "platform/core/Log.h"
 #include "platform/display/Keys.h"
 #include "platform/text/TextField.h"
 #include "world/TileMap.h"
+#include "world/VehicleCells.h"
 
 namespace sv {
 
@@ -81,10 +84,56 @@ DisplayObject* buildingClip(DisplayObject* panel, const navigation::MapBuilding&
   return layer ? layer->findChild(row.clip) : nullptr;
 }
 
+// The side of (y, x) whose tile `rank` rates highest, the first of equals in
+// the order north, east, south, west; 0 when it rates none above 0.
+template <class Rank>
+int bestSide(int y, int x, Rank&& rank) {
+  int best = 0, bestRank = 0;
+  for (int side : {NORTH, EAST, SOUTH, WEST}) {
+    const vehicle_cells::Step s = vehicle_cells::stepOf(side);
+    if (!TileMap::onGrid(y + s.dy, x + s.dx)) continue;
+    const int r = rank(y + s.dy, x + s.dx);
+    if (r > bestRank) {
+      best = side;
+      bestRank = r;
+    }
+  }
+  return best;
+}
+
+// The side of the doorstep (y, x) that holds the street door of `building`.
+int doorSide(const TileMap& m, int y, int x, int building) {
+  return bestSide(y, x, [&](int ty, int tx) {
+    const door_table::OutdoorDoor* door =
+        door_table::outdoorDoorAt(m.tileMapLayer2[ty][tx], m.tileMapLayer3[ty][tx], tx);
+    return door && door->building == building ? 1 : 0;
+  });
+}
+
+// The indoor finder's tests by number that a spot is never for: the bare
+// floor, a seat and a bystander only happen to be beside it.
+constexpr int kBareFloor = 2, kSeat = 7, kBystander = 37;
+constexpr int kBasin = 17, kTrashBin = 19, kShowerOrBath = 27;
+
+// The side of the spot (y, x) that holds what its button stands for: the bin
+// or the basin where there is one, else whatever else the finder acts on.
+int spotSide(const TileMap& m, int y, int x, const std::string& button) {
+  return bestSide(y, x, [&](int ty, int tx) {
+    const int first = indoor_targets::firstIndoorTest(m, ty, tx);
+    const int test = first != 0 ? first : indoor_targets::firstFacilityTest(m, ty, tx);
+    if (test == 0 || test == kBareFloor || test == kSeat || test == kBystander) return 0;
+    const bool own = button == "trashButton"  ? test == kTrashBin
+                     : button == "washButton" ? test == kBasin || test == kShowerOrBath
+                                              : false;
+    return own ? 2 : 1;
+  });
+}
+
 // Sets the player off from where they stand to the target tile and returns to
 // the dashboard; without a path the screen stays and says why. A path of no step keeps
-// the player standing, facing as before.
-void walkFromMap(SVGainwright& g) {
+// the player standing, facing as before; a walk turns at its end to `facing`, so
+// Enter acts on what was picked at once.
+void walkFromMap(SVGainwright& g, int facing) {
   TileMap& m = *g.tileMap;
   g.pathPossible = m.findPath(m.creatureTileY[0], m.creatureTileX[0], g.targetTileY, g.targetTileX);
   if (!g.pathPossible) return refuseMapWalk(g);
@@ -92,6 +141,7 @@ void walkFromMap(SVGainwright& g) {
     m.action[0] = ANIMWALK;
     m.direction[0] = m.pathWayDir[0];
     m.myCurrentFrame[0] = 0;
+    m.arrivalFacing = facing;
   }
   m.currentPath = 0;
   g.pathPossible = false;
@@ -383,7 +433,7 @@ void SVGainwright::walkOutsideNow() {
   targetTileY = sourceY;
   targetTileX = sourceX;
   // 3. 4.
-  walkFromMap(*this);
+  walkFromMap(*this, doorSide(*tileMap, targetTileY, targetTileX, targetBuilding));
 }
 
 void SVGainwright::gotoHotspot(const PointerEvent& event) {
@@ -408,7 +458,7 @@ void SVGainwright::gotoHotspotNow(const std::string& button) {
     return;
   }
   // 3. - 5.
-  walkFromMap(*this);
+  walkFromMap(*this, spotSide(*tileMap, targetTileY, targetTileX, button));
 }
 
 // --- Leaving the building, the city map ---

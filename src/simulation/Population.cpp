@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "engine/SharedConstants.h"
 #include "platform/core/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "simulation/PeopleTables.h"

@@ -3,7 +3,7 @@
 // to rise toward when it is free, else the nearest free side of the furniture.
 // The game rises by it from seats, beds and work places, and the content audit
 // holds every seat of the interior maps to it, so both read the one rule.
-#include "engine/SharedConstants.h"
+#include "world/WorldConstants.h"
 
 namespace sv {
 

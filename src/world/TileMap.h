@@ -15,13 +15,13 @@
 #include <vector>
 
 #include "character/Player.h"
-#include "engine/SharedConstants.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Stage.h"
 #include "platform/loader/AssetLoader.h"
 #include "platform/picture/ColorTransform.h"
 #include "platform/picture/Geometry.h"
 #include "platform/picture/Picture.h"
+#include "world/WorldConstants.h"
 
 namespace sv {
 
@@ -74,6 +74,10 @@ class TileMap : public DisplayObject {
   PathArray pathWayY{}, pathWayX{}, pathWayDir{};
   int currentPath = 0;
   bool pathPossible = false;
+  // The side the player turns to on reaching the path's end (NORTH..WEST), set
+  // by whoever knows what the walk was for; 0 leaves the walker's own choice.
+  // Every new path starts without one.
+  int arrivalFacing = 0;
   Layer tileMapPath{};  // written by the path finder, read by no one
 
   // --- Camera and view window ---

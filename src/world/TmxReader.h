@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/SharedConstants.h"
+#include "world/WorldConstants.h"
 
 namespace sv {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "character/Player.h"
-#include "engine/SharedConstants.h"
 #include "world/TileMap.h"
+#include "world/WorldConstants.h"
 
 namespace sv::vehicle_cells {
 

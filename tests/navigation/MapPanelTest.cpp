@@ -6,7 +6,10 @@
 
 #include "../support/Contrast.h"
 #include "NavigationFixture.h"
+#include "interaction/DoorTable.h"
+#include "interaction/IndoorTargets.h"
 #include "platform/display/Keys.h"
+#include "world/VehicleCells.h"
 
 namespace sv::navigation_test {
 namespace {
@@ -615,9 +618,8 @@ TEST_F(NavigationTest, TheDetailLinesOfATenantAStudentAndAnEmployee) {
   for (const char* f : {"buildingText", "dayText", "hourText"}) EXPECT_EQ(mapText(f), "") << f;
 }
 
-// Every spot a button walks to is free floor of its building's shipped map,
-// for every job, task, gender, home and voucher that chooses a spot.
-TEST_F(NavigationTest, EverySpotTileIsFreeFloorOfItsBuildingsMap) {
+// A player of every job, Monday task and gender: each picks a spot of its own.
+std::vector<Player> spotChoosers() {
   std::vector<Player> players;
   for (int job = 0; job <= 20; ++job)
     for (int task : {0, WORKWRITEPROPOSAL, WORKREADPROPOSAL, WORKPREPARECASE, WORKCOURTSESSION, WORKPHYSICALTRAINING,
@@ -630,6 +632,13 @@ TEST_F(NavigationTest, EverySpotTileIsFreeFloorOfItsBuildingsMap) {
         p.gender = gender;
         players.push_back(p);
       }
+  return players;
+}
+
+// Every spot a button walks to is free floor of its building's shipped map,
+// for every job, task, gender, home and voucher that chooses a spot.
+TEST_F(NavigationTest, EverySpotTileIsFreeFloorOfItsBuildingsMap) {
+  std::vector<Player> players = spotChoosers();
   Player voucher;
   voucher.promotion = PROMONIGHT;
   players.push_back(voucher);
@@ -677,6 +686,148 @@ TEST_F(NavigationTest, EveryBuildingsDoorIsOpenGroundThePlayerCanWalkTo) {
           << d.layer << "." << b.clip << " door " << y << "," << x << " from " << fromY << "," << fromX;
     }
   }
+}
+
+// Every map's labels as the screen draws them, measured by the real text
+// layout: inside the window the frame leaves open, clear of its edge, and never
+// run together. Each label is shown, the home and story ones included.
+TEST_F(NavigationTest, EveryMapsLabelsStandInsideTheFrameAndApartFromEachOther) {
+  constexpr int kLeft = 160, kTop = 240, kRight = 1120, kBottom = 720;  // the drawn map's window
+  constexpr int kFrameClear = 4;                                        // nothing touches the frame's line
+  constexpr int kWordGap = 16;  // one tile: two labels on a line read as two, not one
+  Player& p = player();
+  p.NPCQuest[NPCCECILIA - 1] = 0;
+  p.NPCQuest[NPCANNA - 1] = 1;
+  int measured = 0;
+  for (const LocationRow& row : locationRows()) {
+    if (row.areas.empty()) continue;
+    const int area = row.areas.front();
+    const std::string where = areaConstantName(area);
+    p.building = area;
+    p.home = area;
+    game_->mapPanel = runtime_->screens.createClip("MapPanel");
+    ASSERT_NE(game_->mapPanel, nullptr);
+    game_->applyLocationRow();
+    struct Drawn {
+      std::string text;
+      int x, y, w, h;
+    };
+    std::vector<Drawn> drawn;
+    for (int slot = 1; slot <= 9; ++slot) {
+      auto* field = dynamic_cast<TextField*>(mapChild("map.legend" + std::to_string(slot)));
+      ASSERT_NE(field, nullptr) << slot;
+      if (field->text().empty()) continue;
+      drawn.push_back({field->text(), static_cast<int>(field->x), static_cast<int>(field->y), field->textWidth(),
+                       field->textHeight()});
+    }
+    EXPECT_EQ(drawn.size(), row.labels.size()) << where << ": every label of the row is drawn";
+    for (const Drawn& d : drawn) {
+      ++measured;
+      EXPECT_GT(d.w, 0) << where << " " << d.text;
+      EXPECT_TRUE(d.x >= kLeft + kFrameClear && d.y >= kTop + kFrameClear && d.x + d.w <= kRight - kFrameClear &&
+                  d.y + d.h <= kBottom - kFrameClear)
+          << where << ": \"" << d.text << "\" at (" << d.x << ", " << d.y << ") " << d.w << "x" << d.h
+          << " reaches the frame";
+    }
+    for (std::size_t a = 0; a < drawn.size(); ++a)
+      for (std::size_t b = a + 1; b < drawn.size(); ++b) {
+        const Drawn &l = drawn[a], &r = drawn[b];
+        const bool shareALine = l.y < r.y + r.h && r.y < l.y + l.h;
+        const bool apart = l.x + l.w + kWordGap <= r.x || r.x + r.w + kWordGap <= l.x;
+        EXPECT_TRUE(!shareALine || apart) << where << ": \"" << l.text << "\" at (" << l.x << ", " << l.y << ") and \""
+                                          << r.text << "\" at (" << r.x << ", " << r.y << ") run together";
+      }
+  }
+  EXPECT_GT(measured, 150);
+}
+
+// A walk to a door picked on a district's map is set to end facing that door
+// (the walker's own turn at the end is played in ArrivingPlayTest.cpp).
+TEST_F(NavigationTest, EveryDoorWalkEndsFacingTheDoorPicked) {
+  int doors = 0;
+  for (const DistrictSetup& d : districtSetups()) {
+    arrive(d.district);
+    const int fromY = py(), fromX = px(), facing = map().direction[0];
+    for (int position = 1; position <= mapBuildingCount(d.district); ++position) {
+      const MapBuilding& b = *mapBuildingAt(d.district, position);
+      const std::string what = std::string(d.layer) + "." + b.clip;
+      placePlayer(fromY, fromX, facing);
+      openMap();
+      press(mapChild(what));
+      const int y = game_->sourceY, x = game_->sourceX;
+      press(mapChild("walkButton"));
+      ASSERT_EQ(game_->panel, DASHBOARDPANEL) << what;
+      const int side = map().arrivalFacing;
+      const bool hasDoor =
+          std::any_of(door_table::outdoorDoors().begin(), door_table::outdoorDoors().end(),
+                      [&](const door_table::OutdoorDoor& door) { return door.building == b.building; });
+      if (!hasDoor) {
+        EXPECT_EQ(side, 0) << what << " has no street door: the walker chooses";
+      } else {
+        ++doors;
+        const vehicle_cells::Step s = vehicle_cells::stepOf(side);
+        ASSERT_NE(s.word, nullptr) << what << " door walk faces nothing";
+        const door_table::OutdoorDoor* door = door_table::outdoorDoorAt(
+            map().tileMapLayer2[y + s.dy][x + s.dx], map().tileMapLayer3[y + s.dy][x + s.dx], x + s.dx);
+        ASSERT_NE(door, nullptr) << what;
+        EXPECT_EQ(door->building, b.building) << what;
+      }
+    }
+  }
+  EXPECT_EQ(doors, 48);
+}
+
+// A spot walk is set to end facing what its button stands for: the trash
+// button a bin, the wash button a basin, shower or bath, the work and pay
+// buttons a counter, desk or person the finder acts on, never a seat or a
+// bystander who only happens to stand beside it.
+TEST_F(NavigationTest, EverySpotWalkEndsFacingWhatItsButtonStandsFor) {
+  // The indoor finder's tests by number; a rented flat's wash spot is before the home's door.
+  constexpr int kBareFloor = 2, kClosedDoor = 3, kSeat = 7, kBasin = 17, kTrashBin = 19, kShowerOrBath = 27,
+                kBystander = 37;
+  std::vector<Player> players = spotChoosers();
+  int spots = 0;
+  for (int building = BBEACHRESORT; building <= BBAKERY; ++building) {
+    if (!shipped(building)) continue;
+    arrive(building, exitDistrict(building));
+    const int fromY = py(), fromX = px();
+    std::set<std::pair<std::string, std::pair<int, int>>> seen;
+    for (const Player& asked : players)
+      for (const char* button : {"workButton", "payButton", "washButton", "trashButton"}) {
+        const Tile t = hotspotTile(button, building, asked, fromY);
+        // A spot the player arrives on is no walk: the facing stays as it was.
+        if (!t.found() || (t.y == fromY && t.x == fromX) || !seen.insert({button, {t.y, t.x}}).second) continue;
+        const std::string what =
+            areaConstantName(building) + " " + button + " " + std::to_string(t.y) + "," + std::to_string(t.x);
+        Player& p = player();
+        p.job = asked.job;
+        p.day = asked.day;
+        p.jobSchedule = asked.jobSchedule;
+        p.gender = asked.gender;
+        placePlayer(fromY, fromX, NORTH);
+        openMap();
+        game_->gotoHotspotNow(button);
+        if (game_->panel == MAPPANEL) {
+          // Someone of the room stands in the way at this hour: no walk, nothing to face.
+          game_->closeMapNow();
+          continue;
+        }
+        const int side = map().arrivalFacing;
+        const vehicle_cells::Step s = vehicle_cells::stepOf(side);
+        ASSERT_NE(s.word, nullptr) << what << " faces nothing on arrival";
+        const int first = indoor_targets::firstIndoorTest(map(), t.y + s.dy, t.x + s.dx);
+        const int test = first != 0 ? first : indoor_targets::firstFacilityTest(map(), t.y + s.dy, t.x + s.dx);
+        ++spots;
+        if (std::string(button) == "trashButton")
+          EXPECT_EQ(test, kTrashBin) << what;
+        else if (std::string(button) == "washButton")
+          EXPECT_TRUE(test == kBasin || test == kShowerOrBath || test == kClosedDoor) << what << " faces test " << test;
+        else
+          EXPECT_TRUE(test != 0 && test != kBareFloor && test != kSeat && test != kBystander)
+              << what << " faces test " << test;
+      }
+  }
+  EXPECT_GT(spots, 150);
 }
 
 }  // namespace
