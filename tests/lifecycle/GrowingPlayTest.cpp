@@ -17,13 +17,6 @@ class GrowingPlayTest : public SlotScreenTest {
     seedSlot(1, SeedGame{.name = "Ada", .area = area, .tileY = y, .tileX = x, .hour = 10, .minute = 0, .edit = edit});
     loadSlot1(area);
   }
-  void loadSlot1(int area) {
-    bootToMenu();
-    openLoadScreen();
-    key(key::Enter);
-    ASSERT_TRUE(runUntil([&] { return onDashboard() && game_->myPlayer->building == area; }, 10000));
-  }
-  std::string status() const { return text(game_->dashboardPanel.get(), "statusText"); }
   bool stopShown() const { return game_->dashboardPanel->child("stopButton").visible; }
   int py() const { return game_->tileMap->creatureTileY[0]; }
   int px() const { return game_->tileMap->creatureTileX[0]; }
