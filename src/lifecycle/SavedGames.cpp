@@ -321,8 +321,10 @@ SlotRead readRecords(const LocalStore& players, const LocalStore& items) {
   // A game saved before the cove flats' mushroom tray was a forage spot: a
   // spot it keeps in no area takes the place a new game gives it, and keeps
   // what it was last filled with.
-  Player newPlayer = read.player;
-  Item newItem = read.item;
+  // Blank records: the new game's spots do not hang on the loaded figure,
+  // and a hostile save's values must not reach the new-game sums.
+  Player newPlayer;
+  Item newItem;
   newGameValues(newPlayer, newItem);
   for (std::size_t s = 0; s < read.item.mushroomSector.size(); ++s)
     if (read.item.mushroomSector[s] == 0 && newItem.mushroomSector[s] != 0) {
