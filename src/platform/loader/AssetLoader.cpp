@@ -183,9 +183,25 @@ namespace {
 // hands back: megabytes per worker held for the rest of the run.
 constexpr int kOwnPagesFrom = 2 << 20;
 
+// Under the address sanitizer malloc is its own, and the system allocator's
+// tuning calls reach heaps that were never set up (a crash in malloc_trim).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSystemAllocator = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSystemAllocator = false;
+#else
+constexpr bool kSystemAllocator = true;
+#endif
+#else
+constexpr bool kSystemAllocator = true;
+#endif
+
 void fixAllocatorLimits() {
-  static const bool fixed = ::mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom) == 1;
-  (void)fixed;
+  if constexpr (kSystemAllocator) {
+    static const bool fixed = ::mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom) == 1;
+    (void)fixed;
+  }
 }
 
 }  // namespace
@@ -296,7 +312,7 @@ void AssetLoader::workerLoop() {
     // the free pages back, off the game thread.
     if (drained && decodedHere) {
       decodedHere = false;
-      ::malloc_trim(0);
+      if constexpr (kSystemAllocator) ::malloc_trim(0);
     }
   }
 }
