@@ -17,9 +17,7 @@ class CloseWindowTest : public SlotScreenTest {
   // The conversations' own files too, for the partner's call.
   void SetUp() override {
     SlotScreenTest::SetUp();
-    for (const auto& entry : fs::directory_iterator(fs::path(SOLVANE_ASSETS) / "xml"))
-      if (!fs::exists(assets_ / "xml" / entry.path().filename()))
-        fs::create_symlink(entry.path(), assets_ / "xml" / entry.path().filename());
+    linkEveryDataFile();
   }
 
   // For the table's ways to each place.

@@ -15,9 +15,7 @@ class ErrandPlayTest : public SlotScreenTest {
   // The conversations' files too: the topic list and every speaker's lines.
   void SetUp() override {
     SlotScreenTest::SetUp();
-    for (const auto& entry : fs::directory_iterator(fs::path(SOLVANE_ASSETS) / "xml"))
-      if (!fs::exists(assets_ / "xml" / entry.path().filename()))
-        fs::copy_file(entry.path(), assets_ / "xml" / entry.path().filename());
+    linkEveryDataFile();
   }
 
   // Each frame notes a partner's call that begins ringing.

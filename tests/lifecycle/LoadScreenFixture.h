@@ -52,6 +52,14 @@ class SlotScreenTest : public menu_test::MainMenuTest {
 
   std::string dataDir() const { return data_.string(); }
 
+  // Every built data list and conversation file beside the menu's own, for
+  // scenes that take a call or talk to someone; linked, not copied.
+  void linkEveryDataFile() {
+    for (const auto& entry : fs::directory_iterator(fs::path(SOLVANE_ASSETS) / "xml"))
+      if (!fs::exists(assets_ / "xml" / entry.path().filename()))
+        fs::create_symlink(entry.path(), assets_ / "xml" / entry.path().filename());
+  }
+
   // Written into `slot` by an earlier run, as the player would have saved it.
   void seedSlot(int slot, const SeedGame& g) {
     saved_game_test::SecondGame earlier(dataDir());
