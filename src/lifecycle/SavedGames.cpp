@@ -255,10 +255,17 @@ void applyFills(std::span<const FieldInfo<Record>> fields, const std::vector<Fil
   for (const Fill& fill : fills) copyField(fields[fill.field], defaults, record, fill.from);
 }
 
-// The new-game values of a game whose figure is that of `player`, made on
-// the scratch records alone: no refill is rolled and the game is untouched.
-void newGameValues(Player& player, Item& item) {
-  const int gender = player.gender == 1 || player.gender == 2 ? player.gender : (player.character >= 4 ? 2 : 1);
+// The new-game values of a game of the figure of `figure`, made on blank
+// records: of the loaded record only its gender and its endurance (the full
+// health bar) reach them, the endurance within its bounds first, so a
+// hostile save cannot take the sums past what an int holds. No refill is
+// rolled and the game is untouched.
+void newGameValues(const Player& figure, Player& player, Item& item) {
+  const int gender = figure.gender == 1 || figure.gender == 2 ? figure.gender : (figure.character >= 4 ? 2 : 1);
+  const auto [low, high] = saved_ranges::boundsOf("endurance", FieldKind::Int);
+  player = Player{};
+  item = Item{};
+  player.endurance = static_cast<std::int32_t>(std::clamp<std::int64_t>(figure.endurance, low, high));
   SVGainwright::newGameRecords(player, item, gender);
 }
 
@@ -298,9 +305,9 @@ SlotRead readRecords(const LocalStore& players, const LocalStore& items) {
     return read;
   }
   if (!playerRead.fills.empty() || !itemRead.fills.empty()) {
-    Player playerDefaults = read.player;
-    Item itemDefaults = read.item;
-    newGameValues(playerDefaults, itemDefaults);
+    Player playerDefaults;
+    Item itemDefaults;
+    newGameValues(read.player, playerDefaults, itemDefaults);
     applyFills<Player>(playerFields(), playerRead.fills, playerDefaults, read.player);
     applyFills<Item>(itemFields(), itemRead.fills, itemDefaults, read.item);
     read.filled = playerRead.fills.size() + itemRead.fills.size();
@@ -325,7 +332,7 @@ SlotRead readRecords(const LocalStore& players, const LocalStore& items) {
   // and a hostile save's values must not reach the new-game sums.
   Player newPlayer;
   Item newItem;
-  newGameValues(newPlayer, newItem);
+  newGameValues(Player{}, newPlayer, newItem);
   for (std::size_t s = 0; s < read.item.mushroomSector.size(); ++s)
     if (read.item.mushroomSector[s] == 0 && newItem.mushroomSector[s] != 0) {
       read.item.mushroomSector[s] = newItem.mushroomSector[s];
