@@ -429,11 +429,33 @@ void moveCanvasDown(SVGainwright& game) {
   if (game.tileMap && game.tileMap->canvasBitmap) game.tileMap->canvasBitmap->y += kCanvasShift;
 }
 
-void showSaveFailed(SVGainwright& game) {
+// Why the save failed, in the player's words: each cause is mended its own way.
+void querySaveFailedText(SVGainwright& game, WriteFault fault) {
+  game.tempString1 = kSaveFailedFallback;
+  switch (fault) {
+    case WriteFault::ReadOnly:
+      game.queryUIText("saveFailedReadOnly");
+      break;
+    case WriteFault::NoPermission:
+      game.queryUIText("saveFailedNoPermission");
+      break;
+    case WriteFault::NoRoom:
+      game.queryUIText("saveFailedNoRoom");
+      break;
+    case WriteFault::DiskError:
+      game.queryUIText("saveFailedDiskError");
+      break;
+    case WriteFault::None:
+    case WriteFault::Other:
+      game.queryUIText("saveFailed");
+      break;
+  }
+}
+
+void showSaveFailed(SVGainwright& game, WriteFault fault) {
   if (game.tempString5 == "gameSaved") game.tempString5.clear();
   if (game.panel != SAVEGAMEPANEL) return;
-  game.tempString1 = kSaveFailedFallback;
-  game.queryUIText("saveFailed");
+  querySaveFailedText(game, fault);
   setScreenText(game.saveGamePanel.get(), "statusText", game.tempString1);
 }
 
@@ -601,7 +623,7 @@ void SVGainwright::saveGameNow() {
   const bool replacing = players.unreadable() || items.unreadable();
   if (replacing && !saveOverAgreed) {
     log::line("saveGameNow: slot " + std::to_string(slot) + " could not be read, not saved over without asking");
-    showSaveFailed(*this);
+    showSaveFailed(*this, WriteFault::Other);
     return;
   }
   players.allowWritingOverUnreadable(replacing);
@@ -617,13 +639,14 @@ void SVGainwright::saveGameNow() {
   writeFields<Item>(items, itemFields(), *myItem);
   for (const ShiftKey& shift : kShiftKeys) players.setBool(shift.key, this->*shift.game);
   if (!runtime.stores.flushTogether(players, items)) {
+    const WriteFault fault = runtime.stores.lastWriteFault();
     // The files still hold the old game; so must the stores in memory.
     restore(players, oldPlayers);
     restore(items, oldItems);
     players.allowWritingOverUnreadable(false);
     items.allowWritingOverUnreadable(false);
     log::line("saveGameNow: slot " + std::to_string(slot) + " could not be written, it keeps its old game");
-    showSaveFailed(*this);
+    showSaveFailed(*this, fault);
     return;
   }
   lastSaveFailed = false;
