@@ -255,17 +255,19 @@ TEST_F(InterruptedSaveTest, ASaveOverAnUnsettledSlotWins) {
 
 constexpr int kKilled = 3, kRanToTheEnd = 4;
 
+using KillPoint = std::function<bool(files::Step step, const std::string& path)>;
+using Killable = std::function<void(const std::function<void()>& arm)>;
+
 // Runs `body` in a child process that dies, as a kill leaves it, just before
-// its store step `at` (from 0) counted from the moment the body calls `arm`.
-// True when it was killed there, false when it ran to the end first.
-bool killedAt(int at, const std::function<void(const std::function<void()>& arm)>& body) {
+// the first store step `dies` picks once the body has called `arm`. True
+// when it died there, false when it ran to the end first.
+bool diesAt(const KillPoint& dies, const Killable& body) {
   const pid_t child = fork();
   if (child == 0) {
     log::setQuiet(true);
-    body([at] {
-      auto steps = std::make_shared<int>(0);
-      files::setStepHook([at, steps](files::Step, const std::string&) {
-        if ((*steps)++ == at) _exit(kKilled);
+    body([&dies] {
+      files::setStepHook([&dies](files::Step step, const std::string& path) {
+        if (dies(step, path)) _exit(kKilled);
         return 0;
       });
     });
@@ -276,6 +278,12 @@ bool killedAt(int at, const std::function<void(const std::function<void()>& arm)
   EXPECT_TRUE(WIFEXITED(status) && (WEXITSTATUS(status) == kKilled || WEXITSTATUS(status) == kRanToTheEnd))
       << "the child failed on its own: " << status;
   return WIFEXITED(status) && WEXITSTATUS(status) == kKilled;
+}
+
+// Killed at its store step `at`, counted from 0.
+bool killedAt(int at, const Killable& body) {
+  int steps = 0;
+  return diesAt([at, &steps](files::Step, const std::string&) { return steps++ == at; }, body);
 }
 
 // What came before the save over the slot.
@@ -305,30 +313,23 @@ class UnsettledSlotTest : public PairedSaveTest {
     saveSlot(dir, 0);
     saveSlot(dir, 1);
     if (before != Before::KilledBeforeItsSecondRename) return;
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      files::setStepHook([](files::Step step, const std::string& path) {
-        if (step == files::Step::Rename && path.ends_with("/Item.json.pair.tmp")) _exit(kKilled);
-        return 0;
-      });
+    const auto secondRename = [](files::Step step, const std::string& path) {
+      return step == files::Step::Rename && path.ends_with("/Item.json.pair.tmp");
+    };
+    ASSERT_TRUE(diesAt(secondRename, [&](const std::function<void()>& arm) {
+      arm();
       StoreFolder folder(dir);
       stamp(folder.open("Player"), folder.open("Item"), 2);
       folder.flushTogether(folder.open("Player"), folder.open("Item"));
-      _exit(kRanToTheEnd);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == kKilled);
+    }));
     ASSERT_TRUE(files::exists(file(files::journalFile("Player", "Item"))));
   }
 
   // This run, up to the save over the slot: the start (which cannot open the
   // journal of a killed save) and, for a half save, that save of generation 2.
-  void thisRunBefore(Before before, StoreFolder*& folder, std::unique_ptr<StoreFolder>& holder) {
+  std::unique_ptr<StoreFolder> thisRunBefore(Before before) {
     if (before == Before::KilledBeforeItsSecondRename) files::failReadsOf(files::journalFile("Player", "Item"), 1, EIO);
-    holder = std::make_unique<StoreFolder>(dir);
-    folder = holder.get();
+    auto folder = std::make_unique<StoreFolder>(dir);
     LocalStore& player = folder->open("Player");
     LocalStore& item = folder->open("Item");
     EXPECT_EQ(player.unreadable(), before == Before::KilledBeforeItsSecondRename);
@@ -344,6 +345,7 @@ class UnsettledSlotTest : public PairedSaveTest {
     player.allowWritingOverUnreadable(true);
     item.allowWritingOverUnreadable(true);
     stamp(player, item, 3);
+    return folder;
   }
 
   using Gens = std::pair<std::optional<int>, std::optional<int>>;
@@ -417,9 +419,7 @@ TEST_F(UnsettledSlotTest, ASaveOverItSettlesItFirstOrRefuses) {
     SCOPED_TRACE(c.what);
     earlierRuns(c.before);
     {
-      StoreFolder* folder = nullptr;
-      std::unique_ptr<StoreFolder> holder;
-      thisRunBefore(c.before, folder, holder);
+      const auto folder = thisRunBefore(c.before);
       const auto before = contents(dir);
       if (c.journalUnreadAgain) files::failReadsOf(journal, 1, EIO);
       failSteps(c.faults);
@@ -466,9 +466,7 @@ TEST_F(UnsettledSlotTest, AKillAtAnyStepOfTheSaveOrOfTheStartAfterLeavesNoMix) {
     for (int k = 0;; ++k) {
       restore(earlier);
       const bool killed = killedAt(k, [&](const std::function<void()>& arm) {
-        StoreFolder* folder = nullptr;
-        std::unique_ptr<StoreFolder> holder;
-        thisRunBefore(before, folder, holder);
+        const auto folder = thisRunBefore(before);
         arm();
         folder->savePair(folder->open("Player"), folder->open("Item"));
       });
