@@ -4,10 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
 
@@ -15,6 +17,23 @@ namespace sv::store_files {
 namespace {
 
 std::atomic<int> syncsBeforeFailing{-1};
+
+std::mutex stepHookMutex;
+std::shared_ptr<const StepHook> stepHook;
+std::atomic<bool> stepHooked{false};
+
+// True, with errno set, when the tests' hook fails this step.
+bool hookFails(Step step, const std::string& path) {
+  if (!stepHooked) return false;
+  std::shared_ptr<const StepHook> hook;
+  {
+    const std::lock_guard lock(stepHookMutex);
+    hook = stepHook;
+  }
+  const int e = hook && *hook ? (*hook)(step, path) : 0;
+  if (e != 0) errno = e;
+  return e != 0;
+}
 
 struct ReadFault {
   int times = 0;
@@ -42,6 +61,12 @@ bool fail(std::string& error, std::string_view what, const std::string& path) {
 }
 
 bool closeChecked(int fd, std::string& error, const std::string& path) {
+  if (hookFails(Step::Close, path)) {
+    const int e = errno;
+    ::close(fd);
+    errno = e;
+    return fail(error, "close", path);
+  }
   if (::close(fd) != 0) return fail(error, "close", path);
   return true;
 }
@@ -57,11 +82,14 @@ bool plainName(const std::string& name, std::string_view suffix) {
 bool writeFile(const std::string& path, std::string_view data, std::string& error) {
   // A new file, never an old one reopened: an entry planted under this name
   // (a link out of the folder, a pipe) is removed, not written through.
-  if (::unlink(path.c_str()) != 0 && errno != ENOENT && errno != EISDIR) return fail(error, "remove", path);
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (hookFails(Step::Remove, path) || (::unlink(path.c_str()) != 0 && errno != ENOENT && errno != EISDIR))
+    return fail(error, "remove", path);
+  const int fd = hookFails(Step::Create, path)
+                     ? -1
+                     : ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) return fail(error, "create", path);
   while (!data.empty()) {
-    const ssize_t n = ::write(fd, data.data(), data.size());
+    const ssize_t n = hookFails(Step::Write, path) ? -1 : ::write(fd, data.data(), data.size());
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       fail(error, "write", path);
@@ -70,7 +98,7 @@ bool writeFile(const std::string& path, std::string_view data, std::string& erro
     }
     data.remove_prefix(static_cast<std::size_t>(n));
   }
-  if (::fsync(fd) != 0) {
+  if (hookFails(Step::FileSync, path) || ::fsync(fd) != 0) {
     fail(error, "fsync", path);
     ::close(fd);
     return false;
@@ -85,7 +113,7 @@ Read readFile(const std::string& path, std::string& data, std::string& error) {
   int fd = -1;
   if (fault && fault->step == ReadStep::Open)
     errno = fault->error;
-  else
+  else if (!hookFails(Step::Open, path))
     fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
   if (fd < 0) {
     if (errno == ENOENT || errno == ENOTDIR) return Read::Missing;
@@ -106,15 +134,17 @@ Read readFile(const std::string& path, std::string& data, std::string& error) {
   if (static_cast<std::uint64_t>(st.st_size) > kMaxStoreBytes) {
     error = path + " is larger than a store can be";
     ::close(fd);
-    return Read::Damaged;
+    return Read::TooLarge;
   }
+  const auto size = static_cast<std::size_t>(st.st_size);
+  const std::size_t stopAt = fault && fault->step == ReadStep::Short ? size / 2 : size + 1;
   char buffer[1 << 16];
-  for (bool first = true;; first = false) {
+  for (bool first = true; data.size() < stopAt; first = false) {
     ssize_t n = -1;
     if (first && fault && fault->step == ReadStep::Read)
       errno = fault->error;
-    else
-      n = ::read(fd, buffer, sizeof buffer);
+    else if (!hookFails(Step::Read, path))
+      n = ::read(fd, buffer, std::min(sizeof buffer, stopAt - data.size()));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       fail(error, "read", path);
@@ -123,18 +153,25 @@ Read readFile(const std::string& path, std::string& data, std::string& error) {
     }
     if (n == 0) break;
     data.append(buffer, static_cast<std::size_t>(n));
-    if (data.size() > kMaxStoreBytes) {  // grew while being read
-      error = path + " is larger than a store can be";
-      data.clear();
-      ::close(fd);
-      return Read::Damaged;
-    }
   }
   ::close(fd);
+  // Fewer bytes than the file has, or more: not a whole read of what it
+  // holds, so it says nothing about it.
+  if (data.size() != size) {
+    error = "read " + path + ": " + std::to_string(data.size()) + " bytes where it has " + std::to_string(size);
+    data.clear();
+    return Read::Failed;
+  }
   return Read::Ok;
 }
 
 void failFolderSyncsAfter(int successes) { syncsBeforeFailing = successes; }
+
+void setStepHook(StepHook hook) {
+  const std::lock_guard lock(stepHookMutex);
+  stepHook = hook ? std::make_shared<const StepHook>(std::move(hook)) : nullptr;
+  stepHooked = stepHook != nullptr;
+}
 
 void failReadsOf(const std::string& fileName, int times, int error, ReadStep step) {
   const std::lock_guard lock(readFaultsMutex);
@@ -156,7 +193,7 @@ bool syncFolder(const std::string& dir, std::string& error) {
   }
   if (syncsBeforeFailing > 0) --syncsBeforeFailing;
   // Renames are only durable once the folder itself is on disk.
-  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int fd = hookFails(Step::FolderSync, dir) ? -1 : ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return fail(error, "open folder", dir);
   if (::fsync(fd) != 0) {
     fail(error, "fsync folder", dir);
@@ -168,8 +205,9 @@ bool syncFolder(const std::string& dir, std::string& error) {
 
 bool keepBackup(const std::string& path, const std::string& backup, bool& kept, std::string& error) {
   kept = false;
-  if (::unlink(backup.c_str()) != 0 && errno != ENOENT) return fail(error, "remove", backup);
-  if (::link(path.c_str(), backup.c_str()) == 0) {
+  if (hookFails(Step::Remove, backup) || (::unlink(backup.c_str()) != 0 && errno != ENOENT))
+    return fail(error, "remove", backup);
+  if (!hookFails(Step::Link, backup) && ::link(path.c_str(), backup.c_str()) == 0) {
     kept = true;
     return true;
   }
@@ -183,11 +221,15 @@ bool keepBackup(const std::string& path, const std::string& backup, bool& kept, 
 }
 
 bool renameFile(const std::string& from, const std::string& to, std::string& error) {
-  if (::rename(from.c_str(), to.c_str()) != 0) return fail(error, "rename", from + " to " + to);
+  if (hookFails(Step::Rename, from) || ::rename(from.c_str(), to.c_str()) != 0)
+    return fail(error, "rename", from + " to " + to);
   return true;
 }
 
-bool removeFile(const std::string& path) { return ::unlink(path.c_str()) == 0 || errno == ENOENT; }
+bool removeFile(const std::string& path) {
+  if (hookFails(Step::Remove, path)) return false;
+  return ::unlink(path.c_str()) == 0 || errno == ENOENT;
+}
 
 bool exists(const std::string& path) {
   struct stat st {};
