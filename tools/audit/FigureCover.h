@@ -27,7 +27,8 @@ struct Figure {
 // From the standing frames (rows 0-3, columns 0-3) of the player sheets.
 Figure figureOf(const std::vector<const sv::Picture*>& avatarSheets);
 
-// The sheets one version of an interior draws with, as its tilesets name them.
+// The sheets one version of an interior draws with, as its tilesets name them
+// (world/SheetGeometry.h: which id is drawn from which).
 struct InteriorSheets {
   const sv::Picture* wall1 = nullptr;    // wall ids 481-544
   const sv::Picture* wall2 = nullptr;    // 545-928
