@@ -15,6 +15,8 @@ namespace {
 
 // A pixel this opaque hides what is under it.
 constexpr std::uint32_t kOpaque = 128;
+// How far a piece against a cut-away wall may reach over the room behind it.
+constexpr int kRiseAllowed = 0;
 
 bool opaqueAt(const sv::Picture* sheet, int x, int y) {
   if (!sheet || x < 0 || y < 0 || x >= sheet->width() || y >= sheet->height()) return false;
@@ -106,6 +108,32 @@ int coveredPixels(const sv::TmxMap& map, const InteriorSheets& sheets, const Fig
   return covered;
 }
 
+int risesBehindCutWall(const sv::TmxMap& map, const InteriorSheets& sheets, int y, int x) {
+  if (y < 2 || y >= sv::TOTALTILEROW || x < 0 || x >= sv::TOTALTILECOL) return 0;
+  // A room behind: floor two rows north, with no wall of its own.
+  if (map.layers[0][y - 2][x] == 0 || map.layers[1][y - 2][x] != 0) return 0;
+  Over wall, piece;
+  if (!wallOver(map.layers[1][y - 1][x], sheets, 1, wall) || !objectOver(map.layers[2][y][x], sheets, 2, piece))
+    return 0;
+  // Both placed as over a figure standing two rows north: the figure's lower
+  // tile is that room's tile, cell rows [kTile, 2 kTile) of the figure's cell.
+  const auto paints = [](const Over& o, int fy, int fx) {
+    const int cy = o.offset + fy;
+    return cy >= 0 && cy < o.height && opaqueAt(o.sheet, o.x + fx, o.y + cy);
+  };
+  constexpr int kTile = sv::TILEHEIGHT, kRoomTile = Figure::kHeight - kTile;
+  for (int fy = kRoomTile; fy < Figure::kHeight; ++fy)
+    for (int fx = 0; fx < Figure::kWidth; ++fx)
+      if (paints(wall, fy, fx)) return 0;  // a wall standing up there: no cut, the room is behind it anyway
+  int rising = 0;
+  for (int fy = kRoomTile; fy < Figure::kHeight; ++fy) {
+    bool row = false;
+    for (int fx = 0; fx < Figure::kWidth && !row; ++fx) row = paints(piece, fy, fx);
+    if (row && rising == 0) rising = Figure::kHeight - fy;
+  }
+  return rising;
+}
+
 std::string hiddenFigure(const Figure& figure, int covered) {
   if (covered >= figure.pixels) return "wholly hidden";
   if (covered > figure.lowerHalf)
@@ -171,6 +199,20 @@ std::vector<std::string> checkFigureCover(const fs::path& assets, const AreaTabl
               problems.push_back("figure cover " + version + " " + std::to_string(y) + "," + std::to_string(x) +
                                  (with ? " with " + with->what : std::string()) + ": a player standing here is " + why +
                                  " by what stands south of it");
+          }
+        // A piece against a wall cut away for the room north of it stays below
+        // that room's floor line.
+        for (int y = 2; y < sv::TOTALTILEROW; ++y)
+          for (int x = 0; x < sv::TOTALTILECOL; ++x) {
+            if (with && std::none_of(with->cells.begin(), with->cells.end(),
+                                     [&](const FurnishedCell& c) { return c.x == x && c.y == y; }))
+              continue;
+            const int rising = risesBehindCutWall(m, sheets, y, x);
+            if (rising > kRiseAllowed)
+              problems.push_back("tall piece " + version + " " + std::to_string(y) + "," + std::to_string(x) +
+                                 (with ? " with " + with->what : std::string()) + ": object " +
+                                 std::to_string(m.layers[2][y][x]) + " rises " + std::to_string(rising) +
+                                 " px over the room behind the cut-away wall north of it");
           }
       };
       check(map, nullptr);

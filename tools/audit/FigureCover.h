@@ -41,6 +41,11 @@ struct InteriorSheets {
 // cover, with the player standing on (y, x).
 int coveredPixels(const sv::TmxMap& map, const InteriorSheets& sheets, const Figure& figure, int y, int x);
 
+// How many pixel rows the object on (y, x) rises over the room behind a cut-away
+// wall on the row north of it (a wall drawn low, with floor north of it); 0
+// when it keeps below that room's floor line, or no such wall stands there.
+int risesBehindCutWall(const sv::TmxMap& map, const InteriorSheets& sheets, int y, int x);
+
 // The rule: wholly hidden, or covered beyond its lower half. Empty when it
 // keeps in sight, else why not.
 std::string hiddenFigure(const Figure& figure, int covered);
@@ -59,8 +64,9 @@ struct Furnishing {
 
 // Every free tile of both versions of every interior of the table found in
 // `assets` (tmx/, png/), as the map stands and with each furnishing of it.
-// One line per tile where the figure does not keep in sight; `cellsChecked`
-// counts the tiles looked at.
+// One line per tile where the figure does not keep in sight, and per piece
+// that rises over the room behind a cut-away wall; `cellsChecked` counts the
+// free tiles looked at.
 std::vector<std::string> checkFigureCover(const std::filesystem::path& assets, const AreaTable& areas,
                                           int& cellsChecked, const std::vector<Furnishing>& furnishings = {});
 
