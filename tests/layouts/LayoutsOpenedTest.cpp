@@ -636,6 +636,19 @@ void fillStatusLine(Played& t, const std::function<void(const std::string&)>& ch
     g.showActivityStatus(id, figures);
     check(id + " with figures after it");
   }
+  // The job list's lines, which the work, class, taxi and errand rules put on
+  // the status line; the load screen's own line stands on that screen.
+  const std::vector<std::string> jobs = shippedIDs("Job.xml");
+  ASSERT_GT(jobs.size(), 500u);
+  for (const std::string& id : jobs) {
+    if (id == "loadMessage") continue;
+    for (const std::string& tail : {std::string(), figures}) {
+      g.tempString1.clear();
+      g.queryJob(id);
+      g.writeActivityStatus(g.tempString1 + tail);
+      check(id + (tail.empty() ? "" : " with figures after it"));
+    }
+  }
   // The lease, signed on the last slice of the tour or of the townhouse's
   // papers, with the note that the rooms are bare.
   struct Lease {
@@ -812,6 +825,79 @@ void fillNews(Played& t, const std::function<void(const std::string&)>& check) {
     }
 }
 
+// Each skill's note, as a press on its title shows it.
+void fillSkills(Played& t, const std::function<void(const std::string&)>& check) {
+  DisplayObject* clip = t.g().skillPanel.get();
+  ASSERT_NE(clip, nullptr);
+  int notes = 0;
+  std::function<void(DisplayObject&)> walk = [&](DisplayObject& node) {
+    for (int n = 0; n < node.numChildren(); ++n) {
+      DisplayObject& c = *node.childAt(n);
+      if (c.name.size() > 5 && c.name.ends_with("Title") && c.hasPointerListener(PointerEventType::Down)) {
+        PointerEvent press;
+        press.currentTarget = press.target = &c;
+        t.g().showSkillInfo(press);
+        check("the note of " + c.name);
+        ++notes;
+      }
+      walk(c);
+    }
+  };
+  walk(*clip);
+  EXPECT_EQ(notes, 20);
+}
+
+// The player's statistics in every state their lines are chosen by.
+void fillStatistics(Played& t, const std::function<void(const std::string&)>& check) {
+  Player& p = t.player();
+  const auto show = [&](const std::string& what) {
+    t.g().showStatisticText();
+    check(what);
+  };
+  for (int wealth = 0; wealth <= 3; ++wealth)
+    for (int rating = 1; rating <= 10; ++rating) {
+      p.wealthStatus = wealth;
+      p.rating = rating;
+      show("wealth " + std::to_string(wealth) + ", rating " + std::to_string(rating));
+    }
+  for (const int trait : {0, 21, 41, 61, 81, 100}) {
+    p.social = p.determination = p.attitude = trait;
+    show("traits at " + std::to_string(trait));
+  }
+  p.bleeding = 30;
+  show("bleeding");
+  p.bleeding = 0;
+  p.sickness = SICKFLU;
+  p.sicknessPeriod = 72;
+  show("the flu");
+  p.sickness = 0;
+  for (const int chem : {CHEMLINGZHI, CHEMCRIMSON}) {
+    p.chemID = chem;
+    p.chemPeriod = 1440;
+    show("herb " + std::to_string(chem));
+  }
+  p.chemID = 0;
+  for (int genetic = 1; genetic <= 4; ++genetic) {
+    p.genetic = genetic;
+    show("background " + std::to_string(genetic));
+  }
+  p.workVisaPending = 30;
+  show("a visa on its way");
+  p.workVisaPending = 0;
+  for (int visa = 0; visa <= 3; ++visa) {
+    p.workVisa = visa;
+    show("visa " + std::to_string(visa));
+  }
+  for (int job = JOBUNEMPLOYED; job <= JOBTRAINEEMODEL + 4; ++job) {
+    p.job = job;
+    show("job " + std::to_string(job));
+  }
+  for (const int home : {0, BFLATOLDA, BAPARTMENT, BCONDOMINIUM, BTOWNHOUSEA}) {
+    p.home = home;
+    show("home " + std::to_string(home));
+  }
+}
+
 const std::vector<Filling>& fillings() {
   static const std::vector<Filling> table = {
       {"DocumentPanel", "every paper at its last stage, every voucher",
@@ -859,6 +945,8 @@ const std::vector<Filling>& fillings() {
       {"CheckListPanel", "every line for every state it reads", fillCheckList},
       {"RelationshipPanel", "every character at every stage", fillRelationships},
       {"NewsPanel", "every day of the year and every headline", fillNews},
+      {"SkillPanel", "every skill's note", fillSkills},
+      {"StatisticPanel", "every state of the player's statistics", fillStatistics},
       {"ConfirmPanel", "every question it asks",
        [](Played& t, const std::function<void(const std::string&)>& check) {
          for (int request : {1, ACTLEAVECITY, confirm_requests::kNewGame, confirm_requests::kExit}) {
