@@ -398,6 +398,12 @@ void Dialog::queryTopic(const std::string& myQuery1) {
   }
 }
 
+const std::string& Dialog::topicText(const std::string& id) {
+  tempString1.clear();
+  queryTopic(id);
+  return tempString1;
+}
+
 void Dialog::reverseQueryTopic(const std::string& myQuery2) {
   q = 0;
   if (!topicList || !topicList->document_element()) return;

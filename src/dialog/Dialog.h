@@ -120,6 +120,9 @@ class Dialog : public std::enable_shared_from_this<Dialog> {
   // Topic lookups: the result into tempString1; a miss leaves it.
   void queryTopic(const std::string& myQuery1);
   void reverseQueryTopic(const std::string& myQuery2);
+  // The text of a Topic ID, also in tempString1; empty when the list lacks it,
+  // so a damaged list shows nothing rather than the last text looked up.
+  const std::string& topicText(const std::string& id);
 
   // Subject menu.
   void populateDialogSubject();

@@ -33,9 +33,8 @@ void Dialog::setTitleColour(int title, std::uint32_t colour) {
 }
 
 void Dialog::populateDialogSubject() {
-  // 1.
-  queryTopic("tapChoice");
-  statusText->setText(tempString1);
+  // 1. A status line that cannot be read shows nothing, not the last text looked up.
+  statusText->setText(topicText("tapChoice"));
   // 2-3.
   for (int n = 1; n <= 8; ++n)
     if (TextField* t = titleText(n)) t->setText("");
@@ -46,16 +45,19 @@ void Dialog::populateDialogSubject() {
     for (const char* id : row->slots) {
       const bool* flag = myDialogSubject.flag(id);
       if (!flag || !*flag) continue;
+      // A subject whose title cannot be read (a damaged topic list) could
+      // never be chosen: it takes no place. Goodbye keeps its own word.
+      topicText(id);
+      if (tempString1.empty() && std::string_view(id) == "sGoodbye") tempString1 = dialog::kSubjects[0].title;
+      if (tempString1.empty()) continue;
+      const std::string title = tempString1;
       ++counter;
       if (counter <= 8) assignDialogSubject(id, counter);
       if (dialog::choiceSubject(id)) {
-        queryTopic("makeChoice");
-        statusText->setText(tempString1);
+        if (!topicText("makeChoice").empty()) statusText->setText(tempString1);
       }
-      if (counter <= 8) {
-        queryTopic(id);
-        if (TextField* t = titleText(counter)) t->setText(tempString1);
-      }
+      if (counter <= 8)
+        if (TextField* t = titleText(counter)) t->setText(title);
     }
   }
   // A menu with nothing in it would hold the player for good: it offers
@@ -122,15 +124,16 @@ void Dialog::chooseTitle(int title) {
     teardown();
     return;
   }
-  // 2.
+  // 2. A title the topic list does not hold (Goodbye's own word) names no effect.
+  tempString1.clear();
   reverseQueryTopic(tempString2);
   // 3.
   chooseSubjectNow();
 }
 
 void Dialog::chooseSubjectNow() {
-  const dialog::SubjectResult result = dialog::applySubject(tempString1, sequenceNum, myPlayer, myItem,
-                                                            myDialogSubject, [this] { return runtime.random.next(); });
+  const dialog::SubjectResult result = dialog::applySubject(tempString1, sequenceNum, myPlayer, myItem, myDialogSubject,
+                                                            [this] { return runtime.random.next(); });
   if (result.refused) {
     // Turned down for want of cash: say so and leave the menu up.
     if (uiTextList && uiTextList->document_element())

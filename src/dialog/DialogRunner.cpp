@@ -175,25 +175,22 @@ void Dialog::playSoundFX(const std::string& soundFXString) {
   const dialog::Status status = key ? key->status : dialog::Status::TapBox;
   switch (status) {
     case dialog::Status::Quest: {
-      queryTopic(key->questTopic);
-      statusText->setText(tempString1 + myNPC + ").");
+      // Without its opening words the line would read as half a sentence.
+      statusText->setText(topicText(key->questTopic).empty() ? std::string() : tempString1 + myNPC + ").");
       statusText->alpha = 0.1;
       runtime.tweens.to(shared(statusText), TweenProperty::Alpha, 1.0, 2000);
       break;
     }
     case dialog::Status::Progress:
-      queryTopic("questProgress");
-      statusText->setText(tempString1);
+      statusText->setText(topicText("questProgress"));
       break;
     case dialog::Status::Skill:
-      queryTopic("skillImprove");
-      statusText->setText(tempString1);
+      statusText->setText(topicText("skillImprove"));
       break;
     case dialog::Status::Unchanged:
       break;
     case dialog::Status::TapBox:
-      queryTopic("tapBox");
-      statusText->setText(tempString1);
+      statusText->setText(topicText("tapBox"));
       break;
   }
   if (key && key->overlay != dialog::Overlay::None) {
@@ -294,8 +291,8 @@ void Dialog::writeNPCPerception() {
                        : p <= 60 ? "friend"
                        : p <= 80 ? "cFriend"
                                  : "love";
-    queryTopic(band);
-    NPCPerceptionText->setText(tempString1 + std::to_string(p) + ")");
+    // A label whose words cannot be read shows nothing, not "1)".
+    NPCPerceptionText->setText(topicText(band).empty() ? std::string() : tempString1 + std::to_string(p) + ")");
     break;
   }
   // 2.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "engine/SharedConstants.h"
 
@@ -10,6 +11,8 @@ namespace sv::dialog {
 namespace {
 
 constexpr std::int64_t kTrainingFee = 100000;
+// From the album's entry: the studio time is already paid for.
+constexpr int kStudioBooked = 95;
 
 std::size_t at(int id) { return static_cast<std::size_t>(id - 1); }
 
@@ -30,7 +33,15 @@ std::int32_t amountHeld(const Family& f, int item) {
   return 0;
 }
 
-void take(Family& f, int item, std::int32_t quantity, std::int64_t valueTaken) {
+// What is left of a value once part of its weight is gone: in proportion,
+// never below 0. Split so that a large value times a large weight cannot overflow.
+std::int64_t valueLeft(std::int64_t value, std::int32_t before, std::int32_t left) {
+  if (value <= 0 || before <= 0 || left <= 0) return 0;
+  const std::int64_t q = value / before, r = value % before;
+  return q * left + r * left / before;
+}
+
+void take(Family& f, int item, std::int32_t quantity) {
   if (!f.oneSlot) {
     std::int32_t rest = quantity;
     for (std::size_t n = 0; n < f.type.size() && rest != 0; ++n) {
@@ -53,17 +64,18 @@ void take(Family& f, int item, std::int32_t quantity, std::int64_t valueTaken) {
       f.weight[n] = 0;
       if (f.value) (*f.value)[n] = 0;
     } else {
+      const std::int32_t before = f.weight[n];
       f.weight[n] -= quantity;
-      if (f.value) (*f.value)[n] -= valueTaken;
+      if (f.value) (*f.value)[n] = valueLeft((*f.value)[n], before, f.weight[n]);
     }
     return;
   }
 }
 
 // Delivers quantity of item if held: the success offset, else the short one.
-bool deliver(Family f, int item, std::int32_t quantity, std::int64_t valueTaken) {
+bool deliver(Family f, int item, std::int32_t quantity) {
   if (amountHeld(f, item) < quantity) return false;
-  take(f, item, quantity, valueTaken);
+  take(f, item, quantity);
   return true;
 }
 
@@ -73,22 +85,21 @@ struct Delivery {
   int item;
   std::int32_t quantity;
   std::int64_t price;  // -1: the gold bar, priced at the day's level
-  std::int64_t valueTaken;
 };
 constexpr Delivery kDeliveries[] = {
-    {"sEel", 'f', ITEMWHOLEEEL, 6000, 20000, 0},
-    {"sSteak", 'f', ITEMBEEFSTEAK, 4080, 10000, 0},
-    {"sSkewer", 'f', ITEMCHICKENKEBAB, 3960, 7000, 0},
-    {"sEgg", 'f', ITEMBOILEDEGG, 6000, 6000, 0},
-    {"sChicken", 'f', ITEMBOILEDCHICKEN, 6800, 10000, 0},
-    {"sBeef", 'f', ITEMBOILEDBEEF, 4500, 12000, 0},
-    {"sGlass", 's', ITEMGLASSSCRAP, 40000, 16000, 4000},
-    {"sMetal", 's', ITEMMETALSCRAP, 2000, 4000, 1000},
-    {"sMagazine", 's', ITEMMAGAZINE, 40000, 8000, 4000},
-    {"sBandage", 's', ITEMFABRICSCRAP, 8000, 8000, 8000},
-    {"sAluminium", 's', ITEMALUSCRAP, 4000, 8000, 4000},
-    {"sLingzhi", 'c', ITEMRAWLINGZHI, 1000, 20000, 0},
-    {"sGold", 'j', ITEMGOLDBAR, 100, -1, -1},
+    {"sEel", 'f', ITEMWHOLEEEL, 6000, 20000},
+    {"sSteak", 'f', ITEMBEEFSTEAK, 4080, 10000},
+    {"sSkewer", 'f', ITEMCHICKENKEBAB, 3960, 7000},
+    {"sEgg", 'f', ITEMBOILEDEGG, 6000, 6000},
+    {"sChicken", 'f', ITEMBOILEDCHICKEN, 6800, 10000},
+    {"sBeef", 'f', ITEMBOILEDBEEF, 4500, 12000},
+    {"sGlass", 's', ITEMGLASSSCRAP, 40000, 16000},
+    {"sMetal", 's', ITEMMETALSCRAP, 2000, 4000},
+    {"sMagazine", 's', ITEMMAGAZINE, 40000, 8000},
+    {"sBandage", 's', ITEMFABRICSCRAP, 8000, 8000},
+    {"sAluminium", 's', ITEMALUSCRAP, 4000, 8000},
+    {"sLingzhi", 'c', ITEMRAWLINGZHI, 1000, 20000},
+    {"sGold", 'j', ITEMGOLDBAR, 100, -1},
 };
 
 Family family(char which, Player& p, Item& item) {
@@ -188,6 +199,8 @@ int album(Player& p) {
       p.documentID[DOCCECILIA - 1] = 1;
       cash -= 100000;
       return 3;
+    case 2:
+      return kStudioBooked;
     case 4:
       c = 5;
       return 10;
@@ -205,12 +218,12 @@ int katana(Player& p) {
   int& b = p.NPCQuest[at(NPCBRITNEY)];
   Family scrap{p.scrapType, p.scrapWeight, &p.scrapValue, true};
   if (b == 2) {
-    if (!deliver(scrap, ITEMALUSCRAP, 4000, 4000)) return 0;
+    if (!deliver(scrap, ITEMALUSCRAP, 4000)) return 0;
     b = 4;
     return 6;
   }
   if (b == 3) {
-    if (!deliver(scrap, ITEMALUSCRAP, 10000, 10000)) return 3;
+    if (!deliver(scrap, ITEMALUSCRAP, 10000)) return 3;
     b = 4;
     return 9;
   }
@@ -275,43 +288,50 @@ std::int64_t goldMarketValue(std::int64_t base, int economy) {
 SubjectResult applySubject(const std::string& topicId, int entrySeq, Player& p, Item& item, DialogSubject& subjects,
                            const std::function<double()>& uniform) {
   SubjectResult r{entrySeq, false};
+  // A subject that has moved money or goods leaves the menu for the rest of the talk.
+  auto done = [&subjects](std::string_view id) {
+    if (bool* flag = subjects.flag(id)) *flag = false;
+  };
   for (const Delivery& d : kDeliveries) {
     if (topicId != d.topic) continue;
-    std::int64_t price = d.price, valueTaken = d.valueTaken;
-    if (d.price < 0) {
-      const std::int64_t bar = goldMarketValue(250000, p.economy);
-      price = bar * 11 / 10;
-      valueTaken = bar;
-    }
-    if (!deliver(family(d.family, p, item), d.item, d.quantity, valueTaken)) return r;
+    std::int64_t price = d.price;
+    if (d.price < 0) price = goldMarketValue(250000, p.economy) * 11 / 10;
+    if (!deliver(family(d.family, p, item), d.item, d.quantity)) return r;
     p.moneyValue[0] += price;
     p.noticeBoard = 100;
     p.social += 1;
+    done(topicId);
     r.seq += 3;
     return r;
   }
   std::int64_t& cash = p.moneyValue[0];
+  const std::int64_t cashBefore = cash;
   if (topicId == "sKatana") {
+    const int b = p.NPCQuest[at(NPCBRITNEY)];
     r.seq += katana(p);
+    if (p.NPCQuest[at(NPCBRITNEY)] != b) done(topicId);
   } else if (topicId == "sBakery") {
     r.seq += bakery(p);
+    if (cash != cashBefore) done(topicId);
   } else if (topicId == "sAlbum") {
     r.seq += album(p);
+    if (cash != cashBefore) done(topicId);
   } else if (topicId == "sNightOK") {
     p.NPCQuest[at(NPCCECILIA)] = 16;
     cash += 210000;
+    done("sNightOK");
+    done("sNightNo");
   } else if (topicId == "sNightNo") {
     p.NPCQuest[at(NPCCECILIA)] = 17;
-  } else if (topicId == "sSoupKitchen") {
-    r.seq += charity(p, 114000, 9);
-  } else if (topicId == "sCat") {
-    r.seq += charity(p, 112000, 10);
+  } else if (topicId == "sSoupKitchen" || topicId == "sCat") {
+    const bool soup = topicId == "sSoupKitchen";
+    r.seq += charity(p, soup ? 114000 : 112000, soup ? 9 : 10);
+    if (cash != cashBefore) done(topicId);
   } else if (topicId == "sTrend") {
     if (cash >= 20000) {
       p.documentID[DOCTREND - 1] = 1;
       cash -= 20000;
-      // Held now: the report leaves the menu for the rest of the talk.
-      subjects.sTrend = false;
+      done(topicId);
     } else {
       r.seq += 3;
     }
@@ -322,26 +342,31 @@ SubjectResult applySubject(const std::string& topicId, int entrySeq, Player& p, 
     }
     p.goodDeed = 1;
     p.attitude += 1;
-    subjects.sDonate = false;
+    done(topicId);
   } else if (topicId == "sFishing") {
     r.seq += fishing(item, p);
+    if (cash != cashBefore) done(topicId);
   } else if (topicId == "sMedic" || topicId == "sStall" || topicId == "sWeapon" || topicId == "sBuyHouse") {
     p.dialogHook = 888;
-  } else if (topicId == "sSellSuburb") {
-    sellDeed(p, ITEMSUBURBDEED);
-  } else if (topicId == "sSellTown") {
-    sellDeed(p, ITEMTOWNDEED);
+  } else if (topicId == "sSellSuburb" || topicId == "sSellTown") {
+    sellDeed(p, topicId == "sSellSuburb" ? ITEMSUBURBDEED : ITEMTOWNDEED);
+    done(topicId);
   } else if (topicId == "sSellBeach") {
     p.NPCQuest[at(NPCDAMIEN)] = 1;
   } else if (topicId == "sRumour") {
     p.NPCAction[at(NPCDAMIEN)] = 1;
     rumourBeer(item);
+    done(topicId);
     static constexpr int kRumours[] = {108, 114, 119, 125, 131};
     r.seq = kRumours[std::clamp(static_cast<int>(uniform() * 5), 0, 4)];
-  } else if (topicId == "sTake") {
-    ringGift(p);
-  } else if (topicId == "sOwner") {
-    cash += 10000;
+  } else if (topicId == "sTake" || topicId == "sOwner") {
+    // Kept or handed in: either way the find is settled.
+    if (topicId == "sTake")
+      ringGift(p);
+    else
+      cash += 10000;
+    done("sTake");
+    done("sOwner");
   } else if (topicId == "sBikini") {
     p.modellingSP = std::min(p.modellingSP + 20000, 1000000);
   } else if (topicId == "sNude") {
@@ -355,6 +380,7 @@ SubjectResult applySubject(const std::string& topicId, int entrySeq, Player& p, 
     cash -= kTrainingFee;
     std::int32_t& skill = topicId == "sTrainStrength" ? p.strength : p.endurance;
     skill = std::min(skill + 5, 100);
+    done(topicId);
   }
   return r;
 }

@@ -395,6 +395,9 @@ class SVGainwright : public DisplayObject {
   // The tile in front of the player; while a vehicle is ridden the driving finder answers.
   void showContextPlayer();
   void showContextVehicle();  // the tile ahead of the ridden vehicle: road, pump, dealer
+  // The cursor's tile asked again, on foot or at the wheel, after an action
+  // ended or before one starts; `keepStatus` leaves the status line as it was.
+  void findCursorAgain(bool keepStatus);
   void showObstacle();        // nothing to do here: target 0 and the hint for how the player moves
   void showGenericNPC();      // a bystander: target 0 and the remark of the tile they stand on
   // The status line: tempString1 as the finder's lookup left it, then the amount and "." when given.
@@ -418,6 +421,8 @@ class SVGainwright : public DisplayObject {
   // Acting on the current target (a press on the cursor, or Enter): the
   // ground, the approach walk and the outcome rows.
   void interactNowYes();
+  // A press on the cursor or Enter: the cursor's tile asked again, then what it offers now is done.
+  void interactWithCursor();
   void testProximity(int myTileY, int myTileX, int myObjectY, int myObjectX);  // sets nextToMe
   void cycle4AdjacentTile();  // the first reachable of the target's four sides; sets pathPossible
   void startWalkNow();        // the player sets off along the path in the tile world
@@ -810,6 +815,7 @@ class SVGainwright : public DisplayObject {
   void stepOffTo(int y, int x, int facing);  // a fixed tile; a blocked or off-grid one only stands up
   // Breaks off whatever runs: screens out, avatar up, a ridden vehicle parked, ticker stopped.
   void stopActivityNow();
+  void offerAfterAction();  // an action has ended: the cursor's tile is asked again, the status line kept
   void writeActivityStatus(const std::string& text);  // the dashboard's status line, under a popup too
   void showActivityStatus(const std::string& textID, const std::string& suffix = {});
   void runSleepSlice();

@@ -7,6 +7,7 @@
 #include "engine/SVGainwright.h"
 #include "interaction/CursorParts.h"
 #include "platform/core/Log.h"
+#include "platform/text/TextField.h"
 #include "world/TileMap.h"
 
 namespace sv {
@@ -45,6 +46,19 @@ void findCursor(SVGainwright& game, bool indoor) {
 void SVGainwright::findOutdoorCursor() { findCursor(*this, false); }
 
 void SVGainwright::findIndoorCursor() { findCursor(*this, true); }
+
+void SVGainwright::findCursorAgain(bool keepStatus) {
+  if (!tileMap || !myPlayer || tileMap->creatureID[0] != TileMap::PLAYERCREATURE) return;
+  auto* status = dashboardPanel ? dynamic_cast<TextField*>(dashboardPanel->findChild("statusText")) : nullptr;
+  const std::string kept = status ? status->text() : std::string();
+  if (myPlayer->vehicleUsed != 0)
+    showContextVehicle();
+  else if (myPlayer->building < BBEACHRESORT)
+    findOutdoorCursor();
+  else
+    findIndoorCursor();
+  if (keepStatus && status) status->setText(kept);
+}
 
 void SVGainwright::showBareGround() {
   // Walking off ends what was running, without the stop routine's own text.

@@ -2,12 +2,12 @@
 // ground starts or stops a walk, any other target is acted on only from its
 // own tile or one of its eight neighbours, and from farther away the player
 // is first walked beside it, where the cursor offers it anew.
-#include <array>
 #include <cstdlib>
 #include <string>
 
 #include "engine/SVGainwright.h"
 #include "platform/core/Log.h"
+#include "world/Sides.h"
 #include "world/TileMap.h"
 
 namespace sv {
@@ -53,15 +53,9 @@ bool activityRow(int code) {
 // A talk target: 10000 + a character who can speak (not the three voices without a person).
 bool talkRow(int code) { return code > 10000 && code < 10000 + NPCINVESTIGATE; }
 
-// North, east, south, west: the sides a target is approached from.
-struct Side {
-  int dy, dx;
-};
-constexpr std::array<Side, 4> kSides{{{-1, 0}, {0, 1}, {1, 0}, {0, -1}}};
-
 // A side the player could stand on but for the person standing there.
 bool personOnASide(const TileMap& m, int y, int x) {
-  for (const Side& side : kSides) {
+  for (const Side& side : kFourSides) {
     const int ny = y + side.dy, nx = x + side.dx;
     if (!TileMap::onGrid(ny, nx) || m.tileMapLayer1[ny][nx] == 0) continue;
     if (m.tileMapLayer2[ny][nx] != 0 || m.tileMapLayer3[ny][nx] != 0) continue;
@@ -81,6 +75,18 @@ void showObstacleIcon(SVGainwright& game) {
   if (game.frameBD[11]) game.showFrame(11, "pObstacle");
 }
 
+// The targeted tile holds nothing: floor, no wall (indoors an open door
+// counts as none), no object, nobody.
+bool freeGround(const SVGainwright& game) {
+  const TileMap& m = *game.tileMap;
+  const int y = game.targetTileY, x = game.targetTileX;
+  if (!TileMap::onGrid(y, x)) return false;
+  const bool outdoors = game.myPlayer->building < BBEACHRESORT;
+  const int wall = m.tileMapLayer2[y][x];
+  return m.tileMapLayer1[y][x] != 0 && (wall == 0 || (!outdoors && openDoorWall(wall))) && m.tileMapLayer3[y][x] == 0 &&
+         m.tileMapLayer4[y][x] == 0;
+}
+
 void interactGround(SVGainwright& game) {
   TileMap& m = *game.tileMap;
   const Player& p = *game.myPlayer;
@@ -89,28 +95,46 @@ void interactGround(SVGainwright& game) {
     return;
   }
   const int y = game.targetTileY, x = game.targetTileX;
-  const bool outdoors = p.building < BBEACHRESORT;
-  bool free = false;
-  if (TileMap::onGrid(y, x)) {
-    const int wall = m.tileMapLayer2[y][x];
-    free = m.tileMapLayer1[y][x] != 0 && (wall == 0 || (!outdoors && openDoorWall(wall))) &&
-           m.tileMapLayer3[y][x] == 0 && m.tileMapLayer4[y][x] == 0;
-  }
-  if (!free) {
+  if (!freeGround(game)) {
     showStatus(game, SVGainwright::mobileVersion ? "nothingMobUI" : "nothingPCUI");
     game.sayNo();
     return;
   }
-  // The prepared path must still start where the player stands: a pick made
-  // before a step would otherwise walk from the wrong tile.
+  // Free ground is walked to, as a click on the cursor does: by the path a
+  // pick prepared, which must still start where the player stands (a pick
+  // made before a step would walk from the wrong tile), or else by one found
+  // now for the tile the keys aimed at.
+  if (p.vehicleUsed != 0 || m.action[0] != 0) return;  // riding or holding a pose: nothing walks
   const bool fromHere = m.pathWayY[0] == m.creatureTileY[0] && m.pathWayX[0] == m.creatureTileX[0] &&
                         inRange(m.pathWayDir[0], NORTH, NORTHWEST);
-  if (game.pathPossible && fromHere && (!outdoors || p.vehicleUsed == 0)) game.startWalkNow();
+  if (!(game.pathPossible && fromHere)) game.pathPossible = m.findPath(m.creatureTileY[0], m.creatureTileX[0], y, x);
+  // Nothing walks, so there is no walk to cancel: the line stands as the finder left it.
+  if (!game.pathPossible || !inRange(m.pathWayDir[0], NORTH, NORTHWEST)) return;
+  game.startWalkNow();
   showObstacleIcon(game);
   showStatus(game, "cancelWalk");
 }
 
 }  // namespace
+
+void SVGainwright::interactWithCursor() {
+  if (!myPlayer || !tileMap || tileMap->creatureID[0] != TileMap::PLAYERCREATURE) {
+    interactNowYes();  // which says why nothing is done
+    return;
+  }
+  // A walk under way is only stopped by a press, whatever its target offers.
+  if (tileMap->action[0] != ANIMWALK) {
+    // What was shown may be gone since (the notice drawn, the bin emptied,
+    // the counter closed): the tile is asked again, and its answer is done.
+    findCursorAgain(false);
+    if (currentTarget == 0 && !freeGround(*this)) {
+      // Nothing is offered there now; the finder's words say why.
+      sayNo();
+      return;
+    }
+  }
+  interactNowYes();
+}
 
 void SVGainwright::interactNowYes() {
   if (!myPlayer || !tileMap) {
@@ -183,7 +207,7 @@ void SVGainwright::cycle4AdjacentTile() {
   if (!TileMap::onGrid(ty, tx) || m.creatureID[0] == 0) return;
   const int py = m.creatureTileY[0], px = m.creatureTileX[0];
   // The first side with a path wins, near or far.
-  for (const Side& side : kSides) {
+  for (const Side& side : kFourSides) {
     const int ny = ty + side.dy, nx = tx + side.dx;
     if (pathPossible) break;
     if (!TileMap::onGrid(ny, nx)) continue;

@@ -2,6 +2,7 @@
 // from the player's state when the page lands.
 #include <string>
 
+#include "engine/AreaNames.h"
 #include "home/HomeLayout.h"
 #include "journal/JournalFrame.h"
 
@@ -94,6 +95,28 @@ std::string workLine(SVGainwright& game, const Player& p, int startHour) {
   return line;
 }
 
+// The hour today's task's workplace closes, from the building list; 24 when
+// the list does not say.
+int workplaceCloseHour(const SVGainwright& game, const Player& p) {
+  const int job = p.job;
+  const int task = p.jobSchedule[static_cast<std::size_t>(p.day - 1)];
+  int building = 0;
+  if (inJobs(job, JOBADCLERK)) building = BADAGENCY;
+  if (inJobs(job, JOBLAWCLERK)) building = task == WORKCOURTSESSION ? BCITYHALL : BLAWFIRM;
+  if (inJobs(job, JOBTRAINEEMODEL)) building = BMODELAGENCY;
+  if (inJobs(job, JOBTAILOR)) building = BFASHIONFIRM;
+  const std::string name = areaConstantName(building);
+  int close = 24;
+  for (int n = 0; n < game.totalBuilding && !name.empty(); ++n) {
+    const pugi::xml_node record = game.dataRecord(game.buildingXML, n);
+    if (name != record.child("ID").child_value()) continue;
+    const std::string hour = record.child("closeHour").child_value();
+    if (!hour.empty() && hour.find_first_not_of("0123456789") == std::string::npos && hour.size() <= 2)
+      close = std::stoi(hour);
+  }
+  return close;
+}
+
 std::string text(SVGainwright& game, const char* id) {
   game.tempString1.clear();  // a missing text shows nothing, not the last one read
   game.queryJournal(id, 0);
@@ -137,7 +160,10 @@ void SVGainwright::showCheckListText() {
     task = text(*this, p.genetic == 3 ? "aGA" : p.genetic == 4 ? "aYinYang" : "aBigTree");
   } else if (p.day >= 1 && p.day <= 5) {
     setMaxJobTime();
-    task = p.jobTime >= maxJobTime ? text(*this, "wDone") : workLine(*this, p, j);
+    // Once the workplace has closed, what was not done today stays undone.
+    task = p.jobTime >= maxJobTime                  ? text(*this, "wDone")
+           : p.hour >= workplaceCloseHour(*this, p) ? text(*this, "wOver")
+                                                    : workLine(*this, p, j);
   } else {
     const char* career = inJobs(p.job, JOBADCLERK)        ? "cBusiness"
                          : inJobs(p.job, JOBLAWCLERK)     ? "cLaw"

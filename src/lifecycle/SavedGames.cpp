@@ -424,6 +424,8 @@ constexpr const char* kDamagedFallback = "This saved game is damaged and cannot 
 constexpr const char* kUnreadableFallback = "This saved game could not be read just now.";
 constexpr const char* kPreviousFallback = "Your previous save";
 constexpr const char* kSaveFailedFallback = "The game could not be saved. Your saved games are unchanged.";
+constexpr const char* kSaveUnsettledFallback =
+    "The last save in this slot is not finished, so nothing was saved over it. Your saved games are unchanged.";
 
 void moveCanvasDown(SVGainwright& game) {
   if (game.tileMap && game.tileMap->canvasBitmap) game.tileMap->canvasBitmap->y += kCanvasShift;
@@ -456,6 +458,16 @@ void showSaveFailed(SVGainwright& game, WriteFault fault) {
   if (game.tempString5 == "gameSaved") game.tempString5.clear();
   if (game.panel != SAVEGAMEPANEL) return;
   querySaveFailedText(game, fault);
+  setScreenText(game.saveGamePanel.get(), "statusText", game.tempString1);
+}
+
+// The slot's last save is neither finished nor undone, and could not be
+// settled now: nothing was written over it.
+void showSaveUnsettled(SVGainwright& game) {
+  if (game.tempString5 == "gameSaved") game.tempString5.clear();
+  if (game.panel != SAVEGAMEPANEL) return;
+  game.tempString1 = kSaveUnsettledFallback;
+  game.queryUIText("saveUnsettled");
   setScreenText(game.saveGamePanel.get(), "statusText", game.tempString1);
 }
 
@@ -638,7 +650,8 @@ void SVGainwright::saveGameNow() {
   writeFields<Player>(players, playerFields(), *myPlayer);
   writeFields<Item>(items, itemFields(), *myItem);
   for (const ShiftKey& shift : kShiftKeys) players.setBool(shift.key, this->*shift.game);
-  if (!runtime.stores.flushTogether(players, items)) {
+  const PairSave outcome = runtime.stores.savePair(players, items);
+  if (outcome == PairSave::NotSaved || outcome == PairSave::NotSettled) {
     const WriteFault fault = runtime.stores.lastWriteFault();
     // The files still hold the old game; so must the stores in memory.
     restore(players, oldPlayers);
@@ -646,8 +659,17 @@ void SVGainwright::saveGameNow() {
     players.allowWritingOverUnreadable(false);
     items.allowWritingOverUnreadable(false);
     log::line("saveGameNow: slot " + std::to_string(slot) + " could not be written, it keeps its old game");
-    showSaveFailed(*this, fault);
+    if (outcome == PairSave::NotSettled)
+      showSaveUnsettled(*this);
+    else
+      showSaveFailed(*this, fault);
     return;
+  }
+  // Half written, the rest waits for the next start: the slot holds this
+  // game all the same, and the player is told when it is finished.
+  if (outcome == PairSave::FinishedAtNextStart) {
+    log::line("saveGameNow: slot " + std::to_string(slot) + " saved, finished at the next start");
+    dashboardNotice = "gameSavedLater";
   }
   lastSaveFailed = false;
   keep(*this);

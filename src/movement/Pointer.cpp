@@ -95,7 +95,7 @@ void SVGainwright::detectCursor(const PointerEvent& event) {
       directionPress = 0;
     });
   } else if (name == "interaction") {
-    interactNowYes();
+    interactWithCursor();
   } else if (name == "stopButton" && myPlayer->vehicleUsed != 0) {
     // Riding, stop parks the vehicle once it stands between two tiles.
     if (tileMap && tileMap->action[0] != ANIMMOVE) stopActivityNow();

@@ -126,7 +126,7 @@ void SVGainwright::runDPadIndoor() { stepOnFoot(*this, directionPress, false); }
 
 void SVGainwright::runKeyOutdoor() {
   if (keyPress == key::Enter) {
-    if (panel == DASHBOARDPANEL) interactNowYes();
+    if (panel == DASHBOARDPANEL) interactWithCursor();
     return;
   }
   stepOnFoot(*this, directionOfKey(keyPress), true);
@@ -134,7 +134,7 @@ void SVGainwright::runKeyOutdoor() {
 
 void SVGainwright::runKeyIndoor() {
   if (keyPress == key::Enter) {
-    if (panel == DASHBOARDPANEL) interactNowYes();
+    if (panel == DASHBOARDPANEL) interactWithCursor();
     return;
   }
   stepOnFoot(*this, directionOfKey(keyPress), false);

@@ -122,7 +122,7 @@ void SVGainwright::runKeyVehicle() {
       stopActivityNow();
       break;
     case 13:
-      interactNowYes();
+      interactWithCursor();
       break;
     default:
       break;

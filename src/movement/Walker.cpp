@@ -7,6 +7,7 @@
 #include "engine/SVGainwright.h"
 #include "platform/core/Log.h"
 #include "platform/screens/PanelParts.h"
+#include "world/Sides.h"
 #include "world/TileMap.h"
 
 namespace sv {
@@ -239,17 +240,13 @@ void SVGainwright::endOfWalk() {
   const int y = m.creatureTileY[0], x = m.creatureTileX[0];
   // Face something worth facing; on the outer ring the last step's direction stays.
   if (y > 0 && y < TOTALTILEROW - 1 && x > 0 && x < TOTALTILECOL - 1) {
-    struct Side {
-      int dir, dy, dx;
-    };
-    static constexpr Side kSides[] = {{NORTH, -1, 0}, {EAST, 0, 1}, {SOUTH, 1, 0}, {WEST, 0, -1}};
     int facing = 0;
-    for (const Side& side : kSides)
-      if (facing == 0 && m.tileMapLayer4[y + side.dy][x + side.dx] != 0) facing = side.dir;
-    for (const Side& side : kSides)
-      if (facing == 0 && m.tileMapLayer3[y + side.dy][x + side.dx] != 0) facing = side.dir;
-    for (const Side& side : kSides)
-      if (facing == 0 && isWater(m.tileMapLayer1[y + side.dy][x + side.dx])) facing = side.dir;
+    for (const Side& side : kFourSides)
+      if (facing == 0 && m.tileMapLayer4[y + side.dy][x + side.dx] != 0) facing = side.direction;
+    for (const Side& side : kFourSides)
+      if (facing == 0 && m.tileMapLayer3[y + side.dy][x + side.dx] != 0) facing = side.direction;
+    for (const Side& side : kFourSides)
+      if (facing == 0 && isWater(m.tileMapLayer1[y + side.dy][x + side.dx])) facing = side.direction;
     if (facing != 0) m.direction[0] = facing;
   }
   // A walk that knew what it was for (a door or a spot picked on the map) ends facing it.

@@ -12,10 +12,11 @@
 #include "navigation/Handlers.h"
 #include "navigation/NavigationTables.h"
 #include "platform/core/Log.h"
+#include "platform/display/DisplayObject.h"
 #include "platform/display/Keys.h"
 #include "platform/text/TextField.h"
+#include "world/Sides.h"
 #include "world/TileMap.h"
-#include "world/VehicleCells.h"
 
 namespace sv {
 
@@ -69,6 +70,76 @@ void setVisible(DisplayObject* parent, const char* child, bool visible) {
 
 bool outdoors(const Player& p) { return p.building < BBEACHRESORT; }
 
+// The labels' box: the text and the dark plate behind it, which keeps white
+// words readable on the lightest floor.
+constexpr int kPlatePadX = 4, kPlatePadY = 2;
+constexpr int kMapLeft = 160, kMapTop = 240, kMapRight = 1120, kMapBottom = 720;  // the drawn map's window
+// No label touches the frame's line; two labels on a line stay a tile apart,
+// and so does a label moved beside the marker.
+constexpr int kFrameClear = 4;
+constexpr int kLabelGap = 16;
+
+struct Box {
+  int x = 0, y = 0, w = 0, h = 0;
+  bool meets(const Box& o, int gapX, int gapY) const {
+    return x < o.x + o.w + gapX && o.x < x + w + gapX && y < o.y + o.h + gapY && o.y < y + h + gapY;
+  }
+  bool insideMap() const {
+    return x >= kMapLeft + kFrameClear && y >= kMapTop + kFrameClear && x + w <= kMapRight - kFrameClear &&
+           y + h <= kMapBottom - kFrameClear;
+  }
+};
+
+Box textBox(const TextField& t) {
+  return {static_cast<int>(t.x), static_cast<int>(t.y), t.textWidth(), t.textHeight()};
+}
+
+// Each label stays clear of the player's marker: one the marker would cover
+// moves beside it (right, left, below or above), to the first place inside
+// the map that meets no other label; then every shown label gets its plate.
+void placeLabels(DisplayObject* labels, const DisplayObject* avatar) {
+  if (!labels) return;
+  std::array<TextField*, kLegends.size()> fields{};
+  for (std::size_t n = 0; n < kLegends.size(); ++n) {
+    auto* t = dynamic_cast<TextField*>(labels->findChild(kLegends[n]));
+    if (t && t->text().find_first_not_of(' ') != std::string::npos) fields[n] = t;
+  }
+  if (avatar) {
+    const Box marker{static_cast<int>(avatar->x), static_cast<int>(avatar->y), kMarkerW, kMarkerH};
+    for (TextField* t : fields) {
+      if (!t || !textBox(*t).meets(marker, 0, 0)) continue;
+      const Box at = textBox(*t);
+      const Box tries[] = {
+          {marker.x + marker.w + kLabelGap / 2, at.y, at.w, at.h},
+          {marker.x - kLabelGap / 2 - at.w, at.y, at.w, at.h},
+          {at.x, marker.y + marker.h + kPlatePadY * 2, at.w, at.h},
+          {at.x, marker.y - kPlatePadY * 2 - at.h, at.w, at.h},
+      };
+      for (const Box& b : tries) {
+        bool free = b.insideMap() && !b.meets(marker, kPlatePadX, kPlatePadY);
+        // Two plates never touch, and two labels on a line stay a tile apart.
+        for (TextField* other : fields)
+          if (free && other && other != t) free = !b.meets(textBox(*other), kLabelGap, 2 * kPlatePadY);
+        if (!free) continue;
+        t->x = b.x;
+        t->y = b.y;
+        break;
+      }
+    }
+  }
+  for (std::size_t n = 0; n < kLegends.size(); ++n) {
+    auto* plate = dynamic_cast<Shape*>(labels->findChild(std::string("plate") + std::to_string(n + 1)));
+    if (!plate) continue;
+    plate->visible = fields[n] != nullptr;
+    if (!fields[n]) continue;
+    const Box b = textBox(*fields[n]);
+    plate->x = b.x - kPlatePadX;
+    plate->y = b.y - kPlatePadY;
+    plate->width = b.w + 2 * kPlatePadX;
+    plate->height = b.h + 2 * kPlatePadY;
+  }
+}
+
 // A walk the map cannot lead says why, as the dashboard does; the screen stays for another choice.
 void refuseMapWalk(SVGainwright& game) {
   game.tempString1.clear();
@@ -89,12 +160,11 @@ DisplayObject* buildingClip(DisplayObject* panel, const navigation::MapBuilding&
 template <class Rank>
 int bestSide(int y, int x, Rank&& rank) {
   int best = 0, bestRank = 0;
-  for (int side : {NORTH, EAST, SOUTH, WEST}) {
-    const vehicle_cells::Step s = vehicle_cells::stepOf(side);
-    if (!TileMap::onGrid(y + s.dy, x + s.dx)) continue;
-    const int r = rank(y + s.dy, x + s.dx);
+  for (const Side& side : kFourSides) {
+    if (!TileMap::onGrid(y + side.dy, x + side.dx)) continue;
+    const int r = rank(y + side.dy, x + side.dx);
     if (r > bestRank) {
-      best = side;
+      best = side.direction;
       bestRank = r;
     }
   }
@@ -290,6 +360,7 @@ void SVGainwright::applyLocationRow() {
     }
     if (auto* t = dynamic_cast<TextField*>(field)) t->setText(text);
   }
+  placeLabels(labels, screen->findChild("avatar"));
   if (row.washMoved)
     if (DisplayObject* wash = screen->findChild("washButton")) {
       wash->x = 1010;

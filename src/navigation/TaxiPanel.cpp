@@ -179,6 +179,8 @@ void SVGainwright::gotoDestNow() {
   p.moneyValue[0] -= navigation::kTaxiFare;
   playSound("MoneySound");
   loadNewBuilding();
+  // Set down at the door from the street: facing it, so that one Enter goes in.
+  if (tileMap && pendingMapLoad.serial != 0) tileMap->arriveFacingDoor = true;
 }
 
 void SVGainwright::closeTaxiPanel(const PointerEvent&) { closeTaxiPanelNow(); }

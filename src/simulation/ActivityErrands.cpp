@@ -184,6 +184,12 @@ void SVGainwright::runNoticeBoardSlice() {
     if (activity == ACTNOTICEBOARD) activityEnd(ActivityEndSpec());
     return;
   }
+  if (p.noticeBoard != 0) {
+    // Today's notice is taken (or its errand done): the board has nothing new
+    // until tomorrow, and looking costs nothing.
+    activityEnd(ActivityEndSpec().text("noticeNoUI"));
+    return;
+  }
   const int act = activity;
   advanceTime(TIMESLICE);
   deductHunger();

@@ -62,16 +62,6 @@ std::string gainSuffix(int gain) { return std::to_string(gain) + ")"; }
 void SVGainwright::runRummageSlice() {
   Player& p = *myPlayer;
   Item& it = *myItem;
-  const int act = activity;
-  advanceTime(TIMESLICE);
-  deductEnergy();
-  deductHunger();
-  deductHygiene();
-  decreaseMorale();
-  const bool fainted = activity != act;
-  if (!fainted) activityEnd(ActivityEndSpec());
-  const int gain = talentGain(p, 2);
-  gainSkill(p.recyclingSP, gain);
   int content = 0;
   for (std::size_t b = 0; b < it.trashBuilding.size(); ++b)
     if (it.trashBuilding[b] == p.building && it.trashType[b] != 0) content = it.trashType[b];
@@ -79,15 +69,22 @@ void SVGainwright::runRummageSlice() {
   for (const ScrapFind& f : kScrap)
     if (f.item == content) find = &f;
   if (!find) {
+    // An empty bin is seen at a glance: no time, no mood and no skill go on it.
     log::line("activity: the bin of " + std::to_string(p.building) + " holds nothing to take");
-    if (!fainted) showActivityStatus("trashEmpty");
+    activityEnd(ActivityEndSpec().text("trashEmpty"));
     return;
   }
+  const int act = activity;
+  sliceCost();
+  decreaseMorale();
+  const bool fainted = activity != act;
+  const int gain = talentGain(p, 2);
+  gainSkill(p.recyclingSP, gain);
   putScrap(find->item, find->cents, find->grams);
   if (!slotStored) {
     // No slot to carry it in: the find stays in the bin for later.
     if (!fainted) {
-      showActivityStatus("trashNoRoom");
+      activityEnd(ActivityEndSpec().text("trashNoRoom"));
       showNeedFace("disappointed");
     }
     return;
@@ -95,7 +92,7 @@ void SVGainwright::runRummageSlice() {
   for (std::size_t b = 0; b < it.trashBuilding.size(); ++b)
     if (it.trashBuilding[b] == p.building) it.trashType[b] = 0;
   testAchScrap(find->grams);
-  if (!fainted) showActivityStatus(find->textID, gainSuffix(gain));
+  if (!fainted) activityEnd(ActivityEndSpec().text(find->textID).suffix(gainSuffix(gain)));
   showAssetGain(find->item);
   if (myProfile.soundOn) playSound("TrashSound");
 }
@@ -103,25 +100,22 @@ void SVGainwright::runRummageSlice() {
 void SVGainwright::runMushroomSlice() {
   Player& p = *myPlayer;
   Item& it = *myItem;
-  const int act = activity;
-  advanceTime(TIMESLICE);
-  deductEnergy();
-  deductHunger();
-  deductHygiene();
-  const bool fainted = activity != act;
-  if (!fainted) activityEnd(ActivityEndSpec());
-  const int gain = talentGain(p, 2);
-  gainSkill(p.foragingSP, gain);
   int content = 0;
   for (std::size_t s = 0; s < it.mushroomSector.size(); ++s)
     if (it.mushroomSector[s] == p.building && it.mushroomY[s] == targetTileY && it.mushroomX[s] == targetTileX &&
         it.mushroomType[s] != 0)
       content = it.mushroomType[s];
   if (content == 0) {
+    // Nothing to pick is seen at a glance: no time and no skill go on it.
     log::line("activity: nothing grows at (" + std::to_string(targetTileY) + ", " + std::to_string(targetTileX) + ")");
-    if (!fainted) showActivityStatus("mushEmpty");
+    activityEnd(ActivityEndSpec().text("mushEmpty"));
     return;
   }
+  const int act = activity;
+  sliceCost();
+  const bool fainted = activity != act;
+  const int gain = talentGain(p, 2);
+  gainSkill(p.foragingSP, gain);
   const char* textID = "findBeetle";
   int item = ITEMRAWBEETLE;
   if (content == ITEMRAWLINGZHI || content == ITEMRAWCRIMSON || content == ITEMRAWOYSTER) {
@@ -138,7 +132,7 @@ void SVGainwright::runMushroomSlice() {
   if (!slotStored) {
     // Nowhere to put it: it stays where it grows.
     if (!fainted) {
-      showActivityStatus("mushNoRoom");
+      activityEnd(ActivityEndSpec().text("mushNoRoom"));
       showNeedFace("disappointed");
     }
     return;
@@ -146,7 +140,7 @@ void SVGainwright::runMushroomSlice() {
   for (std::size_t s = 0; s < it.mushroomSector.size(); ++s)
     if (it.mushroomSector[s] == p.building && it.mushroomY[s] == targetTileY && it.mushroomX[s] == targetTileX)
       it.mushroomType[s] = 0;
-  if (!fainted) showActivityStatus(textID, gainSuffix(gain));
+  if (!fainted) activityEnd(ActivityEndSpec().text(textID).suffix(gainSuffix(gain)));
   showAssetGain(content);
   if (myProfile.soundOn) playSound("ForageSound");
 }

@@ -101,6 +101,7 @@ void SVGainwright::stopActivityNow() {
   // 5.
   activityFrame = -1;
   activity = 0;
+  if (act != 0) offerAfterAction();
 }
 
 }  // namespace sv

@@ -150,6 +150,7 @@ void SVGainwright::showActivityStatus(const std::string& textID, const std::stri
 }
 
 void SVGainwright::activityEnd(const ActivityEndSpec& spec) {
+  const int ended = activity;
   // 1.
   activityFrame = -1;
   activity = 0;
@@ -181,6 +182,16 @@ void SVGainwright::activityEnd(const ActivityEndSpec& spec) {
   // 7.
   if (!spec.soundClass.empty() && myProfile.soundOn) playSound(spec.soundClass);
   if (spec.resetsCursor && frameBD[11]) showFrame(11, "pObstacle");
+  // A work task broken off keeps the last finished task as the target, for its screen.
+  if (!workTask(ended)) offerAfterAction();
+}
+
+void SVGainwright::offerAfterAction() {
+  // What the cursor's tile offers now (the bin emptied, the notice taken, the
+  // seat left), under the line that tells how the action went.
+  if (panel != DASHBOARDPANEL || activity != 0) return;
+  pathPossible = false;
+  findCursorAgain(true);
 }
 
 void SVGainwright::stepOff(StepOff variant) {

@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "simulation/PeopleTables.h"
+#include "world/Sides.h"
 #include "world/TileMap.h"
 #include "world/VehicleCells.h"
 
@@ -236,6 +237,8 @@ void TileMap::putCreatureTileMap(bool myUpdateNewArea, const std::string& myAlle
       if (!arrivalTile(player.building, player.previousBuilding, myAlleyString, y, x, facing))
         log::line("population: no arrival tile into area " + std::to_string(player.building) + " from " +
                   std::to_string(player.previousBuilding));
+      else if (arriveFacingDoor && district && player.previousBuilding >= BBEACHRESORT)
+        facing = oppositeSide(facing);  // the doorstep's facing is the one of coming out
       creatureID[0] = PLAYERCREATURE;
       creatureTileY[0] = y;
       creatureTileX[0] = x;
@@ -250,6 +253,7 @@ void TileMap::putCreatureTileMap(bool myUpdateNewArea, const std::string& myAlle
       action[0] =
           player.vehicleUsed == 0 ? (isSeat(cellAt(tileMapLayer3, player.tileY, player.tileX)) ? ANIMWAIT : 0) : pose;
     }
+    arriveFacingDoor = false;
     myCurrentFrame[0] = 0;
     offsetY[0] = 0;
     offsetX[0] = 0;

@@ -6,6 +6,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/runtime/Runtime.h"
+#include "world/SheetGeometry.h"
 
 namespace sv {
 
@@ -94,24 +95,21 @@ int TileMap::firstFreeSlot(int from) const {
 }
 
 TileMap::SheetCell TileMap::floorCell(int gid) const {
-  if (gid < 1 || gid > 480) return {};
-  const int o = gid <= 240 ? gid - 1 : gid - 241;
-  return {gid <= 240 ? &tile1BD : &tile2BD, o / 16, o % 16};
+  const sheets::Cell c = sheets::floorCell(gid);
+  if (c.sheet < 0) return {};
+  return {c.sheet == 0 ? &tile1BD : &tile2BD, c.row, c.column};
 }
 
 TileMap::SheetCell TileMap::wallCell(int gid, bool indoor) const {
-  if (gid < 481 || gid > 928) return {};
-  // Seven sets of 64 address the same cells; indoors set 1 is the common sheet.
-  const int o = (gid - 481) % 64;
-  return {indoor && gid > 544 ? &wall2BD : &wall1BD, o / 16, o % 16};
+  const sheets::Cell c = sheets::wallCell(gid, indoor);
+  if (c.sheet < 0) return {};
+  return {c.sheet == 0 ? &wall1BD : &wall2BD, c.row, c.column};
 }
 
 TileMap::SheetCell TileMap::objectCell(int gid) const {
-  if (gid < 929 || gid > 1248) return {};
-  // Four blocks of 80; the third and fourth share the third sheet.
-  const int o = (gid - 929) % 80;
-  const std::shared_ptr<Picture>* s = gid <= 1008 ? &object1BD : gid <= 1088 ? &object2BD : &object3BD;
-  return {s, o / 16, o % 16};
+  const sheets::Cell c = sheets::objectCell(gid);
+  if (c.sheet < 0) return {};
+  return {c.sheet == 0 ? &object1BD : c.sheet == 1 ? &object2BD : &object3BD, c.row, c.column};
 }
 
 }  // namespace sv

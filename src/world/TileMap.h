@@ -78,6 +78,10 @@ class TileMap : public DisplayObject {
   // by whoever knows what the walk was for; 0 leaves the walker's own choice.
   // Every new path starts without one.
   int arrivalFacing = 0;
+  // The next arrival at a street door comes from the street (a taxi set the
+  // player down), so it faces the door instead of away from it. Read and
+  // cleared by the next placing of the player in a new area.
+  bool arriveFacingDoor = false;
   Layer tileMapPath{};  // written by the path finder, read by no one
 
   // --- Camera and view window ---

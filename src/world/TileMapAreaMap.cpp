@@ -1,6 +1,7 @@
 // The area map: the whole 30 x 60 area drawn at a quarter scale, 16 pixels a
 // tile, from an atlas that holds every floor, wall and object at that scale.
 #include "platform/core/Log.h"
+#include "world/SheetGeometry.h"
 #include "world/TileMap.h"
 
 namespace sv {
@@ -73,9 +74,9 @@ void TileMap::renderMap() {
 void TileMap::renderWallLayerMap() {
   if (!mapBD || !onGrid(tileY, tileX)) return;
   const int gid = tileMapLayer2[tileY][tileX];
-  if (gid < 481 || gid > 928) return;
-  const int set = (gid - 481) / 64;
-  const int w = (gid - 481) % 64;
+  if (!sheets::isWall(gid)) return;
+  const int set = (gid - sheets::kWallFirst) / sheets::kWallSetSize;
+  const int w = (gid - sheets::kWallFirst) % sheets::kWallSetSize;
   column = 16 * (set % 4) + w % 16;
   row = 4 + 4 * (set / 4) + w / 16;
   mapWallRect.x = MAPTILEWIDTH * column;
@@ -89,9 +90,9 @@ void TileMap::renderWallLayerMap() {
 void TileMap::renderObjectLayerMap() {
   if (!mapBD || !onGrid(tileY, tileX)) return;
   const int gid = tileMapLayer3[tileY][tileX];
-  if (gid < 929 || gid > 1248) return;
-  const int set = (gid - 929) / 80;
-  const int w = (gid - 929) % 80;
+  if (!sheets::isObject(gid)) return;
+  const int set = (gid - sheets::kObjectFirst) / sheets::kObjectBlockSize;
+  const int w = (gid - sheets::kObjectFirst) % sheets::kObjectBlockSize;
   column = 16 * set + w % 16;
   row = 16 + w / 16;
   mapObjectRect.x = MAPTILEWIDTH * column;

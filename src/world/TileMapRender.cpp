@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "world/SheetGeometry.h"
 #include "world/TileMap.h"
 
 namespace sv {
@@ -16,10 +17,7 @@ namespace sv {
 namespace {
 
 constexpr int kViewCols = 22;
-constexpr int kWallLift = 192;
-constexpr int kObjectLift = 128;
 constexpr int kPersonHeight = 128;
-constexpr int kObjectHeight = 192;
 constexpr int kMarkerColumn = 15;  // floor gid 16, row 0 of the first floor sheet
 
 bool inView(int n) { return n >= 0 && n < TileMap::kViewCells; }
@@ -156,7 +154,7 @@ void drawVehiclePart(TileMap& t, Vehicle v, int part, int facing, bool shifted, 
   if (cells.onAvatar)
     drawCell(t, t.avatarBD, t.avatarRect, t.avatarPoint, column, cells.row, kPersonHeight, shifted, slot);
   else
-    drawCell(t, t.object2BD, t.objectRect, t.objectPoint, column, cells.row, kObjectHeight, shifted, slot);
+    drawCell(t, t.object2BD, t.objectRect, t.objectPoint, column, cells.row, sheets::kObjectCellHeight, shifted, slot);
 }
 
 void drawPlayer(TileMap& t, int slot, int gender, int level) {
@@ -390,20 +388,20 @@ void TileMap::copyBackdrop() {
 void TileMap::renderWallLayer(bool indoor1) {
   if (!inView(i) || !onGrid(tileY, tileX)) return;
   const int gid = tileMapLayer2[tileY][tileX];
-  if (gid < 481 || gid > 928) return;  // outside the wall ids: nothing to show
+  if (!sheets::isWall(gid)) return;  // outside the wall ids: nothing to show
+  // Indoors set 1 is the common wall sheet; in a district every set is the building sheet.
+  const SheetCell cell = wallCell(gid, indoor1);
   if (gid != wallMem) {
-    const SheetCell cell = wallCell(gid, indoor1);
     rowW = cell.row;
     columnW = cell.column;
     wallMem = gid;
   }
-  // Indoors set 1 is the common wall sheet; in a district every set is the building sheet.
-  const std::shared_ptr<Picture>& sheet = indoor1 && gid > 544 ? wall2BD : wall1BD;
+  const std::shared_ptr<Picture>& sheet = *cell.sheet;
   if (!sheet) return;  // no building sheets loaded yet: nothing to show
   wallRect.x = TILEWIDTH * columnW;
-  wallRect.y = 256 * rowW;
+  wallRect.y = sheets::kWallCellHeight * rowW;
   wallPoint.x = updateDestX[i] + anchorOffsetX;
-  wallPoint.y = updateDestY[i] + anchorOffsetY - kWallLift;
+  wallPoint.y = updateDestY[i] + anchorOffsetY - sheets::kWallLift;
   drawSheet(sheet, wallRect, wallPoint);
 }
 
@@ -414,9 +412,9 @@ void TileMap::renderObjectLayer() {
   row = cell.row;
   column = cell.column;
   objectRect.x = TILEWIDTH * column;
-  objectRect.y = kObjectHeight * row;
+  objectRect.y = sheets::kObjectCellHeight * row;
   objectPoint.x = updateDestX[i] + anchorOffsetX;
-  objectPoint.y = updateDestY[i] + anchorOffsetY - kObjectLift;
+  objectPoint.y = updateDestY[i] + anchorOffsetY - sheets::kObjectLift;
   drawSheet(*cell.sheet, objectRect, objectPoint);
 }
 

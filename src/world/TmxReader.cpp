@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/core/Log.h"
+#include "world/SheetGeometry.h"
 
 namespace sv {
 
@@ -17,7 +18,9 @@ struct Range {
   std::int32_t first;
   std::int32_t last;
 };
-constexpr Range kRanges[3] = {{"floor", 1, 480}, {"wall", 481, 928}, {"object", 929, 1248}};
+constexpr Range kRanges[3] = {{"floor", sheets::kFloorFirst, sheets::kFloorLast},
+                              {"wall", sheets::kWallFirst, sheets::kWallLast},
+                              {"object", sheets::kObjectFirst, sheets::kObjectLast}};
 
 bool readIntAttr(const pugi::xml_node& node, const char* name, std::int64_t& v) {
   const auto a = node.attribute(name);
@@ -136,7 +139,7 @@ bool readTmx(std::string_view text, TmxMap& out, std::string& error) {
   for (const auto& ts : map.children("tileset")) {
     TmxTileset t;
     std::int64_t first = 0;
-    if (!readIntAttr(ts, "firstgid", first) || first < 1 || first > 1248) continue;
+    if (!readIntAttr(ts, "firstgid", first) || first < sheets::kFloorFirst || first > sheets::kObjectLast) continue;
     t.firstGid = static_cast<std::int32_t>(first);
     t.name = ts.attribute("name").value();
     t.image = ts.child("image") ? ts.child("image").attribute("source").value() : ts.attribute("source").value();

@@ -16,6 +16,7 @@
 
 #include "../support/HeadlessGame.h"
 #include "../support/TestFolder.h"
+#include "dialog/Dialog.h"
 #include "engine/SVGainwright.h"
 #include "platform/core/Log.h"
 #include "platform/display/Keys.h"
@@ -84,6 +85,7 @@ enum class Reach {
   Menu,          // on the way to the first menu
   NewGameFails,  // by a new game, which falls back to the menu
   NewGameOpens,  // by a new game, which reaches the dashboard; Home then opens the menu
+  NewGameTalks,  // as NewGameOpens, with a talk in the port through its menu before Home
 };
 
 struct DamageCase {
@@ -113,7 +115,7 @@ std::vector<DamageCase> damageCases() {
       {"TheMenusOwnLayout", "screens/MainMenuPanel.xml", Reach::Menu, "ui"},
       {"TheMenusSound", "sounds/PageTurnSound.wav", Reach::Menu, "ui"},
       {"TheMapOfTheFirstArea", "tmx/SVPortDay.tmx", Reach::NewGameFails, "ui"},
-      {"TheTopicList", "xml/Topic.xml", Reach::NewGameOpens, "ui"},
+      {"TheTopicList", "xml/Topic.xml", Reach::NewGameTalks, "ui"},
       {"TheFirstCallsDialogFile", "xml/Investigate.xml", Reach::NewGameOpens, "ui"},
   };
   const std::pair<const char*, Damage> damages[] = {{"CutShort", Damage::Truncated},
@@ -122,7 +124,7 @@ std::vector<DamageCase> damageCases() {
                                                     {"Missing", Damage::Missing}};
   std::vector<DamageCase> cases{
       {"NothingDamagedSaysNothing", "", Damage::Truncated, Reach::Menu, nullptr},
-      {"NothingDamagedInANewGameSaysNothing", "", Damage::Truncated, Reach::NewGameOpens, nullptr}};
+      {"NothingDamagedInANewGameSaysNothing", "", Damage::Truncated, Reach::NewGameTalks, nullptr}};
   for (const Shipped& s : shipped)
     for (const auto& [how, damage] : damages)
       cases.push_back({std::string(s.name) + how, s.file, damage, s.reach, s.shown});
@@ -138,6 +140,52 @@ class DamagedFiles : public ::testing::TestWithParam<DamageCase> {
   void TearDown() override { fs::remove_all(dir_); }
   fs::path dir_;
 };
+
+// A talk, started as the finder starts it when Enter is pressed on someone
+// (the port holds nobody to talk to at the start), then played with keys: the
+// lines read with Space, and at the subject menu, its last title (the way
+// out) chosen with Right and Enter. Every talk that reaches its menu can be
+// left that way, and no label shows half of itself.
+void talkThroughItsMenu(testing_support::HeadlessGame& headless, SVGainwright& game) {
+  const auto press = [&](int code) {
+    headless.runtime->stage->keyDown(code);
+    headless.runtime->stage->keyUp(code);
+  };
+  int menus = 0;
+  for (int talk = 0; talk < 4 && menus == 0; ++talk) {
+    game.currentTarget = 10000 + NPCRUDOLFO;
+    game.runConversationOutcome();
+    for (int n = 0; n < 300 && game.dialogPanel && !game.dialogPanel->running(); ++n) headless.runner->step(1);
+    ASSERT_TRUE(game.dialogPanel) << "no talk opened";
+    for (int n = 0; n < 60 * 60 && game.dialogPanel; ++n) {
+      Dialog& d = *game.dialogPanel;
+      if (d.running() && n % 20 == 19) {
+        const std::string label = d.NPCPerceptionText->text();
+        EXPECT_TRUE(label.empty() || label.find('(') != std::string::npos) << "half a label: \"" << label << "\"";
+        if (d.dialogSubjectPanel->visible) {
+          ++menus;
+          // The last title shown is the way out (Goodbye ends every row).
+          int shown = 0;
+          for (int t = 1; t <= 8; ++t) {
+            const DisplayObject* title = d.dialogSubjectPanel->findChild("title" + std::to_string(t));
+            const auto* text = title ? dynamic_cast<const TextField*>(title->findChild("titleText")) : nullptr;
+            if (text && !text->text().empty()) shown = t;
+          }
+          ASSERT_GT(shown, 0) << "a menu with nothing to choose";
+          for (int t = 1; t < shown; ++t) press(key::Right);
+          press(key::Enter);
+        } else {
+          press(key::Space);
+        }
+      }
+      headless.runner->step(1);
+    }
+    ASSERT_FALSE(game.dialogPanel) << "the talk could not be left";
+    for (int n = 0; n < 120 && game.panel != DASHBOARDPANEL; ++n) headless.runner->step(1);
+    ASSERT_EQ(game.panel, DASHBOARDPANEL);
+  }
+  EXPECT_GT(menus, 0) << "no talk reached its menu";
+}
 
 // The line on the menu, wherever the menu put it, or nullptr.
 const TextField* noticeOn(const SVGainwright& game, const Stage& stage) {
@@ -177,7 +225,7 @@ TEST_P(DamagedFiles, TheMenuSaysSoOnceTheGameIsUp) {
     }
     ASSERT_TRUE(stepUntil([&] { return game->panel == MAINMENUPANEL; }, 600)) << "panel " << game->panel;
     headless.runner->step(60);
-  } else if (c.reach == Reach::NewGameOpens) {
+  } else if (c.reach == Reach::NewGameOpens || c.reach == Reach::NewGameTalks) {
     // New game, through creation, the partner's call (read line by line, its
     // menu answered with Enter) and the help, to the dashboard; Home pauses.
     press(key::Enter);
@@ -188,6 +236,9 @@ TEST_P(DamagedFiles, TheMenuSaysSoOnceTheGameIsUp) {
       headless.runner->step(1);
     }
     ASSERT_EQ(game->panel, DASHBOARDPANEL);
+    if (c.reach == Reach::NewGameTalks) {
+      ASSERT_NO_FATAL_FAILURE(talkThroughItsMenu(headless, *game));
+    }
     press(key::Home);
     ASSERT_TRUE(stepUntil([&] { return game->panel == MAINMENUPANEL; }, 600)) << "panel " << game->panel;
     headless.runner->step(60);

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <pugixml.hpp>
 #include <string>
 
 #include "StoryFixture.h"
@@ -155,6 +157,24 @@ TEST_F(BoardTest, TheParkStallShiftTakenFromTheBoardIsWorkedAtZachsStall) {
   EXPECT_FALSE(open()) << "the talk closes on the shift";
   EXPECT_EQ(game_->activity, ACTPARTTIME);
   EXPECT_EQ(game_->totalTimeSlice, 16) << "four hours at the stall";
+}
+
+// Stall helpers are found where the game posts the stall's notice: on the job
+// boards, as the table above plays it. A board line about stallholders who
+// want a hand sends the player there.
+TEST(ParkBoard, StallholdersWhoWantAHandAreFoundOnTheJobBoards) {
+  pugi::xml_document info;
+  ASSERT_TRUE(info.load_file((std::string(SOLVANE_ASSETS) + "/xml/Info.xml").c_str()));
+  int lines = 0;
+  for (pugi::xml_node d : info.first_child().children("dialog")) {
+    std::string text = d.child_value("text");
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (text.find("stallholder") == std::string::npos) continue;
+    ++lines;
+    EXPECT_NE(text.find("job board"), std::string::npos)
+        << d.child_value("topic") << " " << d.child_value("seq") << ": " << text;
+  }
+  EXPECT_GE(lines, 1);
 }
 
 // ---- The information boards ---------------------------------------------------

@@ -59,7 +59,8 @@ TEST_F(BarnabyStory, TheDonationAndTheFishingRod) {
     leave();
   }
 
-  // The rod: short of $50, or no room in the bag, is his refusal; then sold; then he asks after the catch.
+  // The rod: short of $50, or no room in the bag, is his refusal; then sold; in a later talk he asks after
+  // the catch.
   newDay();
   onBench();
   game_->myItem->equipType.fill(0);
@@ -74,6 +75,9 @@ TEST_F(BarnabyStory, TheDonationAndTheFishingRod) {
   EXPECT_EQ(choose("Fishing"), 21);
   EXPECT_EQ(rods(), 1);
   EXPECT_EQ(cash(), 5000);
+  EXPECT_FALSE(offers("Fishing")) << "sold: it leaves the menu for the rest of the talk";
+  leave();
+  onBench();
   EXPECT_EQ(choose("Fishing"), 34);
   EXPECT_EQ(rods(), 1);
   EXPECT_EQ(cash(), 5000);

@@ -3,6 +3,7 @@
 // four-hour shift at the stall.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <pugixml.hpp>
 #include <string>
 #include <vector>
@@ -30,6 +31,33 @@ std::vector<int> shiftEndsSaid() {
         if (text.compare(at + 5, std::string(kWords[n]).size(), kWords[n]) == 0) said.push_back((n + 13) * 60);
   }
   return said;
+}
+
+// What Zach hands the helper to sell is what the shift at his stall teaches
+// to cook: the dishes of the park stall, by the last word of their names.
+TEST(ZachsStall, TheHelpersGoodsAreTheDishesTheShiftTeaches) {
+  pugi::xml_document items, zach;
+  ASSERT_TRUE(items.load_file((std::string(SOLVANE_ASSETS) + "/xml/Item.xml").c_str()));
+  ASSERT_TRUE(zach.load_file((std::string(SOLVANE_ASSETS) + "/xml/Zach.xml").c_str()));
+  std::vector<std::string> dishes;
+  for (const int code :
+       {ITEMBONELESSCHICKEN, ITEMCHICKENKEBAB, ITEMBEEFKEBAB, ITEMBEEFSTEAK, ITEMCHICKENBURGER2, ITEMBEEFBURGER2})
+    for (pugi::xml_node i : items.first_child().children("item"))
+      if (std::to_string(code) == i.child_value("ID")) {
+        std::string name = i.child_value("desc");
+        name = name.substr(0, name.find(':'));
+        name = name.substr(name.rfind(' ') + 1);
+        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        dishes.push_back(name);
+      }
+  ASSERT_EQ(dishes.size(), 6u);
+  std::string said;
+  for (pugi::xml_node d : zach.first_child().children("dialog"))
+    if (std::string(d.child_value("topic")) == "sStall") said += std::string(d.child_value("text")) + "\n";
+  for (char& c : said) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  int named = 0;
+  for (const std::string& dish : dishes) named += said.find(dish) != std::string::npos;
+  EXPECT_GE(named, 2) << "the stall scenes name none of the dishes the shift teaches:\n" << said;
 }
 
 TEST_F(ZachStory, TheStallHelpersShift) {

@@ -117,6 +117,18 @@ TEST(SubjectEffects, Deliveries) {
          EXPECT_EQ(w.p.jewelWeight[1], 200);
          EXPECT_EQ(w.p.jewelValue[1], 460000);
        }},
+      {"gold: a rest bought cheaper than a bar keeps its share of that worth", "sGold",
+       [](World& w) {
+         w.p.jewelType[0] = ITEMGOLDBAR;
+         w.p.jewelWeight[0] = 800;
+         w.p.jewelValue[0] = 200000;  // less than the day's price of one bar
+       },
+       3,
+       [](const World& w) {
+         cashIs(275000)(w);
+         EXPECT_EQ(w.p.jewelWeight[0], 700);
+         EXPECT_EQ(w.p.jewelValue[0], 175000);
+       }},
       {"gold at an odd price level is priced at its base", "sGold",
        [](World& w) {
          w.p.economy = 90;
@@ -183,6 +195,16 @@ TEST(SubjectEffects, StoryPaymentsAndPurchases) {
       {"bakery stage 24 pays out", "sBakery", [](World& w) { w.p.NPCQuest[0] = 24; }, 30, cashIs(200000)},
       {"bakery stage 25 does nothing", "sBakery", [](World& w) { w.p.NPCQuest[0] = 25; }, 0,
        [](const World& w) { EXPECT_EQ(w.p.NPCQuest[0], 25); }},
+      {"album stage 2: the studio time is already booked", "sAlbum",
+       [](World& w) {
+         w.p.NPCQuest[at(NPCCECILIA)] = 2;
+         w.p.moneyValue[0] = 500000;
+       },
+       95,
+       [](const World& w) {
+         EXPECT_EQ(w.p.NPCQuest[at(NPCCECILIA)], 2);
+         cashIs(500000)(w);
+       }},
       {"album stage 5 short of cash", "sAlbum",
        [](World& w) {
          w.p.NPCQuest[at(NPCCECILIA)] = 5;

@@ -127,6 +127,45 @@ TEST_F(Stove, EveryRecipeIsRefusedWhenOneFoodIsAGramShort) {
   }
 }
 
+// The stove cooks from what the player carries, never from the fridge, and
+// the Help page says so.
+TEST_F(Stove, TheStoveTakesFoodFromTheBagNotTheFridgeAsTheHelpPageSays) {
+  for (int i = 0; i < g().totalRecipe && i < 75; ++i)
+    player().recipeKnown[static_cast<std::size_t>(i)] = home::recipeAt(g(), i).cookID;
+  open();
+  const home::Recipe r = home::recipeAt(g(), 0);
+  const auto need = needs(r);
+  ASSERT_LE(need.size(), 4u);
+  // Every fridge of the city holds the dish's food; the bag holds none.
+  carry({});
+  for (std::size_t f = 0; f < items().stash1Type.size(); ++f) {
+    std::size_t slot = 0;
+    for (const auto& [type, grams] : need) {
+      auto& types = slot == 0   ? items().stash1Type
+                    : slot == 1 ? items().stash2Type
+                    : slot == 2 ? items().stash3Type
+                                : items().stash4Type;
+      auto& weights = slot == 0   ? items().stash1Weight
+                      : slot == 1 ? items().stash2Weight
+                      : slot == 2 ? items().stash3Weight
+                                  : items().stash4Weight;
+      types[f] = type;
+      weights[f] = grams;
+      ++slot;
+    }
+  }
+  turnTo(r.cookID);
+  g().checkCookable();
+  EXPECT_FALSE(shownIn(screen(), "putStoveButton")) << "cooked from the fridge";
+  carry(need);
+  g().checkCookable();
+  EXPECT_TRUE(shownIn(screen(), "putStoveButton"));
+  g().tempString1.clear();
+  g().queryJournal("hP5Desc4", 0);
+  const std::string help = g().tempString1;
+  EXPECT_NE(help.find("bag"), std::string::npos) << "the Help page does not say the food comes from the bag: " << help;
+}
+
 TEST_F(Stove, AMacheteRecipeNeedsTheMacheteCarriedAndKeepsIt) {
   knowOnly({ITEMCOCONUTJUICE});
   carry({{75, 1500}});

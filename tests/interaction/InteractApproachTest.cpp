@@ -194,21 +194,25 @@ TEST_F(InteractTest, AtTheWheelAFarTargetIsLeftAlone) {
   EXPECT_EQ(player().alertInteractionY, -1);
 }
 
-TEST_F(InteractTest, TheGroundStartsAPreparedWalkOnlyOnFreeGround) {
+// Free ground is walked to, by the walk a pick prepared or else by one found
+// at the press (the tile the keys aim at); where no walk can start, the hint
+// to cancel one is not shown and the line stays as it was.
+TEST_F(InteractTest, TheGroundIsWalkedToOnlyWhenFreeAndReachable) {
   struct Case {
     const char* what;
     bool indoors;
     int wall, object;
-    bool prepared, walks;
-    const char* text;
+    bool prepared, walls, walks;
+    const char* text;  // null: the line as it was
   };
   const Case cases[] = {
-      {"free ground, walk prepared", false, 0, 0, true, true, "cancelWalk"},
-      {"free ground, nothing prepared", false, 0, 0, false, false, "cancelWalk"},
-      {"a wall", false, 700, 0, true, false, "nothingPCUI"},
-      {"an object", false, 0, 993, true, false, "nothingPCUI"},
-      {"an open door indoors", true, 533, 0, false, false, "cancelWalk"},
-      {"a closed door indoors", true, 521, 0, false, false, "nothingPCUI"},
+      {"free ground, walk prepared", false, 0, 0, true, false, true, "cancelWalk"},
+      {"free ground, nothing prepared", false, 0, 0, false, false, true, "cancelWalk"},
+      {"free ground walled in", false, 0, 0, false, true, false, nullptr},
+      {"a wall", false, 700, 0, true, false, false, "nothingPCUI"},
+      {"an object", false, 0, 993, true, false, false, "nothingPCUI"},
+      {"an open door indoors", true, 533, 0, false, false, true, "cancelWalk"},
+      {"a closed door indoors", true, 521, 0, false, false, false, "nothingPCUI"},
   };
   writeArea(BFLATOLDA, plainMap(kBuildingMark));
   for (const Case& c : cases) {
@@ -220,13 +224,18 @@ TEST_F(InteractTest, TheGroundStartsAPreparedWalkOnlyOnFreeGround) {
     placePlayer(15, 10, EAST);
     map().tileMapLayer2[15][14] = c.wall;
     map().tileMapLayer3[15][14] = c.object;
+    if (c.walls)  // on all eight sides: a walk may end on a diagonal step
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+          if (dy != 0 || dx != 0) map().tileMapLayer2[15 + dy][14 + dx] = 700;
     target(0, 15, 14);
     if (c.prepared) game_->pathPossible = map().findPath(15, 10, 15, 14);
-    const bool refusing = std::string(c.text) == "nothingPCUI";
+    const bool refusing = c.text && std::string(c.text) == "nothingPCUI";
     const int before = refusals();
+    const std::string line = status();
     game_->interactNowYes();
     EXPECT_EQ(walking(), c.walks);
-    EXPECT_EQ(status(), uiText(c.text));
+    EXPECT_EQ(status(), c.text ? uiText(c.text) : line);
     EXPECT_EQ(refusals(), before + (refusing ? 1 : 0));
     if (c.walks) {
       EXPECT_FALSE(game_->pathPossible);

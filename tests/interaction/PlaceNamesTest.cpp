@@ -1,8 +1,9 @@
-// The information boards, the museum plaques and the bystanders send the
-// player to places: every place they name must be one the city has. The table
-// below holds each place phrase the texts use and the buildings of the
-// building list (or the district, for what lies in its streets) it stands for;
-// a word for a place that no phrase of the table covers fails the text.
+// The information boards, the museum plaques, the bystanders and the lines on
+// health send the player to places: every place they name must be one the
+// city has, with a way in. The table below holds each place phrase the texts
+// use and the buildings of the building list (or the district, for what lies
+// in its streets) it stands for; a word for a place that no phrase of the
+// table covers fails the text.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -13,7 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/AreaNames.h"
 #include "interaction/Bystanders.h"
+#include "interaction/DoorTable.h"
 
 namespace sv {
 namespace {
@@ -46,9 +49,7 @@ const std::vector<Place> kPlaces = {
     {"the cinema", {"BCINEMA"}},
     {"the theatre", {"BTHEATRE"}},
     {"the church", {"BCHURCH"}},
-    {"the clinic", {"BCLINIC"}},
     {"pharmacy shares", {"BPHARMACY"}},
-    {"the hospital", {"BHOSPITAL"}},
     {"the harbour", {"BPORT"}},
     {"this quay", {"BPORT"}},
     {"the quay", {"BPORT"}},
@@ -78,7 +79,15 @@ const std::vector<std::string> kPlaceWords = {
     "firm", "agency", "showroom", "pawnshop", "hypermarket", "bakery", "lighthouse", "cemetery", "asylum",
     "campsite", "workshop", "bookshop", "school", "hall", "station", "stop", "pub", "inn", "casino", "stadium",
     "airport", "zoo", "university", "college", "temple", "factory", "warehouse", "apartment", "condominium",
-    "townhouse", "flat", "block", "villa"};
+    "townhouse", "flat", "block", "villa", "doctor"};
+
+// The buildings a phrase may stand for without a street door of their own.
+const std::set<std::string> kNoDoorNeeded = {
+    "BBUSSTAR", "BBUSOLD", "BBUSSUBURB", "BBUSPARK", "BBUSDOWNTOWN", "BBUSMETRO",  // stops on the pavement
+    "BPORT",                                                                       // the quay is the district's
+    "BBEACHHOUSE",                                                                 // reached along the beach
+    "BPHARMACY",                                                                   // its shares, not a visit
+};
 // clang-format on
 
 std::string lower(std::string s) {
@@ -118,6 +127,22 @@ std::vector<Text> boardAndBystanderTexts() {
         found = true;
       }
     EXPECT_TRUE(found) << "no Job text " << r.jobTextID;
+  }
+  // What the game says of getting well: the health page, the cursor's line
+  // while bleeding and the skill that covers it.
+  const struct {
+    const char* file;
+    const char* id;
+  } health[] = {{"Journal.xml", "sBleed2"}, {"Journal.xml", "medicInfo"}, {"UIText.xml", "bleedUI"}};
+  for (const auto& h : health) {
+    const pugi::xml_document list = readList(h.file);
+    bool found = false;
+    for (pugi::xml_node n : list.first_child().children("UI"))
+      if (std::string(n.child_value("ID")) == h.id) {
+        texts.push_back({std::string(h.file) + " " + h.id, n.child_value("text")});
+        found = true;
+      }
+    EXPECT_TRUE(found) << "no text " << h.id << " in " << h.file;
   }
   return texts;
 }
@@ -160,6 +185,20 @@ TEST(PlaceNames, EveryPlaceOfTheTableIsABuildingOrADistrictOfTheCity) {
   ASSERT_GT(known.size(), 70u);
   for (const Place& p : kPlaces)
     for (const char* id : p.where) EXPECT_TRUE(known.count(id)) << p.phrase << " stands for " << id;
+}
+
+// A text that sends the player to a building sends them to one they can go
+// into: its street door is on the district's map.
+TEST(PlaceNames, EveryBuildingOfTheTableHasAWayIn) {
+  std::set<std::string> doors;
+  for (const door_table::OutdoorDoor& d : door_table::outdoorDoors()) doors.insert(areaConstantName(d.building));
+  ASSERT_GT(doors.size(), 40u);
+  for (const Place& p : kPlaces)
+    for (const char* id : p.where) {
+      const std::string where(id);
+      if (where.rfind("SV", 0) == 0 || kNoDoorNeeded.count(where)) continue;
+      EXPECT_TRUE(doors.count(where)) << p.phrase << " stands for " << where << ", which has no door";
+    }
 }
 
 TEST(PlaceNames, EveryPhraseOfTheTableIsStillUsed) {

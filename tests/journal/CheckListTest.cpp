@@ -169,6 +169,55 @@ INSTANTIATE_TEST_SUITE_P(
              [](JournalTest& t) { return t.journalText("wGlitz") + " 6:00 pm today. " + t.journalText("wRunway"); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The task line follows the workplace's own hours from the building list:
+// before it closes the rest of the task is still to do; once it has closed
+// (the law firm at six, the model agency at midnight) the day's work is over.
+TEST_F(JournalTest, OnceTheWorkplaceHasClosedTheDaysWorkIsOver) {
+  game_->parseDataList(readAsset("xml/Building.xml"), game_->buildingXML, game_->totalBuilding, "xml/Building.xml");
+  ASSERT_GT(game_->totalBuilding, 0);
+  struct Evening {
+    const char* name;
+    int job, task, hour, minute;
+    bool over;
+  };
+  const Evening evenings[] = {
+      {"a clerk at a quarter to six", JOBADCLERK, WORKINVOICE, 17, 45, false},
+      {"a clerk at ten to midnight", JOBADCLERK, WORKINVOICE, 23, 50, true},
+      {"a clerk at six", JOBADCLERK, WORKINVOICE, 18, 0, true},
+      {"a lawyer's court day in the evening", JOBLAWLAWYER, WORKCOURTSESSION, 19, 0, true},
+      {"a supermodel before the late show", JOBSUPERMODEL, WORKRUNAWAYSHOW, 23, 0, false},
+  };
+  for (const Evening& e : evenings) {
+    SCOPED_TRACE(e.name);
+    Player& p = player();
+    p.job = e.job;
+    p.day = 1;
+    p.jobSchedule[0] = e.task;
+    p.hour = e.hour;
+    p.minute = e.minute;
+    p.jobTime = 15;  // a start made, the rest still to do
+    openJournal();
+    const std::string line = shown("fullJobText");
+    if (e.over)
+      EXPECT_EQ(line, journalText("wOver"));
+    else
+      EXPECT_NE(line.find(journalText("wResume")), std::string::npos) << line;
+    key(key::Space);
+    runMs(700);
+  }
+}
+
+// A gift to the soup kitchen or the cat shelter ends the day's side job as a
+// paid delivery does; the line must hold for both, so it says nothing of pay.
+TEST_F(JournalTest, TheDoneSideJobLineHoldsAfterADonation) {
+  player().NPCPerception[NPCRADIZIDEV - 1] = 5;
+  player().noticeBoard = 100;  // what a donation leaves, as a delivery does
+  openJournal();
+  const std::string line = shown("noticeText");
+  EXPECT_FALSE(line.empty());
+  EXPECT_EQ(line.find("paid"), std::string::npos) << line;
+}
+
 // A home is let bare; the line says so until a piece of furniture stands in it.
 TEST_F(JournalTest, TheHomeLineTellsABareHomeFromAFurnishedOne) {
   game_->myUnlock = std::make_shared<Unlock>();

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <ostream>
+#include <pugixml.hpp>
 #include <set>
 #include <string>
 #include <vector>
@@ -602,6 +603,301 @@ class Filled : public Played, public ::testing::WithParamInterface<Filling> {};
 
 void PrintTo(const Filling& f, std::ostream* os) { *os << f.layout << " (" << f.what << ")"; }
 
+// The IDs of a shipped data list, in file order.
+std::vector<std::string> shippedIDs(const char* list) {
+  pugi::xml_document doc;
+  const fs::path file = fs::path(SOLVANE_TEST_DATA) / ".." / ".." / "assets" / "xml" / list;
+  std::vector<std::string> ids;
+  if (!doc.load_file(file.c_str())) return ids;
+  for (const pugi::xml_node record : doc.document_element().children())
+    if (const char* id = record.child_value("ID"); *id) ids.push_back(id);
+  return ids;
+}
+
+// The UI texts the game shows somewhere other than the status line: the main
+// menu's tip and notice card, and the save screen's line.
+const std::set<std::string> kShownOffTheStatusLine = {"settingsUnread", "gamesNotKept", "mapLoadFailed",
+                                                      "damagedFiles",   "saveNotKept",  "saveFailed"};
+
+// The status line over a new game in play: every UI text on it, and the lines
+// the game makes of them, each made by the game's own rule.
+void fillStatusLine(Played& t, const std::function<void(const std::string&)>& check) {
+  SVGainwright& g = t.g();
+  Player& p = t.player();
+  const std::vector<std::string> ids = shippedIDs("UIText.xml");
+  ASSERT_GT(ids.size(), 300u);
+  // Alone, and followed by the longest tail of figures the game puts after a
+  // line (a sale's takings and trade XP; fares, fees, hours and litres are shorter).
+  const std::string figures = " $99,999,999.99 (Trade XP +999).";
+  for (const std::string& id : ids) {
+    if (kShownOffTheStatusLine.count(id)) continue;
+    g.showActivityStatus(id);
+    check(id);
+    g.showActivityStatus(id, figures);
+    check(id + " with figures after it");
+  }
+  // The job list's lines, which the work, class, taxi and errand rules put on
+  // the status line; the load screen's own line stands on that screen.
+  const std::vector<std::string> jobs = shippedIDs("Job.xml");
+  ASSERT_GT(jobs.size(), 500u);
+  for (const std::string& id : jobs) {
+    if (id == "loadMessage") continue;
+    for (const std::string& tail : {std::string(), figures}) {
+      g.tempString1.clear();
+      g.queryJob(id);
+      g.writeActivityStatus(g.tempString1 + tail);
+      check(id + (tail.empty() ? "" : " with figures after it"));
+    }
+  }
+  // The lease, signed on the last slice of the tour or of the townhouse's
+  // papers, with the note that the rooms are bare.
+  struct Lease {
+    const char* what;
+    int act, building, home;
+  };
+  const Lease leases[] = {{"a first home rented bare", ACTRENTHOME, BFLATOLDA, 0},
+                          {"a move into a rented home, bare", ACTRENTHOME, BCONDOMINIUM, BAPARTMENT},
+                          {"a move into the townhouse, bare", ACTSETHOME, BTOWNHOUSEA, BFLATOLDA}};
+  for (const Lease& l : leases) {
+    g.myUnlock = std::make_shared<Unlock>();
+    p.home = l.home;
+    p.dueRent = p.dueBill = 0;
+    p.moneyValue[0] = 50000;
+    p.energy = 1000;
+    p.hunger = 2000;
+    p.endurance = 60;  // a slice's cost is the energy over this
+    p.hour = 10;
+    p.minute = 0;
+    g.buildingOpenHour = 8;
+    g.buildingCloseHour = 18;
+    g.targetBuilding = l.building;
+    g.activity = l.act;
+    g.activityTimeSlice = 1;
+    g.tempString4.clear();
+    if (l.act == ACTRENTHOME)
+      g.runRentHomeSlice();
+    else
+      g.runSetHomeSlice();
+    auto* status = dynamic_cast<TextField*>(g.dashboardPanel->findChild("statusText"));
+    EXPECT_EQ(p.home, l.building) << l.what << ": " << (status ? status->text() : std::string());
+    check(l.what);
+  }
+  // The rent owed, asked for before the office opens at ten.
+  p.dueRent = 5000;
+  p.hour = 7;
+  g.buildingOpenHour = 10;
+  g.activity = ACTPAYRENT;
+  g.runPayDueSlice(false);
+  check("the rent asked for before ten");
+  p.dueRent = 0;
+  // Every recipe learnt, and each again with the book full.
+  pugi::xml_document recipes;
+  ASSERT_TRUE(recipes.load_file((fs::path(SOLVANE_TEST_DATA) / ".." / ".." / "assets" / "xml" / "Recipe.xml").c_str()));
+  int learnt = 0;
+  for (const pugi::xml_node r : recipes.document_element().children("recipe")) {
+    const int dish = r.child("cookID").text().as_int();
+    for (const bool full : {false, true}) {
+      p.recipeKnown.fill(full ? -1 : 0);
+      g.learnNewRecipe(dish);
+      check(std::string("the recipe ") + r.child_value("note") + (full ? " with the book full" : ""));
+    }
+    ++learnt;
+  }
+  EXPECT_GT(learnt, 60);
+}
+
+// The checklist for every state its five lines are chosen by.
+void fillCheckList(Played& t, const std::function<void(const std::string&)>& check) {
+  SVGainwright& g = t.g();
+  Player& p = t.player();
+  const auto show = [&](const std::string& what) {
+    g.showCheckListText();
+    check(what);
+  };
+  // The objective.
+  for (const int hook : {997, 0}) {
+    p.dialogHook = hook;
+    for (const int trend : {0, 1}) {
+      p.documentID[DOCTREND - 1] = trend;
+      for (const int wealth : {0, 1, 2, 3}) {
+        p.wealthStatus = wealth;
+        show("hook " + std::to_string(hook) + ", trend " + std::to_string(trend) + ", wealth " +
+             std::to_string(wealth));
+      }
+    }
+  }
+  // Today's work, for every job and weekday, on time, late and resumed, and done;
+  // a job seeker of each background; the weekend.
+  for (int job = JOBADCLERK; job <= JOBTRAINEEMODEL + 4; ++job) {
+    p.job = job;
+    g.assignWorkSchedule();
+    for (int day = 1; day <= 7; ++day) {
+      p.day = day;
+      for (const int hour : {6, 23})
+        for (const int done : {0, 1}) {
+          p.hour = hour;
+          p.jobTime = done;
+          show("job " + std::to_string(job) + ", day " + std::to_string(day) + " at " + std::to_string(hour) +
+               (done ? ", begun" : ""));
+        }
+      p.jobTime = 100000;
+      show("job " + std::to_string(job) + ", day " + std::to_string(day) + ", the work done");
+    }
+  }
+  p.job = JOBUNEMPLOYED;
+  p.jobTime = 0;
+  for (int genetic = 1; genetic <= 4; ++genetic) {
+    p.genetic = genetic;
+    show("looking for work, background " + std::to_string(genetic));
+  }
+  // The notice board's side job, and the errand for Madam Zue.
+  p.errandHook = 201;
+  show("the errand for Madam Zue");
+  p.errandHook = 0;
+  for (const int notice : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 100}) {
+    p.noticeBoard = notice;
+    show("notice " + std::to_string(notice));
+  }
+  // The part-time shift: not found, found at each eatery, worked, gone by.
+  p.hour = 6;
+  p.partTimeReveal = 0;
+  show("no shift found yet");
+  p.partTimeReveal = 1;
+  for (const int eatery : {0, BFASTFOODOLD, BBISTRO, BFASTFOODSTAR, BDINER, BFASTFOODMETRO, BSUSHI, BFASTFOODPARK}) {
+    p.partTimeBuilding = eatery;
+    p.partTimeBegin = 10;
+    show("the shift at " + std::to_string(eatery));
+  }
+  p.hour = 23;
+  show("the shift gone by");
+  // The home: none, rent or bills owed, bare, furnished.
+  p.home = 0;
+  show("no home");
+  p.home = BFLATOLDA;
+  p.dueRent = 20000;
+  show("rent owed");
+  p.dueRent = 0;
+  p.dueBill = 10000;
+  show("bills owed");
+  p.dueBill = 0;
+  g.myUnlock = std::make_shared<Unlock>();
+  show("a bare home");
+  g.myUnlock->bed1 = true;
+  g.myUnlock->bedChoice = 1;
+  show("a furnished home");
+}
+
+// Every story character's page, known a little and well, at every stage of
+// their story.
+void fillRelationships(Played& t, const std::function<void(const std::string&)>& check) {
+  Player& p = t.player();
+  for (int c = NPCSARAH; c <= NPCSAMUEL; ++c)
+    for (const int liking : {1, 3, 21, 60, 100})
+      for (int stage = 0; stage <= 30; ++stage) {
+        p.NPCPerception[static_cast<std::size_t>(c - 1)] = liking;
+        p.NPCQuest[static_cast<std::size_t>(c - 1)] = stage;
+        t.g().NPCIDDialog = c;
+        t.g().showNPCDetail();
+        check("character " + std::to_string(c) + " liked " + std::to_string(liking) + " at stage " +
+              std::to_string(stage));
+      }
+}
+
+// The paper on every weekday of every month, every headline in every year
+// its story is told for and after, and the gauges at their widest.
+void fillNews(Played& t, const std::function<void(const std::string&)>& check) {
+  Player& p = t.player();
+  for (int month = 1; month <= 12; ++month)
+    for (int day = 1; day <= 7; ++day) {
+      p.month = month;
+      p.day = day;
+      t.g().showNewsText();
+      check("month " + std::to_string(month) + ", weekday " + std::to_string(day));
+    }
+  for (int news = 0; news < 35; ++news)
+    for (int year = 2004; year <= 2008; ++year) {
+      p.news = news;
+      p.year = year;
+      p.economy = 60 + (news + year) % 2 * 120;
+      p.crime = p.season = (news + year) % 2 * 100;
+      t.g().showNewsText();
+      check("headline " + std::to_string(news) + " in " + std::to_string(year));
+    }
+}
+
+// Each skill's note, as a press on its title shows it.
+void fillSkills(Played& t, const std::function<void(const std::string&)>& check) {
+  DisplayObject* clip = t.g().skillPanel.get();
+  ASSERT_NE(clip, nullptr);
+  int notes = 0;
+  std::function<void(DisplayObject&)> walk = [&](DisplayObject& node) {
+    for (int n = 0; n < node.numChildren(); ++n) {
+      DisplayObject& c = *node.childAt(n);
+      if (c.name.size() > 5 && c.name.ends_with("Title") && c.hasPointerListener(PointerEventType::Down)) {
+        PointerEvent press;
+        press.currentTarget = press.target = &c;
+        t.g().showSkillInfo(press);
+        check("the note of " + c.name);
+        ++notes;
+      }
+      walk(c);
+    }
+  };
+  walk(*clip);
+  EXPECT_EQ(notes, 20);
+}
+
+// The player's statistics in every state their lines are chosen by.
+void fillStatistics(Played& t, const std::function<void(const std::string&)>& check) {
+  Player& p = t.player();
+  const auto show = [&](const std::string& what) {
+    t.g().showStatisticText();
+    check(what);
+  };
+  for (int wealth = 0; wealth <= 3; ++wealth)
+    for (int rating = 1; rating <= 10; ++rating) {
+      p.wealthStatus = wealth;
+      p.rating = rating;
+      show("wealth " + std::to_string(wealth) + ", rating " + std::to_string(rating));
+    }
+  for (const int trait : {0, 21, 41, 61, 81, 100}) {
+    p.social = p.determination = p.attitude = trait;
+    show("traits at " + std::to_string(trait));
+  }
+  p.bleeding = 30;
+  show("bleeding");
+  p.bleeding = 0;
+  p.sickness = SICKFLU;
+  p.sicknessPeriod = 72;
+  show("the flu");
+  p.sickness = 0;
+  for (const int chem : {CHEMLINGZHI, CHEMCRIMSON}) {
+    p.chemID = chem;
+    p.chemPeriod = 1440;
+    show("herb " + std::to_string(chem));
+  }
+  p.chemID = 0;
+  for (int genetic = 1; genetic <= 4; ++genetic) {
+    p.genetic = genetic;
+    show("background " + std::to_string(genetic));
+  }
+  p.workVisaPending = 30;
+  show("a visa on its way");
+  p.workVisaPending = 0;
+  for (int visa = 0; visa <= 3; ++visa) {
+    p.workVisa = visa;
+    show("visa " + std::to_string(visa));
+  }
+  for (int job = JOBUNEMPLOYED; job <= JOBTRAINEEMODEL + 4; ++job) {
+    p.job = job;
+    show("job " + std::to_string(job));
+  }
+  for (const int home : {0, BFLATOLDA, BAPARTMENT, BCONDOMINIUM, BTOWNHOUSEA}) {
+    p.home = home;
+    show("home " + std::to_string(home));
+  }
+}
+
 const std::vector<Filling>& fillings() {
   static const std::vector<Filling> table = {
       {"DocumentPanel", "every paper at its last stage, every voucher",
@@ -645,6 +941,12 @@ const std::vector<Filling>& fillings() {
            check("building " + std::to_string(b));
          }
        }},
+      {"DashboardPanel", "every status line and the lines composed of them", fillStatusLine},
+      {"CheckListPanel", "every line for every state it reads", fillCheckList},
+      {"RelationshipPanel", "every character at every stage", fillRelationships},
+      {"NewsPanel", "every day of the year and every headline", fillNews},
+      {"SkillPanel", "every skill's note", fillSkills},
+      {"StatisticPanel", "every state of the player's statistics", fillStatistics},
       {"ConfirmPanel", "every question it asks",
        [](Played& t, const std::function<void(const std::string&)>& check) {
          for (int request : {1, ACTLEAVECITY, confirm_requests::kNewGame, confirm_requests::kExit}) {

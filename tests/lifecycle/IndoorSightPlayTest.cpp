@@ -1,6 +1,8 @@
 // Indoors the player stays in sight: a game saved in Flat Block B is loaded,
 // the player takes a step south up to a wall of the office or the landing, and
-// at least half of the figure still shows, by day and by night.
+// at least half of the figure still shows, by day and by night. And in the
+// apartment block's corridor, over the cut-away wall of Sarah's flat, the
+// kitchen her story furnishes leaves the player's feet in sight.
 #include <ostream>
 #include <string>
 
@@ -18,7 +20,7 @@ struct Spot {
 
 void PrintTo(const Spot& spot, std::ostream* out) { *out << spot.name; }
 
-class IndoorSightPlayTest : public SlotScreenTest, public ::testing::WithParamInterface<Spot> {
+class IndoorSight : public SlotScreenTest {
  protected:
   // The pixels of the player's cell that the figure changes on the canvas.
   int shownPixels() {
@@ -52,6 +54,8 @@ class IndoorSightPlayTest : public SlotScreenTest, public ::testing::WithParamIn
   }
 };
 
+class IndoorSightPlayTest : public IndoorSight, public ::testing::WithParamInterface<Spot> {};
+
 TEST_P(IndoorSightPlayTest, AStepSouthUpToAWallLeavesAtLeastHalfTheFigureInSight) {
   const Spot& spot = GetParam();
   seedSlot(1, SeedGame{"Ada", 1, BFLATOLDB, spot.y - 1, spot.x, spot.hour, 0});
@@ -72,6 +76,33 @@ TEST_P(IndoorSightPlayTest, AStepSouthUpToAWallLeavesAtLeastHalfTheFigureInSight
   ASSERT_GT(figure, 1000);  // a real figure, about 100 pixels tall
   EXPECT_GE(2 * shownPixels(), figure) << spot.name;
   shoot(std::string("indoor-sight-") + spot.name + ".png");
+}
+
+// Her kitchen stands against the cut-away wall of row 19; the corridor runs
+// along it, and a step south there ends with the wall at the player's feet.
+TEST_F(IndoorSight, SarahsKitchenLeavesTheCorridorsFeetInSight) {
+  for (const int x : {41, 43, 45}) {
+    SCOPED_TRACE("column " + std::to_string(x));
+    TearDown();
+    SetUp();
+    seedGame([&](SVGainwright&, Player& p) {
+      standAt(p, BAPARTMENT, 17, x, SOUTH, 2, 12, 0);
+      p.NPCQuest[NPCSARAH - 1] = 9;
+    });
+    loadSlot1(BAPARTMENT);
+    const TileMap& m = *game_->tileMap;
+    ASSERT_EQ(m.tileMapLayer3[20][x], 1125 + (x - 41)) << "the kitchen is in";
+    key(key::Down);
+    ASSERT_TRUE(runUntil([&] { return m.creatureTileY[0] == 18 && m.action[0] == 0; }));
+    runMs(300);
+    ASSERT_EQ(m.direction[0], SOUTH);
+    const int figure = figurePixels();
+    ASSERT_GT(figure, 1000);
+    // Every pixel of the figure but the few it shares with the floor under it.
+    const int shown = shownPixels();
+    EXPECT_GE(100 * shown, 97 * figure) << shown << " of " << figure << " pixels shown";
+    if (x == 43) shoot("indoor-sight-sarahs-kitchen.png");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(FlatBlockB, IndoorSightPlayTest,

@@ -250,5 +250,112 @@ TEST_F(SlotScreenTest, AFailedSaveNamesItsCause) {
   EXPECT_EQ(game_->panel, DASHBOARDPANEL);
 }
 
+// Slot 1's last save was killed between its renames in an earlier run (its
+// Player file new, its Item file old, the new Item waiting beside them), and
+// this start cannot open that save's journal: the slot shows "could not be
+// read just now". The player saves a new game over it, and the disk may
+// refuse a step: whatever it does, the screen says what happened and the
+// next start finds one game whole, never the new Player with the old Item.
+TEST_F(SlotScreenTest, SavingOverASlotWhoseLastSaveIsUnsettledNeverMixesIt) {
+  namespace files = store_files;
+  enum class Told { Saved, SavedLater, Failed, Unsettled };
+  const struct Case {
+    const char* what;
+    bool unsettled;  // else slot 1 holds a plain game, as saved
+    std::vector<storetest::DiskFault> faults;
+    bool journalUnreadAgain;
+    Told told;
+    const char* loads;  // the name the next start loads from slot 1
+  } cases[] = {
+      {"the save goes through", true, {}, false, Told::Saved, "Nova"},
+      {"the Player half finds no room", true, {{files::Step::Create, "Player.json.pair.tmp", ENOSPC}}, false,
+       Told::Failed, "Newer"},
+      {"the journal still cannot be read", true, {}, true, Told::Unsettled, "Newer"},
+      {"the second rename and putting the first back both fail",
+       false,
+       {{files::Step::Rename, "Item.json.pair.tmp", EIO}, {files::Step::Rename, "Player.json.bak", EIO}},
+       false,
+       Told::SavedLater,
+       "Nova"},
+  };
+  const int oldWeight = 5, newWeight = 11;
+  struct DiskBackAfter {
+    ~DiskBackAfter() { files::setStepHook({}); }
+  } diskBackAfter;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(storesDir());
+    seedSlot(1, SeedGame{.name = "Older", .edit = [&](Player&, Item& it) { it.stoveWeight[0] = oldWeight; }});
+    const std::string journal = files::journalFile("Player", "Item");
+    if (c.unsettled) {
+      seedSlot(2, SeedGame{.name = "Newer", .edit = [&](Player&, Item& it) { it.stoveWeight[0] = newWeight; }});
+      const fs::path stores = storesDir();
+      const std::string newPlayer = storetest::readBytes((stores / "Player2.json").string());
+      const std::string newItem = storetest::readBytes((stores / "Item2.json").string());
+      fs::copy_file(stores / "Player.json", stores / "Player.json.bak", fs::copy_options::overwrite_existing);
+      fs::copy_file(stores / "Item.json", stores / "Item.json.bak", fs::copy_options::overwrite_existing);
+      storetest::writeBytes((stores / "Player.json").string(), newPlayer);
+      storetest::writeBytes((stores / files::pairTempFile("Item")).string(), newItem);
+      storetest::writeBytes(
+          (stores / journal).string(),
+          files::journalText(
+              {{files::pairTempFile("Player"), "Player.json", newPlayer.size(), files::contentHash(newPlayer)},
+               {files::pairTempFile("Item"), "Item.json", newItem.size(), files::contentHash(newItem)}}));
+      files::failReadsOf(journal, 1, EIO);
+    }
+    bootToMenu();
+    openSaveScreenInANewGame();
+    if (c.unsettled) {
+      EXPECT_EQ(text(screen(), "name1Text"), uiText("slotUnreadable"));
+    }
+    game_->myPlayer->playerName = "Nova";
+    game_->myItem->stoveWeight[0] = 23;
+    key(key::Enter);  // slot 1 is lit, and holds a game: asked first
+    ASSERT_TRUE(game_->confirmPanel);
+    runMs(600);
+    if (c.journalUnreadAgain) files::failReadsOf(journal, 1, EIO);
+    storetest::failSteps(c.faults);
+    key(key::Enter);
+    files::setStepHook({});
+    if (c.told == Told::Saved || c.told == Told::SavedLater) {
+      EXPECT_FALSE(game_->lastSaveFailed);
+      ASSERT_TRUE(runUntil([&] { return onDashboard(); }));
+      EXPECT_EQ(status(), uiText(c.told == Told::Saved ? "gameSaved" : "gameSavedLater"));
+    } else {
+      EXPECT_TRUE(game_->lastSaveFailed);
+      EXPECT_EQ(game_->panel, SAVEGAMEPANEL) << "the screen stays up and says why";
+      const std::string said = text(screen(), "statusText");
+      if (c.told == Told::Unsettled) {
+        EXPECT_EQ(said, uiText("saveUnsettled"));
+      } else {
+        EXPECT_NE(said, uiText("saveUnsettled"));
+        EXPECT_NE(said, menu_test::shippedJobText("saveMessage"));
+      }
+    }
+    // The run ends; the next one starts from what is on disk.
+    game_.reset();
+    runner_.reset();
+    runtime_.reset();
+
+    // The next start finds the slot whole, and the save before it whole too.
+    saved_game_test::SecondGame next(dataDir());
+    next->currentSaveSlot = 1;
+    next->loadGameNow();
+    ASSERT_FALSE(next->lastLoadFailed);
+    const std::string loaded = next->myPlayer->playerName;
+    EXPECT_EQ(loaded, c.loads);
+    EXPECT_EQ(next->myItem->stoveWeight[0], loaded == "Nova" ? 23 : loaded == "Newer" ? newWeight : oldWeight)
+        << "the Item half of " << loaded;
+    StoreFolder folder(storesDir().string());
+    const auto playerBefore = folder.readBackup("Player"), itemBefore = folder.readBackup("Item");
+    if (playerBefore && itemBefore) {
+      const std::string name = playerBefore->getString("playerName").value_or("");
+      EXPECT_EQ(itemBefore->getIntList("stoveWeight").value_or(std::vector<std::int32_t>{-1}).at(0),
+                name == "Newer" ? newWeight : oldWeight)
+          << "the save before, " << name;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace sv::slot_screen_test

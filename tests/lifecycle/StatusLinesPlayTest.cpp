@@ -2,7 +2,8 @@
 // checklist of a clerk hired late on a Monday morning; the line after getting
 // up from a wait by an arrow, after an evening nap taken at full energy, over
 // Maia once she has handed over her parcel, and at a bistro seat whose one
-// free side a customer stands on; and the exit mat as the help describes it.
+// free side a customer stands on; the exit mat as the help describes it; and
+// the lease on a first home, read whole on the status line.
 #include <string>
 
 #include "LoadScreenFixture.h"
@@ -20,6 +21,12 @@ class StatusLinesPlayTest : public SlotScreenTest {
   }
   std::string jobText(const std::string& id) const { return menu_test::shippedJobText(id); }
   std::string page(const std::string& child) const { return text(game_->checkListPanel.get(), child); }
+  TextField& statusField() const { return game_->dashboardPanel->child<TextField>("statusText"); }
+  // Nothing of the line runs past its field: one line within the width, or
+  // its wrapped lines within the height.
+  static bool holdsItsText(const TextField& f) {
+    return f.style().wrap ? f.textHeight() <= f.height : f.textWidth() <= f.width;
+  }
   int py() const { return game_->tileMap->creatureTileY[0]; }
   // An arrow toward something that stands there turns the player to it.
   void face(int arrow) {
@@ -150,6 +157,27 @@ TEST_F(StatusLinesPlayTest, TheExitMatLeadsOutOnEnterAsTheHelpSays) {
   EXPECT_EQ(game_->myPlayer->building, BFLATOLDA) << "standing on the mat is not leaving";
   key(key::Enter);
   EXPECT_TRUE(runUntil([&] { return onDashboard() && game_->myPlayer->building == SVOLD; }, 5000));
+}
+
+// Renting a first home at Flat A's counter: the lease line and the note that
+// the rooms are bare are read to the end, not cut at the stop button.
+TEST_F(StatusLinesPlayTest, TheLeaseOnABareFirstHomeIsReadWhole) {
+  seedGame([](SVGainwright&, Player& p) {
+    standAt(p, BFLATOLDA, 24, 23, WEST, 2, 10, 0);
+    p.home = 0;
+    p.moneyValue[0] = 20000;
+  });
+  loadSlot1(BFLATOLDA);
+  face(key::Up);  // the letting counter
+  ASSERT_EQ(game_->currentTarget, ACTRENTHOME) << status();
+  key(key::Enter);
+  ASSERT_TRUE(runUntil([&] { return game_->activity == 0; }, 8000));
+  ASSERT_EQ(game_->myPlayer->home, BFLATOLDA);
+  EXPECT_EQ(status(), uiText("rHomeNew") + " " + uiText("rHomeBare"));
+  const TextField& f = statusField();
+  EXPECT_TRUE(holdsItsText(f)) << f.textWidth() << " px wide, " << f.textHeight() << " px tall in a field of "
+                               << f.width << " x " << f.height << ": \"" << f.text() << "\"";
+  shoot("lease-bare-home.png");
 }
 
 }  // namespace

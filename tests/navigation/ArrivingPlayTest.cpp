@@ -8,6 +8,7 @@
 #include <string>
 
 #include "../support/HeadlessGame.h"
+#include "../support/SavedMoment.h"
 #include "NavigationFixture.h"
 #include "platform/core/Log.h"
 #include "platform/store/LocalStore.h"
@@ -98,30 +99,13 @@ class ArrivingFromASavedGame : public ::testing::Test {
     fs::remove_all(dir_);
   }
   std::string data() const { return (dir_ / "data").string(); }
-  static void play(testing_support::HeadlessGame& g, const std::string& lines) {
-    std::istringstream in(lines);
-    std::string error;
-    ASSERT_TRUE(g.runner->runScript(in, &error)) << error;
-  }
-  static void frames(testing_support::HeadlessGame& g, int n) {
-    for (int f = 0; f < n; ++f) {
-      g.runtime->loader.waitIdle();
-      g.runner->step(1);
-    }
-  }
+  static void play(testing_support::HeadlessGame& g, const std::string& lines) { testing_support::playLines(g, lines); }
+  static void frames(testing_support::HeadlessGame& g, int n) { testing_support::framesLoaded(g, n); }
   fs::path dir_;
 };
 
 TEST_F(ArrivingFromASavedGame, OneStepToTheDinerThenEnterGoesIn) {
-  {
-    testing_support::HeadlessGame g(data(), 1);
-    std::string error;
-    ASSERT_TRUE(g.runner->runScriptFile(std::string(SOLVANE_TEST_DATA) + "/scripts/replay.txt", &error)) << error;
-    ASSERT_EQ(g.game()->panel, DASHBOARDPANEL);
-    play(g, "key Home\nwait 40\nclick mainMenuPanel.saveGameButton\nwait 40\nclick saveGamePanel.slot1\nwait 30");
-    ASSERT_FALSE(g.game()->lastSaveFailed);
-    g.runtime->requestQuit();
-  }
+  ASSERT_NO_FATAL_FAILURE(testing_support::saveReplayedGame(data()));
   {
     StoreFolder folder((dir_ / "data" / "stores").string());
     LocalStore& saved = folder.open("Player");
@@ -136,8 +120,7 @@ TEST_F(ArrivingFromASavedGame, OneStepToTheDinerThenEnterGoesIn) {
     ASSERT_TRUE(saved.flush());
   }
   testing_support::HeadlessGame g(data(), 1);
-  for (int n = 0; n < 3000 && !g.runtime->stage->findPath("mainMenuPanel"); ++n) frames(g, 1);
-  play(g, "wait 40\nclick mainMenuPanel.loadGameButton\nwait 40\nclick loadGamePanel.slot1\nwait 120");
+  testing_support::loadSlotOne(g);
   const auto game = g.game();
   ASSERT_EQ(game->panel, DASHBOARDPANEL);
   ASSERT_EQ(game->myPlayer->building, SVOLD);

@@ -830,5 +830,60 @@ TEST_F(NavigationTest, EverySpotWalkEndsFacingWhatItsButtonStandsFor) {
   EXPECT_GT(spots, 150);
 }
 
+// The marker stood on every label of every map in turn (the Port's "South
+// Metro", the Cove's "Old District", Flat A's "My Home" among them): each
+// label then stands clear of it, inside the map, and reads white on its dark
+// plate whatever floor lies beneath.
+TEST_F(NavigationTest, EveryLabelReadsBesideTheMarkerOnAnyFloor) {
+  constexpr int kLeft = 160, kTop = 240, kRight = 1120, kBottom = 720;
+  arrive(SVPARK);
+  Player& p = player();
+  p.NPCQuest[NPCCECILIA - 1] = 0;
+  p.NPCQuest[NPCANNA - 1] = 1;
+  int judged = 0;
+  for (const LocationRow& row : locationRows()) {
+    if (row.areas.empty()) continue;
+    const int area = row.areas.front();
+    const std::string where = areaConstantName(area);
+    p.building = area;
+    p.home = area;
+    for (const Label& label : row.labels) {
+      const std::string text = labelText(label, p);
+      if (text.empty()) continue;
+      // The tile whose marker stands over the label's middle.
+      game_->mapPanel = runtime_->screens.createClip("MapPanel");
+      game_->applyLocationRow();
+      auto* unmoved = dynamic_cast<TextField*>(mapChild("map.legend" + std::to_string(label.slot)));
+      ASSERT_NE(unmoved, nullptr);
+      const int cx = label.x + unmoved->textWidth() / 2, cy = label.y + unmoved->textHeight() / 2;
+      game_->mapPanel.reset();
+      placePlayer(std::clamp((cy - 216) / 16, 0, TOTALTILEROW - 1), std::clamp((cx - 164) / 16, 0, TOTALTILECOL - 1),
+                  SOUTH);
+      openMap();
+      const DisplayObject& marker = *mapChild("avatar");
+      for (int slot = 1; slot <= 9; ++slot) {
+        const std::string name = "legend" + std::to_string(slot);
+        const auto& field = mapScreen().child("map").child<TextField>(name);
+        if (field.text().find_first_not_of(' ') == std::string::npos) continue;
+        ++judged;
+        const int x = static_cast<int>(field.x), y = static_cast<int>(field.y);
+        const int w = field.textWidth(), h = field.textHeight();
+        const std::string what = where + " \"" + field.text() + "\" with the marker on \"" + text + "\"";
+        const bool clear = x + w <= marker.x || marker.x + 40 <= x || y + h <= marker.y || marker.y + 80 <= y;
+        EXPECT_TRUE(clear) << what << ": the marker at (" << marker.x << ", " << marker.y << ") covers it at (" << x
+                           << ", " << y << ")";
+        EXPECT_TRUE(x >= kLeft && y >= kTop && x + w <= kRight && y + h <= kBottom) << what << " leaves the map";
+        const auto l = testing_support::legibility(mapScreen(), field);
+        EXPECT_TRUE(l.known) << what << ": nothing of its own lies beneath it, so the floor decides";
+        if (l.known) {
+          EXPECT_GE(l.ratio, 4.5) << what;
+        }
+      }
+      game_->closeMapNow();
+    }
+  }
+  EXPECT_GT(judged, 600);
+}
+
 }  // namespace
 }  // namespace sv::navigation_test

@@ -1,8 +1,12 @@
 // The taxi screen: its slide, its destinations and fares, the keys, a ride
 // that charges and arrives, and declining.
+#include <algorithm>
+
 #include "../support/Contrast.h"
 #include "NavigationFixture.h"
+#include "interaction/DoorTable.h"
 #include "platform/display/Keys.h"
+#include "world/Sides.h"
 
 namespace sv::navigation_test {
 namespace {
@@ -207,6 +211,60 @@ INSTANTIATE_TEST_SUITE_P(EveryStop, TaxiDecline,
                                            StopCase{"Downtown", SVDOWNTOWN, 14, 40, 13, 40, SOUTH, 13, 40},
                                            StopCase{"SouthMetro", SVMETRO, 14, 40, 13, 40, SOUTH, 13, 40}),
                          [](const auto& info) { return std::string(info.param.what); });
+
+// Every destination of the list: the ride ends on the doorstep facing the
+// door, so the cursor names the building and one Enter goes in.
+class TaxiArrival : public TaxiPanel, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TaxiArrival, EndsFacingTheDoorAndOneEnterGoesIn) {
+  const navigation::TaxiDestination& d = navigation::taxiDestinations()[static_cast<std::size_t>(GetParam())];
+  SCOPED_TRACE(d.button);
+  Player& p = player();
+  p.day = 2;  // a weekday, at the hour the building opens
+  p.hour = 10;
+  game_->targetBuilding = d.building;
+  game_->buildingOpenHour = game_->buildingCloseHour = -1;
+  game_->writeBuildingDayHour();
+  if (game_->buildingOpenHour >= 0 && game_->buildingOpenHour < game_->buildingCloseHour)
+    p.hour = std::max(game_->buildingOpenHour, 6);  // by day: the taxi's night draw is not played here
+  useArea(d.district);
+  useArea(d.building);
+  arrive(SVMETRO);
+  hail();
+  runMs(700);
+  press(taxi().findChild(d.button));
+  settle();
+  ASSERT_EQ(p.building, d.district);
+  ASSERT_EQ(p.previousBuilding, d.building);
+  TileMap& m = map();
+  const Side* ahead = nullptr;
+  for (const Side& side : kFourSides)
+    if (side.direction == m.direction[0]) ahead = &side;
+  ASSERT_NE(ahead, nullptr) << "facing " << m.direction[0];
+  const int y = py() + ahead->dy, x = px() + ahead->dx;
+  ASSERT_TRUE(TileMap::onGrid(y, x));
+  EXPECT_EQ(game_->targetTileY, y);
+  EXPECT_EQ(game_->targetTileX, x);
+  const door_table::OutdoorDoor* door = door_table::outdoorDoorAt(m.tileMapLayer2[y][x], m.tileMapLayer3[y][x], x);
+  if (SVGainwright::mapFile(d.building, p.hour).empty()) {
+    // A house with no way in (the suburb house, the high school): its front, at least.
+    EXPECT_EQ(door, nullptr);
+    EXPECT_NE(m.tileMapLayer2[y][x], 0) << "the tile faced, " << y << "," << x << ", is no wall of its front";
+    EXPECT_EQ(game_->currentTarget, 0);
+    return;
+  }
+  ASSERT_NE(door, nullptr) << "the tile faced, " << y << "," << x << ", is no door; " << status();
+  EXPECT_EQ(door->building, d.building);
+  // The building is entered by the one key.
+  ASSERT_EQ(game_->currentTarget, d.building) << status();
+  key(key::Enter);
+  settle();
+  EXPECT_EQ(p.building, d.building) << status();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDestination, TaxiArrival, ::testing::Range(0, 16), [](const auto& info) {
+  return std::string(navigation::taxiDestinations()[static_cast<std::size_t>(info.param)].button);
+});
 
 TEST_F(TaxiPanel, TheNightGreetingShowsYetAWaryRiderIsDrivenAndPaysAsUsual) {
   useArea(SVOLD);

@@ -160,6 +160,34 @@ TEST_F(ActivityErrandsTest, TheJobBoardPicksANoticeByDrawAndAcquaintance) {
   }
 }
 
+// A notice a day: once today's is drawn (or its errand done), the board draws
+// no other and the look costs nothing.
+TEST_F(ActivityErrandsTest, ABoardWhoseNoticeIsTakenDrawsNoOtherAndCostsNothing) {
+  for (const int taken : {NOTICECAT, NOTICEEGG, NOTICEGOLD, 100}) {
+    SCOPED_TRACE(taken);
+    Player& p = player();
+    p.NPCPerception.fill(1);
+    p.year = 2004;
+    p.noticeBoard = taken;
+    p.hour = 10;
+    p.minute = 0;
+    p.energy = p.hunger = p.hygiene = 800;
+    const int correct = sound().count("CorrectSound");
+    for (int draw : {1, 74, 110}) {
+      nextDraw(110, draw - 1);
+      start(ACTNOTICEBOARD);
+      EXPECT_EQ(runUntilEnd(), 1);
+      EXPECT_EQ(p.noticeBoard, taken);
+      EXPECT_EQ(status(), ui("noticeNoUI"));
+    }
+    EXPECT_EQ(minutes(), 10 * 60);
+    EXPECT_EQ(p.energy, 800);
+    EXPECT_EQ(p.hunger, 800);
+    EXPECT_EQ(p.hygiene, 800);
+    EXPECT_EQ(sound().count("CorrectSound"), correct);
+  }
+}
+
 TEST_F(ActivityErrandsTest, OutdoorBoardsAndMuseumOrdersOpenTheirTalk) {
   at(SVPARK, 20, 20, SOUTH);
   start(ACTNOTICEBOARD);

@@ -108,6 +108,51 @@ TEST_F(ActivityForageTest, RummagingABin) {
   }
 }
 
+// A bin or a spot found empty when the slice comes (picked a moment ago,
+// refilled only tomorrow) is seen at a glance: no time, no need, no mood and
+// no skill go on it, and nothing is found.
+TEST_F(ActivityForageTest, AnEmptyBinOrSpotChargesNothingAndGivesNothing) {
+  struct Case {
+    const char* name;
+    int act;
+    const char* text;
+  };
+  for (const Case& c :
+       {Case{"the bin", ACTRUMMAGETRASH, "trashEmpty"}, Case{"the forage spot", ACTMUSHROOM, "mushEmpty"}}) {
+    SCOPED_TRACE(c.name);
+    clearHoldings();
+    at(SVPARK, 3, 35, NORTH);
+    Player& p = player();
+    p.morale = 500;
+    p.energy = p.hunger = p.hygiene = 800;
+    p.recyclingSP = p.foragingSP = 100;
+    item().trashBuilding.fill(0);
+    item().trashBuilding[0] = SVPARK;
+    item().trashType.fill(0);
+    item().mushroomSector[0] = SVPARK;
+    item().mushroomY[0] = 2;
+    item().mushroomX[0] = 35;
+    item().mushroomType[0] = 0;
+    game_->targetTileY = 2;
+    game_->targetTileX = 35;
+    const int before = minutes();
+    start(c.act);
+    EXPECT_EQ(runUntilEnd(), 1);
+    EXPECT_EQ(game_->activity, 0);
+    EXPECT_EQ(minutes(), before);
+    EXPECT_EQ(p.energy, 800);
+    EXPECT_EQ(p.hunger, 800);
+    EXPECT_EQ(p.hygiene, 800);
+    EXPECT_EQ(p.morale, 500);
+    EXPECT_EQ(p.recyclingSP, 100);
+    EXPECT_EQ(p.foragingSP, 100);
+    EXPECT_EQ(p.scrapType[0], 0);
+    EXPECT_EQ(item().consumeType[0], 0);
+    EXPECT_EQ(item().foodType[0], 0);
+    EXPECT_EQ(status(), ui(c.text));
+  }
+}
+
 TEST_F(ActivityForageTest, RummagedMagazinesMergeAndPointsStopAtTheCap) {
   Player& p = player();
   p.recyclingSP = 999800;

@@ -182,6 +182,29 @@ TEST_F(ActivityRestTest, WaitingIsOneQuarterHourSeatedOrAFaint) {
   }
 }
 
+// A street bench passes the time and costs energy like any waiting; the
+// homeless player's checklist line promises no rest on one.
+TEST_F(ActivityRestTest, ABenchOnlyPassesTheTimeAndTheChecklistSaysNoMore) {
+  player().hour = 9;
+  player().minute = 0;
+  player().energy = 500;
+  at(SVSTAR, 12, 12, SOUTH);
+  start(ACTWAIT, 0, ANIMWAIT);
+  game_->runActivityTimeSlice();
+  EXPECT_LT(player().energy, 500) << "waiting on a bench rests nobody";
+  game_->parseDataList(readAsset("xml/Journal.xml"), game_->journalList, game_->totalJournal, "xml/Journal.xml");
+  game_->tempString1.clear();
+  game_->queryJournal("rentHome", 0);
+  const std::string line = game_->tempString1;
+  const std::size_t bench = line.find("bench");
+  ASSERT_NE(bench, std::string::npos) << line;
+  // The clause that speaks of the bench, between its stops.
+  const std::size_t stop = line.find_last_of(".;", bench);
+  const std::size_t begin = stop == std::string::npos ? 0 : stop + 1;
+  const std::string clause = line.substr(begin, line.find_first_of(".;", bench) - begin);
+  EXPECT_EQ(clause.find("rest"), std::string::npos) << "\"" << clause << "\"";
+}
+
 // ---- TV, reading, painting; exercise and gardening ----
 
 struct OpenEndedCase {

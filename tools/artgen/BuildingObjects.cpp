@@ -209,13 +209,14 @@ void counterSide(Brush& b, Color front, Color top) {
 void fridge(Brush& b, bool large) {
   const Color c = rgb(0xe8eef0);
   if (large) {
+    // As tall as a piece against the flats' cut-away partition may stand.
     b.shadow(34, 184, 26, 6);
-    b.box(8, 186, 48, 136, 14, c);
-    b.vline(31, 50, 136, shade(c, 0.7));
-    b.rect(26, 90, 2, 30, kSteel);
-    b.rect(35, 90, 2, 30, kSteel);
-    b.rect(12, 60, 10, 6, rgb(0x3a5a6a));
-    b.glowRect(13, 61, 8, 4, withAlpha(rgb(0x8affff), 200));
+    b.box(8, 186, 48, 108, 14, c);
+    b.vline(31, 78, 108, shade(c, 0.7));
+    b.rect(26, 100, 2, 30, kSteel);
+    b.rect(35, 100, 2, 30, kSteel);
+    b.rect(12, 86, 10, 6, rgb(0x3a5a6a));
+    b.glowRect(13, 87, 8, 4, withAlpha(rgb(0x8affff), 200));
   } else {
     b.shadow(32, 184, 20, 6);
     b.box(14, 186, 36, 84, 14, c);
@@ -345,8 +346,10 @@ struct UnitStyle {
 };
 
 // A kitchen or bathroom base unit; `kind` 0 doors, 1 drawers, 2 sink, 3 hob and
-// oven, 4 worktop with a board. `upper` adds the wall cupboard over it.
-void kitchenUnit(Brush& b, const UnitStyle& u, int kind, bool upper, bool leftEnd, bool rightEnd) {
+// oven, 4 worktop with a board. No wall cupboard rises over it: the homes'
+// kitchens stand against cut-away partitions (and Sarah's under the corridor),
+// where anything taller would stand over the room behind.
+void kitchenUnit(Brush& b, const UnitStyle& u, int kind, bool leftEnd, bool rightEnd) {
   const Span s = spanOf(leftEnd, rightEnd, 2);
   b.rect(s.x0, kBase, s.w(), 3, 0x28000000);
   b.box(s.x0, kBase, s.w(), 44, 20, u.front, leftEnd, rightEnd);
@@ -383,22 +386,6 @@ void kitchenUnit(Brush& b, const UnitStyle& u, int kind, bool upper, bool leftEn
     b.rect(18, 128, 26, 8, kPaleWood);
     b.frame(18, 128, 26, 8, darkest(kPaleWood));
     b.ellipse(38, 131, 3, 2, rgb(0xe05a3a));
-  }
-  if (upper) {
-    // Tiled splashback between the worktop and the wall cupboard.
-    const Color tile = rgb(0xe4ecec);
-    b.rect(s.x0, 92, s.w(), 28, tile);
-    for (int y = 92; y < 120; y += 7) b.hline(s.x0, y, s.w(), shade(tile, 0.85));
-    for (int x = s.x0; x < s.x1; x += 8) b.vline(x, 92, 28, shade(tile, 0.85));
-    b.box(s.x0, 92, s.w(), 44, 4, u.front, leftEnd, rightEnd);
-    b.vline(32, 50, 42, line);
-    b.rect(27, 80, 2, 8, kSteel);
-    b.rect(35, 80, 2, 8, kSteel);
-    if (kind == 3) {  // cooker hood
-      b.polygon({{12, 108}, {52, 108}, {44, 94}, {20, 94}}, kSteel);
-      b.hline(12, 108, 40, darkest(kSteel));
-      b.glowRect(14, 108, 36, 2, withAlpha(kWarm, 220));
-    }
   }
 }
 
@@ -847,8 +834,8 @@ std::map<int, Painter> paintersOf(int number) {
     p[18] = [](Brush& b) { noticeBoard(b, true); };
     p[19] = [](Brush& b) { noticeBoard(b, false); };
     const UnitStyle small{rgb(0xf0ece2), rgb(0x8a8e96)};
-    p[21] = [small](Brush& b) { kitchenUnit(b, small, 4, false, true, true); };
-    p[22] = [small](Brush& b) { kitchenUnit(b, small, 2, false, true, true); };
+    p[21] = [small](Brush& b) { kitchenUnit(b, small, 4, true, true); };
+    p[22] = [small](Brush& b) { kitchenUnit(b, small, 2, true, true); };
     p[24] = [](Brush& b) { basin(b, true); };
     for (int o = 30; o <= 33; ++o) p[o] = [](Brush& b) { basin(b, false); };
     p[38] = exerciseMat;
@@ -886,19 +873,19 @@ std::map<int, Painter> paintersOf(int number) {
     p[28] = [](Brush& b) { dresser(b, kDarkWood, true); };
     p[29] = massageBed;
     const UnitStyle fitted{rgb(0xf0ece2), rgb(0x8a8e96)}, island{rgb(0x2f7f86), rgb(0xe4dccb)};
-    p[32] = [fitted](Brush& b) { kitchenUnit(b, fitted, 3, false, true, true); };
-    p[33] = [fitted](Brush& b) { kitchenUnit(b, fitted, 0, true, true, false); };
-    p[34] = [fitted](Brush& b) { kitchenUnit(b, fitted, 3, true, false, false); };
-    p[35] = [fitted](Brush& b) { kitchenUnit(b, fitted, 1, true, false, true); };
-    p[36] = [island](Brush& b) { kitchenUnit(b, island, 0, true, true, false); };
-    p[37] = [island](Brush& b) { kitchenUnit(b, island, 1, true, false, false); };
-    p[38] = [island](Brush& b) { kitchenUnit(b, island, 4, true, false, false); };
-    p[39] = [island](Brush& b) { kitchenUnit(b, island, 0, true, false, false); };
-    p[40] = [island](Brush& b) { kitchenUnit(b, island, 1, true, false, false); };
-    p[41] = [island](Brush& b) { kitchenUnit(b, island, 0, true, false, true); };
-    p[42] = [island](Brush& b) { kitchenUnit(b, island, 2, false, true, false); };
-    p[43] = [island](Brush& b) { kitchenUnit(b, island, 4, false, false, false); };
-    p[44] = [island](Brush& b) { kitchenUnit(b, island, 3, false, false, true); };
+    p[32] = [fitted](Brush& b) { kitchenUnit(b, fitted, 3, true, true); };
+    p[33] = [fitted](Brush& b) { kitchenUnit(b, fitted, 0, true, false); };
+    p[34] = [fitted](Brush& b) { kitchenUnit(b, fitted, 3, false, false); };
+    p[35] = [fitted](Brush& b) { kitchenUnit(b, fitted, 1, false, true); };
+    p[36] = [island](Brush& b) { kitchenUnit(b, island, 0, true, false); };
+    p[37] = [island](Brush& b) { kitchenUnit(b, island, 1, false, false); };
+    p[38] = [island](Brush& b) { kitchenUnit(b, island, 4, false, false); };
+    p[39] = [island](Brush& b) { kitchenUnit(b, island, 0, false, false); };
+    p[40] = [island](Brush& b) { kitchenUnit(b, island, 1, false, false); };
+    p[41] = [island](Brush& b) { kitchenUnit(b, island, 0, false, true); };
+    p[42] = [island](Brush& b) { kitchenUnit(b, island, 2, true, false); };
+    p[43] = [island](Brush& b) { kitchenUnit(b, island, 4, false, false); };
+    p[44] = [island](Brush& b) { kitchenUnit(b, island, 3, false, true); };
     p[50] = shower;
     p[51] = [](Brush& b) { bathPiece(b, true, false); };
     p[52] = [](Brush& b) { bathPiece(b, false, false); };

@@ -351,13 +351,14 @@ void queueMachine(Brush& b) {
 void flagStand(Brush& b) {
   b.shadow(34, 183, 10, 4);
   b.ellipse(32, 181, 10, 3, kBrass);
-  b.rect(31, 48, 3, 134, kBrass);
-  b.ellipse(32.5, 47, 3, 3, shade(kBrass, 1.2));
+  // It stands against a cut-away wall: the finial stays below the room behind.
+  b.rect(31, 68, 3, 114, kBrass);
+  b.ellipse(32.5, 67, 3, 3, shade(kBrass, 1.2));
   const Color blue = rgb(0x2a4a7a);
-  b.polygon({{34, 54}, {58, 58}, {56, 86}, {60, 112}, {34, 106}}, blue);
-  b.polygon({{34, 76}, {57, 80}, {58, 86}, {34, 84}}, kBrass);  // a gold band across
-  b.polygon({{44, 60}, {50, 61}, {50, 70}, {44, 69}}, rgb(0xf4efe4));
-  b.vline(34, 54, 52, darkest(blue));
+  b.polygon({{34, 74}, {58, 78}, {56, 106}, {60, 132}, {34, 126}}, blue);
+  b.polygon({{34, 96}, {57, 100}, {58, 106}, {34, 104}}, kBrass);  // a gold band across
+  b.polygon({{44, 80}, {50, 81}, {50, 90}, {44, 89}}, rgb(0xf4efe4));
+  b.vline(34, 74, 52, darkest(blue));
 }
 
 void washer(Brush& b) {

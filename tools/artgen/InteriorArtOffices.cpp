@@ -533,24 +533,24 @@ void studioCamera(Brush& b) {
   b.box(22, 116, 22, 14, 6, rgb(0x3a3e46));
   b.ellipse(22, 108, 5, 5, rgb(0x1a1c22));
   b.ellipse(22, 108, 3, 3, rgb(0x5a7aa0));
-  // The softbox over it.
-  b.polygon({{30, 40}, {60, 30}, {60, 74}, {30, 64}}, kWhite);
-  b.polygon({{26, 46}, {30, 40}, {30, 64}, {26, 58}}, rgb(0x2a2c32));
-  b.rect(40, 70, 2, 44, kBlack);
-  b.glowRect(34, 36, 24, 32, withAlpha(rgb(0xfff6e0), 230));
+  // The softbox over it, kept below the room behind the cut-away wall it stands by.
+  b.polygon({{34, 70}, {60, 64}, {60, 96}, {34, 90}}, kWhite);
+  b.polygon({{30, 74}, {34, 70}, {34, 90}, {30, 86}}, rgb(0x2a2c32));
+  b.rect(46, 94, 2, 20, kBlack);
+  b.glowRect(38, 68, 20, 24, withAlpha(rgb(0xfff6e0), 230));
 }
 
 void vanity(Brush& b) {
   b.shadow(34, 184, 26, 5);
   b.box(6, kBase, 52, 30, 16, kWhite);
   b.hline(7, 166, 50, shade(kWhite, 0.7));
-  b.rect(10, 60, 44, 76, rgb(0xe8e0d0));
-  b.gradient(14, 64, 36, 66, rgb(0xd8eef4), rgb(0x8ab4c4));
-  b.polygon({{18, 124}, {24, 124}, {40, 68}, {34, 68}}, withAlpha(rgb(0xffffff), 100));
+  b.rect(10, 64, 44, 72, rgb(0xe8e0d0));
+  b.gradient(14, 68, 36, 62, rgb(0xd8eef4), rgb(0x8ab4c4));
+  b.polygon({{18, 124}, {24, 124}, {40, 72}, {34, 72}}, withAlpha(rgb(0xffffff), 100));
   for (int k = 0; k < 4; ++k)
     for (int x : {10, 54}) {
-      b.ellipse(x, 68 + k * 18, 2.5, 2.5, rgb(0xfff2c0));
-      b.glowEllipse(x, 68 + k * 18, 6, 6, withAlpha(kWarm, 230));
+      b.ellipse(x, 72 + k * 18, 2.5, 2.5, rgb(0xfff2c0));
+      b.glowEllipse(x, 72 + k * 18, 6, 6, withAlpha(kWarm, 230));
     }
   b.rect(18, 142, 5, 8, rgb(0xc0392b));  // lipstick and powder
   b.ellipse(40, 146, 6, 2.5, rgb(0xe8b8a0));
@@ -664,20 +664,21 @@ void engineStand(Brush& b) {
 
 void skeleton(Brush& b) {
   b.shadow(34, 184, 12, 4);
-  b.rect(30, 66, 2, 116, kSteel);
+  // A child's size: it stands by a cut-away wall, below the room behind.
+  b.rect(30, 76, 2, 106, kSteel);
   b.rect(22, 180, 20, 4, kSteel);
   const Color bone = rgb(0xf0ead8);
-  b.ellipse(31, 62, 7, 8, bone);  // skull
-  b.rect(28, 60, 2, 3, kBlack);
-  b.rect(33, 60, 2, 3, kBlack);
-  b.rect(30, 70, 3, 44, bone);  // spine
-  for (int k = 0; k < 5; ++k) {
-    b.hline(22, 78 + k * 5, 19, bone);
-    b.px(21, 79 + k * 5, shade(bone, 0.7));
+  b.ellipse(31, 72, 7, 8, bone);  // skull
+  b.rect(28, 70, 2, 3, kBlack);
+  b.rect(33, 70, 2, 3, kBlack);
+  b.rect(30, 80, 3, 34, bone);  // spine
+  for (int k = 0; k < 4; ++k) {
+    b.hline(22, 86 + k * 5, 19, bone);
+    b.px(21, 87 + k * 5, shade(bone, 0.7));
   }
   b.polygon({{22, 114}, {40, 114}, {38, 124}, {24, 124}}, bone);  // pelvis
-  b.polygon({{20, 76}, {22, 76}, {18, 116}, {16, 116}}, bone);    // arms
-  b.polygon({{40, 76}, {42, 76}, {46, 116}, {44, 116}}, shade(bone, 0.85));
+  b.polygon({{20, 84}, {22, 84}, {18, 118}, {16, 118}}, bone);    // arms
+  b.polygon({{40, 84}, {42, 84}, {46, 118}, {44, 118}}, shade(bone, 0.85));
   b.polygon({{25, 124}, {28, 124}, {27, 170}, {24, 170}}, bone);  // legs
   b.polygon({{34, 124}, {37, 124}, {38, 170}, {35, 170}}, shade(bone, 0.85));
 }

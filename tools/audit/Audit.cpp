@@ -44,6 +44,8 @@ const Pattern kPatterns[] = {
     {Kind::Building, R"re(\bqueryBuilding\s*\(\s*"([^"\\]+)")re", false},
     // The indoor finder's answers: the game first, then the text ID.
     {Kind::UIText, R"re(\b(?:sayUI|refuseUI)\s*\(\s*\w+\s*,\s*"([^"\\]+)")re", false},
+    // A line left for the dashboard's next showing.
+    {Kind::UIText, R"re(\bdashboardNotice\s*=\s*"([^"\\]+)")re", false},
     {Kind::Job, R"re(\b(?:sayJob|refuseJob|talkTo)\s*\(\s*\w+\s*,\s*"([^"\\]+)")re", false},
     // The picture lookups take a slot number first, except showVoucher.
     {Kind::Picture, R"re(\bshow(?:Frame|UnlockFrame|ClothFrame)\s*\(\s*[^,;"()]+,\s*"([^"\\]+)")re", false},

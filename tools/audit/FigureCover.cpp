@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "audit/InteriorContract.h"
+#include "world/SheetGeometry.h"
 
 namespace audit {
 
@@ -14,7 +15,8 @@ namespace {
 
 // A pixel this opaque hides what is under it.
 constexpr std::uint32_t kOpaque = 128;
-constexpr int kTile = 64, kWallHeight = 256, kObjectHeight = 192;
+// How far a piece against a cut-away wall may reach over the room behind it.
+constexpr int kRiseAllowed = 0;
 
 bool opaqueAt(const sv::Picture* sheet, int x, int y) {
   if (!sheet || x < 0 || y < 0 || x >= sheet->width() || y >= sheet->height()) return false;
@@ -30,21 +32,26 @@ struct Over {
   int height = 0;
 };
 
+// The figure's cell stands with its bottom tile on the player's; a cell of
+// `height` lifted by `lift` on the tile `rowsBelow` rows south starts that
+// many tiles lower, less its lift.
+Over placed(const sv::Picture* sheet, const sv::sheets::Cell& c, int height, int lift, int rowsBelow) {
+  const int figureTop = sv::TILEHEIGHT - Figure::kHeight, pictureTop = sv::TILEHEIGHT * rowsBelow - lift;
+  return {sheet, sv::TILEWIDTH * c.column, height * c.row, figureTop - pictureTop, height};
+}
+
 bool wallOver(int gid, const InteriorSheets& s, int rowsBelow, Over& out) {
-  if (gid < 481 || gid > 928) return false;
-  const int o = (gid - 481) % 64;
-  out = {gid <= 544 ? s.wall1 : s.wall2, kTile * (o % 16), kWallHeight * (o / 16),
-         kWallHeight - kTile * (rowsBelow + 2), kWallHeight};
+  const sv::sheets::Cell c = sv::sheets::wallCell(gid, true);
+  if (c.sheet < 0) return false;
+  out = placed(c.sheet == 0 ? s.wall1 : s.wall2, c, sv::sheets::kWallCellHeight, sv::sheets::kWallLift, rowsBelow);
   return true;
 }
 
 bool objectOver(int gid, const InteriorSheets& s, int rowsBelow, Over& out) {
-  if (gid < 929 || gid > 1248) return false;
-  const int block = (gid - 929) / 80, o = (gid - 929) % 80;
-  out = {block == 0   ? s.object1
-         : block == 1 ? s.object2
-                      : s.object3,
-         kTile * (o % 16), kObjectHeight * (o / 16), kObjectHeight - kTile * (rowsBelow + 2), kObjectHeight};
+  const sv::sheets::Cell c = sv::sheets::objectCell(gid);
+  if (c.sheet < 0) return false;
+  const sv::Picture* sheet = c.sheet == 0 ? s.object1 : c.sheet == 1 ? s.object2 : s.object3;
+  out = placed(sheet, c, sv::sheets::kObjectCellHeight, sv::sheets::kObjectLift, rowsBelow);
   return true;
 }
 
@@ -77,12 +84,14 @@ int coveredPixels(const sv::TmxMap& map, const InteriorSheets& sheets, const Fig
   // Walls rise three rows over the rows north of them, objects two; a door the
   // player may open shows either way.
   std::vector<Over> over;
-  for (int d = 1; d <= 3 && y + d < sv::TOTALTILEROW; ++d) {
+  constexpr int kWallRows = sv::sheets::kWallLift / sv::TILEHEIGHT;
+  constexpr int kObjectRows = sv::sheets::kObjectLift / sv::TILEHEIGHT;
+  for (int d = 1; d <= kWallRows && y + d < sv::TOTALTILEROW; ++d) {
     Over o;
     const int wall = map.layers[1][y + d][x];
     if (wallOver(wall, sheets, d, o)) over.push_back(o);
     if (closedDoor(wall) && wallOver(wall + 12, sheets, d, o)) over.push_back(o);
-    if (d <= 2 && objectOver(map.layers[2][y + d][x], sheets, d, o)) over.push_back(o);
+    if (d <= kObjectRows && objectOver(map.layers[2][y + d][x], sheets, d, o)) over.push_back(o);
   }
   int covered = 0;
   for (int fy = figure.top; fy < figure.bottom; ++fy)
@@ -97,6 +106,32 @@ int coveredPixels(const sv::TmxMap& map, const InteriorSheets& sheets, const Fig
       }
     }
   return covered;
+}
+
+int risesBehindCutWall(const sv::TmxMap& map, const InteriorSheets& sheets, int y, int x) {
+  if (y < 2 || y >= sv::TOTALTILEROW || x < 0 || x >= sv::TOTALTILECOL) return 0;
+  // A room behind: floor two rows north, with no wall of its own.
+  if (map.layers[0][y - 2][x] == 0 || map.layers[1][y - 2][x] != 0) return 0;
+  Over wall, piece;
+  if (!wallOver(map.layers[1][y - 1][x], sheets, 1, wall) || !objectOver(map.layers[2][y][x], sheets, 2, piece))
+    return 0;
+  // Both placed as over a figure standing two rows north: the figure's lower
+  // tile is that room's tile, cell rows [kTile, 2 kTile) of the figure's cell.
+  const auto paints = [](const Over& o, int fy, int fx) {
+    const int cy = o.offset + fy;
+    return cy >= 0 && cy < o.height && opaqueAt(o.sheet, o.x + fx, o.y + cy);
+  };
+  constexpr int kTile = sv::TILEHEIGHT, kRoomTile = Figure::kHeight - kTile;
+  for (int fy = kRoomTile; fy < Figure::kHeight; ++fy)
+    for (int fx = 0; fx < Figure::kWidth; ++fx)
+      if (paints(wall, fy, fx)) return 0;  // a wall standing up there: no cut, the room is behind it anyway
+  int rising = 0;
+  for (int fy = kRoomTile; fy < Figure::kHeight; ++fy) {
+    bool row = false;
+    for (int fx = 0; fx < Figure::kWidth && !row; ++fx) row = paints(piece, fy, fx);
+    if (row && rising == 0) rising = Figure::kHeight - fy;
+  }
+  return rising;
 }
 
 std::string hiddenFigure(const Figure& figure, int covered) {
@@ -142,11 +177,11 @@ std::vector<std::string> checkFigureCover(const fs::path& assets, const AreaTabl
       InteriorSheets sheets;
       for (const sv::TmxTileset& set : map.tilesets) {
         const sv::Picture* p = set.image.empty() ? nullptr : picture(path.parent_path() / set.image);
-        if (set.firstGid == 481) sheets.wall1 = p;
-        if (set.firstGid == 545) sheets.wall2 = p;
-        if (set.firstGid == 929) sheets.object1 = p;
-        if (set.firstGid == 1009) sheets.object2 = p;
-        if (set.firstGid == 1089) sheets.object3 = p;
+        if (set.firstGid == sv::sheets::kWallFirst) sheets.wall1 = p;
+        if (set.firstGid == sv::sheets::kWall2First) sheets.wall2 = p;
+        if (set.firstGid == sv::sheets::kObjectFirst) sheets.object1 = p;
+        if (set.firstGid == sv::sheets::kObject2First) sheets.object2 = p;
+        if (set.firstGid == sv::sheets::kObject3First) sheets.object3 = p;
       }
       const std::string version = file.substr(0, file.size() - 4);
       // The map as it is, then with each furnishing the game may write into it:
@@ -164,6 +199,20 @@ std::vector<std::string> checkFigureCover(const fs::path& assets, const AreaTabl
               problems.push_back("figure cover " + version + " " + std::to_string(y) + "," + std::to_string(x) +
                                  (with ? " with " + with->what : std::string()) + ": a player standing here is " + why +
                                  " by what stands south of it");
+          }
+        // A piece against a wall cut away for the room north of it stays below
+        // that room's floor line.
+        for (int y = 2; y < sv::TOTALTILEROW; ++y)
+          for (int x = 0; x < sv::TOTALTILECOL; ++x) {
+            if (with && std::none_of(with->cells.begin(), with->cells.end(),
+                                     [&](const FurnishedCell& c) { return c.x == x && c.y == y; }))
+              continue;
+            const int rising = risesBehindCutWall(m, sheets, y, x);
+            if (rising > kRiseAllowed)
+              problems.push_back("tall piece " + version + " " + std::to_string(y) + "," + std::to_string(x) +
+                                 (with ? " with " + with->what : std::string()) + ": object " +
+                                 std::to_string(m.layers[2][y][x]) + " rises " + std::to_string(rising) +
+                                 " px over the room behind the cut-away wall north of it");
           }
       };
       check(map, nullptr);

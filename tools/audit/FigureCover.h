@@ -27,7 +27,8 @@ struct Figure {
 // From the standing frames (rows 0-3, columns 0-3) of the player sheets.
 Figure figureOf(const std::vector<const sv::Picture*>& avatarSheets);
 
-// The sheets one version of an interior draws with, as its tilesets name them.
+// The sheets one version of an interior draws with, as its tilesets name them
+// (world/SheetGeometry.h: which id is drawn from which).
 struct InteriorSheets {
   const sv::Picture* wall1 = nullptr;    // wall ids 481-544
   const sv::Picture* wall2 = nullptr;    // 545-928
@@ -39,6 +40,11 @@ struct InteriorSheets {
 // How many of the figure's pixels the walls and objects of the rows below
 // cover, with the player standing on (y, x).
 int coveredPixels(const sv::TmxMap& map, const InteriorSheets& sheets, const Figure& figure, int y, int x);
+
+// How many pixel rows the object on (y, x) rises over the room behind a cut-away
+// wall on the row north of it (a wall drawn low, with floor north of it); 0
+// when it keeps below that room's floor line, or no such wall stands there.
+int risesBehindCutWall(const sv::TmxMap& map, const InteriorSheets& sheets, int y, int x);
 
 // The rule: wholly hidden, or covered beyond its lower half. Empty when it
 // keeps in sight, else why not.
@@ -58,8 +64,9 @@ struct Furnishing {
 
 // Every free tile of both versions of every interior of the table found in
 // `assets` (tmx/, png/), as the map stands and with each furnishing of it.
-// One line per tile where the figure does not keep in sight; `cellsChecked`
-// counts the tiles looked at.
+// One line per tile where the figure does not keep in sight, and per piece
+// that rises over the room behind a cut-away wall; `cellsChecked` counts the
+// free tiles looked at.
 std::vector<std::string> checkFigureCover(const std::filesystem::path& assets, const AreaTable& areas,
                                           int& cellsChecked, const std::vector<Furnishing>& furnishings = {});
 

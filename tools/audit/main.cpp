@@ -15,6 +15,7 @@
 #include "engine/SVGainwright.h"
 #include "home/HomeLayout.h"
 #include "platform/core/Log.h"
+#include "simulation/PeopleTables.h"
 
 namespace {
 
@@ -68,6 +69,28 @@ std::vector<audit::Furnishing> homeFurniture(const audit::AreaTable& areas) {
   return out;
 }
 
+// The objects the people tables write into an interior as the story goes on
+// (Sarah's kitchen), each row's edits laid over its map together.
+std::vector<audit::Furnishing> storyEdits(const audit::AreaTable& areas) {
+  std::vector<audit::Furnishing> out;
+  for (int code = sv::BBEACHRESORT; code <= sv::BBAKERY; ++code) {
+    const sv::people::Table* table = sv::people::peopleTable(code);
+    if (!table) continue;
+    const std::string area = sv::areaConstantName(code);
+    const auto map = std::find_if(areas.begin(), areas.end(), [&](const audit::AreaMap& m) {
+      return std::find(m.areas.begin(), m.areas.end(), area) != m.areas.end();
+    });
+    if (map == areas.end()) continue;
+    for (std::size_t n = 0; n < table->size(); ++n) {
+      audit::Furnishing f{map->name, "the tile edits of " + area + " row " + std::to_string(n + 1), {}};
+      for (const sv::people::Edit& e : (*table)[n].edits)
+        if (e.layer == 3) f.cells.push_back({e.y, e.x, e.gid});
+      if (!f.cells.empty()) out.push_back(std::move(f));
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -104,9 +127,13 @@ int main(int argc, char** argv) {
   for (std::string& problem : audit::checkOffers(assets, areas, audit::finderOffers(), offerFiles))
     report.problems.push_back(std::move(problem));
   for (std::string& problem : audit::checkStreetSpots(assets, areas)) report.problems.push_back(std::move(problem));
-  // The player in sight on every free tile indoors, over the built pictures.
+  // The player in sight on every free tile indoors, over the built pictures,
+  // with the homes' furniture and the story's tile edits; and no piece rising
+  // over the room behind a cut-away wall.
   int figureCells = 0;
-  for (std::string& problem : audit::checkFigureCover(assets, areas, figureCells, homeFurniture(areas)))
+  std::vector<audit::Furnishing> laidOver = homeFurniture(areas);
+  for (audit::Furnishing& f : storyEdits(areas)) laidOver.push_back(std::move(f));
+  for (std::string& problem : audit::checkFigureCover(assets, areas, figureCells, laidOver))
     report.problems.push_back(std::move(problem));
   // The conversations' files against the rules the conversation screen relies on.
   for (std::string& problem : audit::checkDialogs(assets)) report.problems.push_back(std::move(problem));

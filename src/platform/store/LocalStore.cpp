@@ -224,6 +224,7 @@ void LocalStore::load() {
       log::line("store " + name_ + ": cannot read, starting empty and leaving the file as it is: " + error);
       return;
     case files::Read::Damaged:
+    case files::Read::TooLarge:
       setAside(error);
       return;
     case files::Read::Ok:
@@ -285,7 +286,12 @@ bool LocalStore::flush() {
     const std::string temp = dir_ + "/" + files::tempFile(name_);
     std::string error;
     bool kept = false;
-    // A paired save that half failed earlier must not finish later over this one.
+    // A paired save of this store that is neither finished nor undone is
+    // settled first, so that it cannot finish later over this one.
+    if (!folder_->settle({name_})) {
+      log::line("store " + name_ + ": not saved, its last paired save could not be settled first");
+      return false;
+    }
     files::removeFile(dir_ + "/" + files::pairTempFile(name_));
     if (!files::writeFile(temp, serialize(), error) ||
         !files::keepBackup(file, dir_ + "/" + files::backupFile(name_), kept, error) ||

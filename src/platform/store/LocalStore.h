@@ -18,6 +18,18 @@ enum class WriteFault { None, ReadOnly, NoPermission, NoRoom, DiskError, Other }
 // From an errno value: 0 is None, any the four kinds do not name is Other.
 WriteFault writeFaultOf(int error);
 
+// What a paired save did, as the player must be told it.
+enum class PairSave {
+  Saved,     // both new
+  NotSaved,  // both old
+  // Both old: an earlier save of theirs is neither finished nor undone, and
+  // could not be settled now; a later start settles it.
+  NotSettled,
+  // Both new in memory, one of them on disk so far: its journal finishes it
+  // at the next start, and a save before then finishes it first.
+  FinishedAtNextStart,
+};
+
 // A named record the game keeps between runs (options, achievements, unlocks,
 // one half of a save slot). Changes stay in memory until flush().
 //
@@ -111,8 +123,12 @@ class StoreFolder {
   LocalStore& open(const std::string& name);
 
   // Saves both or neither: whenever the program dies, the next StoreFolder
-  // sees both old or both new. Both must come from this folder.
-  bool flushTogether(LocalStore& a, LocalStore& b);
+  // sees both old or both new. Both must come from this folder. A paired
+  // save of either that is still unsettled is finished or undone first, so
+  // the pair kept as their backups is always one save's.
+  PairSave savePair(LocalStore& a, LocalStore& b);
+  // True only when savePair saved both.
+  bool flushTogether(LocalStore& a, LocalStore& b) { return savePair(a, b) == PairSave::Saved; }
 
   // The record <name> held before its last save (its backup), as a store
   // that lives in memory only and never saves; null when there is none or it
@@ -142,11 +158,18 @@ class StoreFolder {
   WriteFault writable() const;
 
  private:
+  friend class LocalStore;
   bool openFolder(std::string& error);
-  bool commitPair(LocalStore& a, LocalStore& b);
+  PairSave commitPair(LocalStore& a, LocalStore& b);
   void recover();
-  // False when the journal itself could not be read.
-  bool recoverJournal(const std::string& journal, std::set<std::string>& keep);
+  // Finishes or undoes the unsettled paired saves of these stores; false
+  // when one cannot be settled now, its files left for a later start.
+  bool settle(const std::set<std::string>& names);
+  enum class Settling { Settled, Held, JournalUnread };
+  // `listed`: the regular files the folder held just before. A file listed
+  // that then will not open is no evidence about what it holds.
+  Settling recoverJournal(const std::string& journal, const std::set<std::string>& listed,
+                          std::set<std::string>& keep);
 
   std::string dir_;
   std::string fault_;
@@ -154,7 +177,9 @@ class StoreFolder {
   std::uint64_t device_ = 0, inode_ = 0;  // of the folder as opened
   std::map<std::string, std::unique_ptr<LocalStore>> stores_;
   std::map<std::string, std::unique_ptr<LocalStore>> refused_;
-  std::set<std::string> held_;  // stores of a paired save that could not be settled at this opening
+  // Stores of a paired save neither finished nor undone: at this opening it
+  // could not be settled, or since then a save of theirs was half done.
+  std::set<std::string> held_;
 };
 
 }  // namespace sv

@@ -4,10 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
 
@@ -16,11 +18,28 @@ namespace {
 
 std::atomic<int> syncsBeforeFailing{-1};
 
-template <class Step>
+std::mutex stepHookMutex;
+std::shared_ptr<const StepHook> stepHook;
+std::atomic<bool> stepHooked{false};
+
+// True, with errno set, when the tests' hook fails this step.
+bool hookFails(Step step, const std::string& path) {
+  if (!stepHooked) return false;
+  std::shared_ptr<const StepHook> hook;
+  {
+    const std::lock_guard lock(stepHookMutex);
+    hook = stepHook;
+  }
+  const int e = hook && *hook ? (*hook)(step, path) : 0;
+  if (e != 0) errno = e;
+  return e != 0;
+}
+
+template <class Kind>
 struct Fault {
   int times = 0;
   int error = 0;
-  Step step{};
+  Kind step{};
 };
 using InjectedRead = Fault<ReadStep>;
 using InjectedWrite = Fault<WriteStep>;
@@ -29,21 +48,21 @@ std::map<std::string, InjectedRead> readFaults;    // by file name
 std::map<std::string, InjectedWrite> writeFaults;  // by file name
 
 // The fault injected for this use of `path`, counted off; null when none.
-template <class Step>
-std::optional<Fault<Step>> takeFault(std::map<std::string, Fault<Step>>& faults, const std::string& path) {
+template <class Kind>
+std::optional<Fault<Kind>> takeFault(std::map<std::string, Fault<Kind>>& faults, const std::string& path) {
   const std::lock_guard lock(faultsMutex);
   if (faults.empty()) return std::nullopt;
   const auto slash = path.rfind('/');
   const auto it = faults.find(slash == std::string::npos ? path : path.substr(slash + 1));
   if (it == faults.end()) return std::nullopt;
-  const Fault<Step> fault = it->second;
+  const Fault<Kind> fault = it->second;
   if (--it->second.times <= 0) faults.erase(it);
   return fault;
 }
 
-template <class Step>
-void setFault(std::map<std::string, Fault<Step>>& faults, const std::string& fileName, int times, int error,
-              Step step) {
+template <class Kind>
+void setFault(std::map<std::string, Fault<Kind>>& faults, const std::string& fileName, int times, int error,
+              Kind step) {
   const std::lock_guard lock(faultsMutex);
   if (times <= 0)
     faults.erase(fileName);
@@ -70,6 +89,12 @@ bool passes(const std::optional<InjectedWrite>& fault, WriteStep step) {
 }
 
 bool closeChecked(int fd, std::string& error, const std::string& path) {
+  if (hookFails(Step::Close, path)) {
+    const int e = errno;
+    ::close(fd);
+    errno = e;
+    return fail(error, "close", path);
+  }
   if (::close(fd) != 0) return fail(error, "close", path);
   return true;
 }
@@ -86,13 +111,15 @@ bool writeFile(const std::string& path, std::string_view data, std::string& erro
   // A new file, never an old one reopened: an entry planted under this name
   // (a link out of the folder, a pipe) is removed, not written through.
   const std::optional<InjectedWrite> fault = takeFault(writeFaults, path);
-  if (::unlink(path.c_str()) != 0 && errno != ENOENT && errno != EISDIR) return fail(error, "remove", path);
-  const int fd = passes(fault, WriteStep::Create)
-                     ? ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644)
-                     : -1;
+  if (hookFails(Step::Remove, path) || (::unlink(path.c_str()) != 0 && errno != ENOENT && errno != EISDIR))
+    return fail(error, "remove", path);
+  const int fd = hookFails(Step::Create, path) || !passes(fault, WriteStep::Create)
+                     ? -1
+                     : ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) return fail(error, "create", path);
   while (!data.empty()) {
-    const ssize_t n = passes(fault, WriteStep::Write) ? ::write(fd, data.data(), data.size()) : -1;
+    const ssize_t n =
+        hookFails(Step::Write, path) || !passes(fault, WriteStep::Write) ? -1 : ::write(fd, data.data(), data.size());
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       fail(error, "write", path);
@@ -101,7 +128,7 @@ bool writeFile(const std::string& path, std::string_view data, std::string& erro
     }
     data.remove_prefix(static_cast<std::size_t>(n));
   }
-  if (!passes(fault, WriteStep::Sync) || ::fsync(fd) != 0) {
+  if (hookFails(Step::FileSync, path) || !passes(fault, WriteStep::Sync) || ::fsync(fd) != 0) {
     fail(error, "fsync", path);
     ::close(fd);
     return false;
@@ -116,7 +143,7 @@ Read readFile(const std::string& path, std::string& data, std::string& error) {
   int fd = -1;
   if (fault && fault->step == ReadStep::Open)
     errno = fault->error;
-  else
+  else if (!hookFails(Step::Open, path))
     fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
   if (fd < 0) {
     if (errno == ENOENT || errno == ENOTDIR) return Read::Missing;
@@ -137,15 +164,17 @@ Read readFile(const std::string& path, std::string& data, std::string& error) {
   if (static_cast<std::uint64_t>(st.st_size) > kMaxStoreBytes) {
     error = path + " is larger than a store can be";
     ::close(fd);
-    return Read::Damaged;
+    return Read::TooLarge;
   }
+  const auto size = static_cast<std::size_t>(st.st_size);
+  const std::size_t stopAt = fault && fault->step == ReadStep::Short ? size / 2 : size + 1;
   char buffer[1 << 16];
-  for (bool first = true;; first = false) {
+  for (bool first = true; data.size() < stopAt; first = false) {
     ssize_t n = -1;
     if (first && fault && fault->step == ReadStep::Read)
       errno = fault->error;
-    else
-      n = ::read(fd, buffer, sizeof buffer);
+    else if (!hookFails(Step::Read, path))
+      n = ::read(fd, buffer, std::min(sizeof buffer, stopAt - data.size()));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       fail(error, "read", path);
@@ -154,18 +183,25 @@ Read readFile(const std::string& path, std::string& data, std::string& error) {
     }
     if (n == 0) break;
     data.append(buffer, static_cast<std::size_t>(n));
-    if (data.size() > kMaxStoreBytes) {  // grew while being read
-      error = path + " is larger than a store can be";
-      data.clear();
-      ::close(fd);
-      return Read::Damaged;
-    }
   }
   ::close(fd);
+  // Fewer bytes than the file has, or more: not a whole read of what it
+  // holds, so it says nothing about it.
+  if (data.size() != size) {
+    error = "read " + path + ": " + std::to_string(data.size()) + " bytes where it has " + std::to_string(size);
+    data.clear();
+    return Read::Failed;
+  }
   return Read::Ok;
 }
 
 void failFolderSyncsAfter(int successes) { syncsBeforeFailing = successes; }
+
+void setStepHook(StepHook hook) {
+  const std::lock_guard lock(stepHookMutex);
+  stepHook = hook ? std::make_shared<const StepHook>(std::move(hook)) : nullptr;
+  stepHooked = stepHook != nullptr;
+}
 
 void failReadsOf(const std::string& fileName, int times, int error, ReadStep step) {
   setFault(readFaults, fileName, times, error, step);
@@ -196,7 +232,7 @@ bool syncFolder(const std::string& dir, std::string& error) {
   }
   if (syncsBeforeFailing > 0) --syncsBeforeFailing;
   // Renames are only durable once the folder itself is on disk.
-  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int fd = hookFails(Step::FolderSync, dir) ? -1 : ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return fail(error, "open folder", dir);
   if (::fsync(fd) != 0) {
     fail(error, "fsync folder", dir);
@@ -208,8 +244,9 @@ bool syncFolder(const std::string& dir, std::string& error) {
 
 bool keepBackup(const std::string& path, const std::string& backup, bool& kept, std::string& error) {
   kept = false;
-  if (::unlink(backup.c_str()) != 0 && errno != ENOENT) return fail(error, "remove", backup);
-  if (::link(path.c_str(), backup.c_str()) == 0) {
+  if (hookFails(Step::Remove, backup) || (::unlink(backup.c_str()) != 0 && errno != ENOENT))
+    return fail(error, "remove", backup);
+  if (!hookFails(Step::Link, backup) && ::link(path.c_str(), backup.c_str()) == 0) {
     kept = true;
     return true;
   }
@@ -223,11 +260,15 @@ bool keepBackup(const std::string& path, const std::string& backup, bool& kept, 
 }
 
 bool renameFile(const std::string& from, const std::string& to, std::string& error) {
-  if (::rename(from.c_str(), to.c_str()) != 0) return fail(error, "rename", from + " to " + to);
+  if (hookFails(Step::Rename, from) || ::rename(from.c_str(), to.c_str()) != 0)
+    return fail(error, "rename", from + " to " + to);
   return true;
 }
 
-bool removeFile(const std::string& path) { return ::unlink(path.c_str()) == 0 || errno == ENOENT; }
+bool removeFile(const std::string& path) {
+  if (hookFails(Step::Remove, path)) return false;
+  return ::unlink(path.c_str()) == 0 || errno == ENOENT;
+}
 
 bool exists(const std::string& path) {
   struct stat st {};

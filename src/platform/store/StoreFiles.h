@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,16 +33,18 @@ inline constexpr std::size_t kMaxStoreBytes = 4u << 20;
 // file there, never following a link someone planted; whole, then fsync.
 bool writeFile(const std::string& path, std::string_view data, std::string& error);
 // Reading takes only a regular file of at most kMaxStoreBytes, not through a
-// link: a link, a device, a pipe, a folder or an oversized file is Damaged.
-// Failed is a file that is there but could not be read (an I/O error): it
+// link: a link, a device, a pipe or a folder is Damaged, a larger file
+// TooLarge (damaged by what it holds). Failed is a file that is there but
+// could not be read whole (an I/O error, or fewer bytes than its size): it
 // may read again later, so it is neither missing nor damaged.
-enum class Read { Ok, Missing, Failed, Damaged };
+enum class Read { Ok, Missing, Failed, Damaged, TooLarge };
 Read readFile(const std::string& path, std::string& data, std::string& error);
 // The tests' fault injection: the next `times` reads of the file named
 // `fileName` (as "Profile.json", in any folder) fail with `error`, at its
-// open or at its first read, as a disk that hiccups fails them; times 0 lets
-// them work again. clearReadFaults() drops every one.
-enum class ReadStep { Open, Read };
+// open or at its first read, as a disk that hiccups fails them, or (Short)
+// stop at half the file as if it ended there; times 0 lets them work again.
+// clearReadFaults() drops every one.
+enum class ReadStep { Open, Read, Short };
 void failReadsOf(const std::string& fileName, int times, int error, ReadStep step = ReadStep::Open);
 void clearReadFaults();
 // The tests' fault injection for writes: the next `times` writes of the file
@@ -58,6 +61,13 @@ bool syncFolder(const std::string& dir, std::string& error);
 // The tests' fault injection: after `successes` more folder syncs, every
 // later one fails; -1 lets them all work again.
 void failFolderSyncsAfter(int successes);
+// The tests' way in at every step the stores take on the disk: the hook is
+// called before each one with the step and its path, and a non-zero errno
+// it returns makes that step fail with it, as the disk would. A test that
+// kills the program at the n-th step does it here. Empty: no hook.
+enum class Step { Remove, Create, Write, FileSync, Close, Open, Read, Link, Rename, FolderSync };
+using StepHook = std::function<int(Step step, const std::string& path)>;
+void setStepHook(StepHook hook);
 // Keeps `path` as `backup` (a hard link, else a copy); `kept` is false when
 // there was nothing to keep.
 bool keepBackup(const std::string& path, const std::string& backup, bool& kept, std::string& error);

@@ -37,6 +37,7 @@ std::string printable(const std::string& name) {
 struct Entries {
   std::vector<std::string> regular;
   std::vector<std::string> other;
+  bool listed = true;  // false: the folder could not be read through
 };
 
 Entries entriesOf(const std::string& dir) {
@@ -50,22 +51,41 @@ Entries entriesOf(const std::string& dir) {
     (type == std::filesystem::file_type::regular ? entries.regular : entries.other)
         .push_back(it->path().filename().string());
   }
+  if (ec) {
+    log::line("store: cannot list " + dir + ": " + ec.message());
+    entries.listed = false;
+  }
   return entries;
 }
 
-// Whether the file at `path` is the one a journal promised. Unknown when it
-// could not be read: that says nothing about what it holds.
+// Whether the file `name` is the one a journal promised. Unknown when it
+// could not be read whole: that says nothing about what it holds. Nor does a
+// file listed as a regular file a moment ago that then is gone or no longer
+// one; a file that was not there at all is truly absent.
 enum class Match { Yes, No, Unknown };
 
-Match matches(const std::string& path, const files::PendingRename& r) {
+Match matches(const std::string& dir, const std::string& name, const std::set<std::string>& listed,
+              const files::PendingRename& r) {
   std::string data, error;
-  const files::Read read = files::readFile(path, data, error);
-  if (read == files::Read::Failed) {
-    log::line("store: cannot read " + error);
-    return Match::Unknown;
+  switch (files::readFile(dir + "/" + name, data, error)) {
+    case files::Read::Ok:
+      return data.size() == r.size && files::contentHash(data) == r.hash ? Match::Yes : Match::No;
+    case files::Read::TooLarge:
+      return Match::No;
+    case files::Read::Missing:
+    case files::Read::Damaged:
+      if (!listed.contains(name)) return Match::No;
+      log::line("store: " + name + " was listed but would not open" + (error.empty() ? "" : ": " + error));
+      return Match::Unknown;
+    case files::Read::Failed:
+      break;
   }
-  return read == files::Read::Ok && data.size() == r.size && files::contentHash(data) == r.hash ? Match::Yes
-                                                                                                : Match::No;
+  log::line("store: cannot read " + error);
+  return Match::Unknown;
+}
+
+std::set<std::string> regularFiles(const Entries& entries) {
+  return {entries.regular.begin(), entries.regular.end()};
 }
 
 // The two stores a journal named "A+B.commit" is about.
@@ -188,27 +208,54 @@ WriteFault StoreFolder::writable() const {
   return fault == WriteFault::ReadOnly || fault == WriteFault::NoPermission ? fault : WriteFault::Other;
 }
 
-bool StoreFolder::flushTogether(LocalStore& a, LocalStore& b) {
+PairSave StoreFolder::savePair(LocalStore& a, LocalStore& b) {
   files::clearFailure();
-  if (&a == &b) return a.flush();
+  if (&a == &b) return a.flush() ? PairSave::Saved : PairSave::NotSaved;
   if (a.folder_ != this || b.folder_ != this) {
     log::line("store: " + a.name() + " and " + b.name() + " are not both saved stores of " + dir_);
-    return false;
+    return PairSave::NotSaved;
   }
-  if (!stillInPlace("stores " + a.name() + " and " + b.name() + ": not saved")) return false;
-  if (!a.mayWrite() || !b.mayWrite()) return false;
+  const std::string what = "stores " + a.name() + " and " + b.name();
+  if (!stillInPlace(what + ": not saved")) return PairSave::NotSaved;
+  if (!a.mayWrite() || !b.mayWrite()) return PairSave::NotSaved;
   try {
+    // The new save's temps and journal take the names of an unsettled one's:
+    // that one is finished or undone first, or this one is not made.
+    if (!settle({a.name(), b.name()})) {
+      log::line(what + ": not saved, old files kept: their last save could not be settled first");
+      return PairSave::NotSettled;
+    }
     return commitPair(a, b);
   } catch (const std::exception& e) {
-    log::line("stores " + a.name() + " and " + b.name() + ": not saved: " + e.what());
-    return false;
+    log::line(what + ": not saved: " + e.what());
+    return PairSave::NotSaved;
   }
+}
+
+bool StoreFolder::settle(const std::set<std::string>& names) {
+  bool unsettled = false;
+  for (const std::string& name : names) unsettled |= held_.contains(name);
+  if (!unsettled) return true;
+  const Entries entries = entriesOf(dir_);
+  if (!entries.listed) return false;
+  const std::set<std::string> listed = regularFiles(entries);
+  for (const std::string& journal : entries.regular) {
+    if (!journal.ends_with(files::kJournalSuffix)) continue;
+    bool ours = false;
+    for (const std::string& name : storesOfJournal(journal)) ours |= names.contains(name);
+    std::set<std::string> keep;
+    if (ours && recoverJournal(journal, listed, keep) != Settling::Settled) return false;
+  }
+  for (const std::string& name : names) held_.erase(name);
+  return true;
 }
 
 // Both temp files are whole and on disk before the journal exists, and the
 // journal is on disk before either store file changes. So a crash before the
 // journal leaves both old, and a crash after it is finished by recover().
-bool StoreFolder::commitPair(LocalStore& a, LocalStore& b) {
+// The backups are taken after the journal, and recover() takes them again
+// for every rename it finishes, so they too are both of one save.
+PairSave StoreFolder::commitPair(LocalStore& a, LocalStore& b) {
   struct Half {
     std::string text, temp, file, backup;
     bool kept = false;
@@ -224,20 +271,28 @@ bool StoreFolder::commitPair(LocalStore& a, LocalStore& b) {
   }
   const std::string journal = dir_ + "/" + files::journalFile(a.name(), b.name());
   const std::string what = "stores " + a.name() + " and " + b.name();
+  // What this save made goes; nothing it did not make. Its settle() left no
+  // other save's journal or temps under these names.
+  bool journalMade = false, backupsTaken = false;
   auto giveUp = [&](const std::string& why) {
     for (const Half& h : halves) files::removeFile(h.temp);
-    files::removeFile(journal);
+    if (journalMade) files::removeFile(journal);
+    // One backup new and the other old would offer a mixed game as the save
+    // before: the one just taken, a copy of the file it stands beside, goes.
+    if (!backupsTaken && halves[0].kept) files::removeFile(halves[0].backup);
     log::line(what + ": not saved, old files kept: " + why);
-    return false;
+    return PairSave::NotSaved;
   };
 
   std::string error;
   for (const Half& h : halves)
     if (!files::writeFile(h.temp, h.text, error)) return giveUp(error);
+  journalMade = true;
   if (!files::writeFile(journal, files::journalText(renames), error) || !files::syncFolder(dir_, error))
     return giveUp(error);
   for (Half& h : halves)
     if (!files::keepBackup(h.file, h.backup, h.kept, error)) return giveUp(error);
+  backupsTaken = true;
   if (!files::renameFile(halves[0].temp, halves[0].file, error)) return giveUp(error);
   if (!files::renameFile(halves[1].temp, halves[1].file, error)) {
     // Put the first back so both stay old; failing that, the journal still
@@ -246,8 +301,14 @@ bool StoreFolder::commitPair(LocalStore& a, LocalStore& b) {
     const bool undone = halves[0].kept ? files::renameFile(halves[0].backup, halves[0].file, undoError)
                                        : files::removeFile(halves[0].file);
     if (undone) return giveUp(error);
+    // The slot is the new game from now on: as the stores hold it, and as
+    // a later save here must first finish.
     log::line(what + ": half saved (" + error + "), finished at the next start");
-    return false;
+    a.saved();
+    b.saved();
+    held_.insert(a.name());
+    held_.insert(b.name());
+    return PairSave::FinishedAtNextStart;
   }
   a.saved();
   b.saved();
@@ -255,10 +316,10 @@ bool StoreFolder::commitPair(LocalStore& a, LocalStore& b) {
   // that worked, only not yet surely on disk.
   if (!files::syncFolder(dir_, error)) {
     log::line(what + ": warning: saved but not synced, checked again at the next start: " + error);
-    return true;  // the journal stays: recover() finds both done, or finishes them
+    return PairSave::Saved;  // the journal stays: recover() finds both done, or finishes them
   }
   files::removeFile(journal);
-  return true;
+  return PairSave::Saved;
 }
 
 void StoreFolder::recover() {
@@ -272,8 +333,11 @@ void StoreFolder::recover() {
   }
   std::set<std::string> keep;  // temps of journals that must be retried
   bool keepAllTemps = false;   // a journal could not be read: any temp may be its own
-  for (const std::string& name : entriesOf(dir_).regular)
-    if (name.ends_with(files::kJournalSuffix)) keepAllTemps |= !recoverJournal(name, keep);
+  const Entries entries = entriesOf(dir_);
+  const std::set<std::string> listed = regularFiles(entries);
+  for (const std::string& name : entries.regular)
+    if (name.ends_with(files::kJournalSuffix))
+      keepAllTemps |= recoverJournal(name, listed, keep) == Settling::JournalUnread;
   for (const std::string& name : entriesOf(dir_).regular) {
     if (!name.ends_with(files::kTempSuffix) || keep.contains(name) || keepAllTemps) continue;
     files::removeFile(dir_ + "/" + name);
@@ -281,7 +345,8 @@ void StoreFolder::recover() {
   }
 }
 
-bool StoreFolder::recoverJournal(const std::string& journal, std::set<std::string>& keep) {
+StoreFolder::Settling StoreFolder::recoverJournal(const std::string& journal, const std::set<std::string>& listed,
+                                                  std::set<std::string>& keep) {
   const std::string path = dir_ + "/" + journal;
   // Settled at a later start: the journal and its temps stay as they are, and
   // its stores read as unreadable this run rather than half old, half new.
@@ -292,27 +357,29 @@ bool StoreFolder::recoverJournal(const std::string& journal, std::set<std::strin
   std::string text, error;
   std::optional<std::vector<files::PendingRename>> renames;
   const files::Read read = files::readFile(path, text, error);
-  if (read == files::Read::Failed) {
-    hold(error);
-    return false;
+  // Only what it holds, read whole, can show it torn: a journal listed a
+  // moment ago that will not open now shows nothing.
+  if (read == files::Read::Failed || read == files::Read::Missing || read == files::Read::Damaged) {
+    hold(read == files::Read::Failed || !error.empty() ? error : journal + " was listed but would not open");
+    return Settling::JournalUnread;
   }
   if (read == files::Read::Ok) renames = files::parseJournal(text);
   if (!renames) {
     // Torn while being written: no store file was touched yet.
     files::removeFile(path);
     log::line("store: dropped unfinished paired save " + journal + ", old files kept");
-    return true;
+    return Settling::Settled;
   }
 
   std::vector<const files::PendingRename*> pending;
   bool done = false, broken = false, unknown = false;
   for (const files::PendingRename& r : *renames) {
-    Match m = matches(dir_ + "/" + r.from, r);
+    Match m = matches(dir_, r.from, listed, r);
     if (m == Match::Yes) {
       pending.push_back(&r);
       continue;
     }
-    if (m == Match::No) m = matches(dir_ + "/" + r.to, r);
+    if (m == Match::No) m = matches(dir_, r.to, listed, r);
     if (m == Match::Yes)
       done = true;
     else if (m == Match::No)
@@ -323,13 +390,13 @@ bool StoreFolder::recoverJournal(const std::string& journal, std::set<std::strin
   if (unknown) {
     for (const files::PendingRename& each : *renames) keep.insert(each.from);
     hold("a file of it could not be read");
-    return true;
+    return Settling::Held;
   }
   if (broken) {
     files::removeFile(path);
     log::line(done ? "store: paired save " + journal + " cannot be finished, its stores may disagree"
                    : "store: dropped unfinished paired save " + journal + ", old files kept");
-    return true;
+    return Settling::Settled;
   }
   for (const files::PendingRename* r : pending) {
     bool kept = false;
@@ -337,16 +404,16 @@ bool StoreFolder::recoverJournal(const std::string& journal, std::set<std::strin
     if (!files::keepBackup(to, to + ".bak", kept, error) || !files::renameFile(dir_ + "/" + r->from, to, error)) {
       for (const files::PendingRename& each : *renames) keep.insert(each.from);
       hold("cannot finish it: " + error);
-      return true;
+      return Settling::Held;
     }
   }
   if (!files::syncFolder(dir_, error)) {
     log::line("store: paired save " + journal + " finished but not synced: " + error);
-    return true;
+    return Settling::Settled;
   }
   files::removeFile(path);
   if (!pending.empty()) log::line("store: finished interrupted paired save " + journal);
-  return true;
+  return Settling::Settled;
 }
 
 }  // namespace sv

@@ -12,11 +12,13 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "../../support/Sanitized.h"
 #include "StoreTestFolder.h"
 #include "platform/store/LocalStore.h"
 #include "platform/store/StoreFiles.h"
@@ -25,6 +27,8 @@ namespace sv {
 namespace {
 
 namespace files = store_files;
+using storetest::DiskFault;
+using storetest::failSteps;
 using storetest::listing;
 using storetest::readBytes;
 using storetest::writeBytes;
@@ -184,16 +188,27 @@ class InterruptedSaveTest : public PairedSaveTest {
 
 // A read that fails while the save is being finished says nothing about the
 // files: the start leaves them all, shows the slot unreadable, and a later
-// start finishes the save whole.
+// start finishes the save whole. So does a file listed a moment before that
+// then will not open (gone, a folder on its path, a link in its place), and
+// one that reads shorter than it is.
 TEST_F(InterruptedSaveTest, AReadFailingDuringRecoveryLeavesItForALaterStart) {
   const char* const failing[] = {"Player+Item.commit", "Player.json", "Item.json.pair.tmp"};
-  const std::pair<files::ReadStep, const char*> steps[] = {{files::ReadStep::Open, "open"},
-                                                           {files::ReadStep::Read, "read"}};
-  const int errors[] = {EIO, ENOSPC, EACCES};
+  struct ReadFault {
+    files::ReadStep step;
+    int error;
+  };
+  std::vector<ReadFault> faults;
+  for (const files::ReadStep step : {files::ReadStep::Open, files::ReadStep::Read})
+    for (const int error : {EIO, ENOSPC, EACCES}) faults.push_back({step, error});
+  for (const int error : {ENOENT, ENOTDIR, ELOOP}) faults.push_back({files::ReadStep::Open, error});
+  faults.push_back({files::ReadStep::Short, 0});
   for (const char* name : failing) {
-    for (const auto& [step, stepName] : steps) {
-      for (const int error : errors) {
-        SCOPED_TRACE(std::string(name) + " fails at its " + stepName + ": " + std::strerror(error));
+    for (const auto& [step, error] : faults) {
+      {
+        const char* stepName = step == files::ReadStep::Open ? "open" : step == files::ReadStep::Read ? "read" : "";
+        SCOPED_TRACE(std::string(name) + (step == files::ReadStep::Short ? " reads short"
+                                                                          : std::string(" fails at its ") + stepName +
+                                                                                ": " + std::strerror(error)));
         killedBetweenTheRenames();
         const auto before = contents(dir);
         files::failReadsOf(name, 1, error, step);
@@ -234,6 +249,261 @@ TEST_F(InterruptedSaveTest, ASaveOverAnUnsettledSlotWins) {
     ASSERT_TRUE(folder.flushTogether(player, item));
   }
   EXPECT_EQ(generations(), std::pair(std::optional(3), std::optional(3)));
+}
+
+// --- Saving over a slot whose last save is unsettled -------------------------
+
+constexpr int kKilled = 3, kRanToTheEnd = 4;
+
+using KillPoint = std::function<bool(files::Step step, const std::string& path)>;
+using Killable = std::function<void(const std::function<void()>& arm)>;
+
+// Runs `body` in a child process that dies, as a kill leaves it, just before
+// the first store step `dies` picks once the body has called `arm`. True
+// when it died there, false when it ran to the end first.
+bool diesAt(const KillPoint& dies, const Killable& body) {
+  const pid_t child = fork();
+  if (child == 0) {
+    log::setQuiet(true);
+    body([&dies] {
+      files::setStepHook([&dies](files::Step step, const std::string& path) {
+        if (dies(step, path)) _exit(kKilled);
+        return 0;
+      });
+    });
+    _exit(kRanToTheEnd);
+  }
+  int status = 0;
+  EXPECT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && (WEXITSTATUS(status) == kKilled || WEXITSTATUS(status) == kRanToTheEnd))
+      << "the child failed on its own: " << status;
+  return WIFEXITED(status) && WEXITSTATUS(status) == kKilled;
+}
+
+// Killed at its store step `at`, counted from 0.
+bool killedAt(int at, const Killable& body) {
+  int steps = 0;
+  return diesAt([at, &steps](files::Step, const std::string&) { return steps++ == at; }, body);
+}
+
+// What came before the save over the slot.
+enum class Before {
+  KilledBeforeItsSecondRename,  // in an earlier run; this start cannot open its journal
+  HalfSavedThisRun,             // its second rename and the undo both failed, earlier in this run
+  Settled,                      // a plain slot
+};
+
+class UnsettledSlotTest : public PairedSaveTest {
+ protected:
+  void TearDown() override {
+    files::setStepHook({});
+    files::clearReadFaults();
+  }
+
+  static void stamp(LocalStore& player, LocalStore& item, int gen) {
+    player.setInt("gen", gen);
+    item.setInt("gen", gen);
+    item.setIntList("sofas", {gen, gen + 1});
+  }
+
+  // Slot saved at generations 0 and 1, then, for an earlier run's kill,
+  // generation 2 killed just before the rename of its Item half.
+  void earlierRuns(Before before) {
+    std::filesystem::remove_all(dir);
+    saveSlot(dir, 0);
+    saveSlot(dir, 1);
+    if (before != Before::KilledBeforeItsSecondRename) return;
+    const auto secondRename = [](files::Step step, const std::string& path) {
+      return step == files::Step::Rename && path.ends_with("/Item.json.pair.tmp");
+    };
+    ASSERT_TRUE(diesAt(secondRename, [&](const std::function<void()>& arm) {
+      arm();
+      StoreFolder folder(dir);
+      stamp(folder.open("Player"), folder.open("Item"), 2);
+      folder.flushTogether(folder.open("Player"), folder.open("Item"));
+    }));
+    ASSERT_TRUE(files::exists(file(files::journalFile("Player", "Item"))));
+  }
+
+  // This run, up to the save over the slot: the start (which cannot open the
+  // journal of a killed save) and, for a half save, that save of generation 2.
+  std::unique_ptr<StoreFolder> thisRunBefore(Before before) {
+    if (before == Before::KilledBeforeItsSecondRename) files::failReadsOf(files::journalFile("Player", "Item"), 1, EIO);
+    auto folder = std::make_unique<StoreFolder>(dir);
+    LocalStore& player = folder->open("Player");
+    LocalStore& item = folder->open("Item");
+    EXPECT_EQ(player.unreadable(), before == Before::KilledBeforeItsSecondRename);
+    if (before == Before::HalfSavedThisRun) {
+      // Its second rename fails, and so does putting the first back.
+      failSteps({{files::Step::Rename, "Item.json.pair.tmp", EIO},
+                 {files::Step::Rename, "Player.json.bak", EIO}});
+      stamp(player, item, 2);
+      EXPECT_EQ(folder->savePair(player, item), PairSave::FinishedAtNextStart);
+      files::setStepHook({});
+    }
+    // The player said yes to saving over what could not be read.
+    player.allowWritingOverUnreadable(true);
+    item.allowWritingOverUnreadable(true);
+    stamp(player, item, 3);
+    return folder;
+  }
+
+  using Gens = std::pair<std::optional<int>, std::optional<int>>;
+  Gens backups() const {
+    StoreFolder folder(dir);
+    const auto player = folder.readBackup("Player");
+    const auto item = folder.readBackup("Item");
+    return {player ? player->getInt("gen") : std::nullopt, item ? item->getInt("gen") : std::nullopt};
+  }
+};
+
+TEST_F(UnsettledSlotTest, ASaveOverItSettlesItFirstOrRefuses) {
+  const std::string journal = files::journalFile("Player", "Item");
+  const struct Case {
+    const char* what;
+    Before before;
+    std::vector<DiskFault> faults;  // while saving generation 3 over the slot
+    bool journalUnreadAgain;
+    PairSave outcome;
+    int slot;  // the generation the next start finds
+    Gens backups;
+  } cases[] = {
+      {"killed save: the save works", Before::KilledBeforeItsSecondRename, {}, false, PairSave::Saved, 3, {2, 2}},
+      {"killed save: the Player temp finds no room",
+       Before::KilledBeforeItsSecondRename,
+       {{files::Step::Create, "Player.json.pair.tmp", ENOSPC}},
+       false,
+       PairSave::NotSaved,
+       2,
+       {1, 1}},
+      {"killed save: its journal still cannot be read", Before::KilledBeforeItsSecondRename, {}, true,
+       PairSave::NotSettled, 2, {1, 1}},
+      {"killed save: its rename still fails",
+       Before::KilledBeforeItsSecondRename,
+       {{files::Step::Rename, "Item.json.pair.tmp", EIO}},
+       false,
+       PairSave::NotSettled,
+       2,
+       {1, 1}},
+      {"half saved: the retry works", Before::HalfSavedThisRun, {}, false, PairSave::Saved, 3, {2, 2}},
+      {"half saved: the retry's first write finds no room",
+       Before::HalfSavedThisRun,
+       {{files::Step::Create, "Player.json.pair.tmp", ENOSPC}},
+       false,
+       PairSave::NotSaved,
+       2,
+       {1, 1}},
+      {"half saved: its rename still fails",
+       Before::HalfSavedThisRun,
+       {{files::Step::Rename, "Item.json.pair.tmp", EIO}},
+       false,
+       PairSave::NotSettled,
+       2,
+       {1, 1}},
+      {"plain slot: the old Item backup cannot be removed",
+       Before::Settled,
+       {{files::Step::Remove, "Item.json.bak", EIO}},
+       false,
+       PairSave::NotSaved,
+       1,
+       {std::nullopt, 0}},
+      {"plain slot: no backup of Item can be made",
+       Before::Settled,
+       {{files::Step::Link, "Item.json.bak", EPERM}, {files::Step::Create, "Item.json.bak", ENOSPC}},
+       false,
+       PairSave::NotSaved,
+       1,
+       {std::nullopt, std::nullopt}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    earlierRuns(c.before);
+    {
+      const auto folder = thisRunBefore(c.before);
+      const auto before = contents(dir);
+      if (c.journalUnreadAgain) files::failReadsOf(journal, 1, EIO);
+      failSteps(c.faults);
+      log::Capture capture;
+      EXPECT_EQ(folder->savePair(folder->open("Player"), folder->open("Item")), c.outcome) << capture.text();
+      files::setStepHook({});
+      if (c.outcome == PairSave::NotSettled) {
+        // Nothing of the unsettled save is gone, and it is still to be finished.
+        EXPECT_TRUE(capture.contains("their last save could not be settled first")) << capture.text();
+        const auto after = contents(dir);
+        for (const auto& [name, bytes] : before) {
+          if (!name.ends_with(".bak")) {
+            EXPECT_EQ(after.count(name) ? after.at(name) : "<gone>", bytes) << name;
+          }
+        }
+        EXPECT_TRUE(folder->open("Player").unreadable() || c.before == Before::HalfSavedThisRun);
+      }
+    }
+    EXPECT_EQ(generations(), Gens(c.slot, c.slot));
+    EXPECT_EQ(backups(), c.backups);
+    for (const std::string& left : listing(dir))
+      EXPECT_FALSE(left.ends_with(".tmp") || left.ends_with(".commit")) << left;
+  }
+}
+
+// A kill at every store step of a save over an unsettled slot, and then at
+// every step of the start after it: the start after that finds one save
+// whole, in the slot and in its backups.
+TEST_F(UnsettledSlotTest, AKillAtAnyStepOfTheSaveOrOfTheStartAfterLeavesNoMix) {
+  // The sanitized build, several times slower at forking, takes the first only.
+  for (const Before before : testing_support::kSanitized
+                                 ? std::vector{Before::KilledBeforeItsSecondRename}
+                                 : std::vector{Before::KilledBeforeItsSecondRename, Before::HalfSavedThisRun}) {
+    SCOPED_TRACE(before == Before::HalfSavedThisRun ? "half saved this run" : "killed in an earlier run");
+    earlierRuns(before);
+    const auto earlier = contents(dir);
+    auto restore = [&](const std::map<std::string, std::string>& files) {
+      std::filesystem::remove_all(dir);
+      std::filesystem::create_directories(dir);
+      for (const auto& [name, bytes] : files) writeBytes(file(name), bytes);
+    };
+    int points = 0, mixed = 0, saved = 0;
+    std::set<std::map<std::string, std::string>> tried;  // a start from the same files does the same
+    for (int k = 0;; ++k) {
+      restore(earlier);
+      const bool killed = killedAt(k, [&](const std::function<void()>& arm) {
+        const auto folder = thisRunBefore(before);
+        arm();
+        folder->savePair(folder->open("Player"), folder->open("Item"));
+      });
+      const auto afterSave = contents(dir);
+      if (!tried.insert(afterSave).second) {
+        if (!killed) break;
+        continue;
+      }
+      for (int m = 0;; ++m) {
+        SCOPED_TRACE(testing::Message() << "killed at step " << k << " of the save, " << m << " of the start after");
+        restore(afterSave);
+        const bool killedStart = killedAt(m, [&](const std::function<void()>& arm) {
+          arm();
+          StoreFolder folder(dir);
+          folder.open("Player");
+          folder.open("Item");
+        });
+        ++points;
+        const Gens slot = generations(), kept = backups();
+        const bool whole = slot.first && slot.first == slot.second && (*slot.first == 2 || *slot.first == 3) &&
+                           (!kept.first || !kept.second || kept.first == kept.second);
+        mixed += !whole;
+        saved += whole && *slot.first == 3;
+        EXPECT_TRUE(whole) << "slot " << slot.first.value_or(-1) << "/" << slot.second.value_or(-1) << ", backups "
+                           << kept.first.value_or(-1) << "/" << kept.second.value_or(-1);
+        for (const std::string& left : listing(dir))
+          EXPECT_FALSE(left.ends_with(".tmp") || left.ends_with(".commit") || left.find("damaged") != std::string::npos)
+              << left;
+        if (!killedStart) break;
+      }
+      if (!killed) break;
+    }
+    EXPECT_EQ(mixed, 0);
+    EXPECT_GT(saved, 0);
+    EXPECT_GT(points, 100);
+    std::printf("unsettled slot: %d kill points, %d mixed, %d found the new save\n", points, mixed, saved);
+  }
 }
 
 TEST_F(PairedSaveTest, SavesAfterRecoveryWork) {

@@ -35,6 +35,7 @@ const Fault kFaults[] = {
     {"open fails with an I/O error", EIO, files::ReadStep::Open},
     {"open fails with a full disk", ENOSPC, files::ReadStep::Open},
     {"read fails with an I/O error", EIO, files::ReadStep::Read},
+    {"read ends short of the file's size", 0, files::ReadStep::Short},
 };
 
 TEST_F(UnreadableStoreTest, AbsentDamagedAndUnreadableAreThreeStates) {

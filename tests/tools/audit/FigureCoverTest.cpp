@@ -95,6 +95,35 @@ TEST(FigureCover, WhatStandsSouthCoversTheFigureByItsHeight) {
   }
 }
 
+// A piece on the row south of a wall cut away for the room north of it: a
+// tall one rises over that room's floor, a low one stays in its own room.
+TEST(FigureCover, APieceAgainstACutAwayWallIsMeasuredOverTheRoomBehind) {
+  const Sheets sheets;
+  struct Case {
+    const char* what;
+    int wall, object;
+    bool roomBehind;
+    int rising;
+  };
+  const Case cases[] = {
+      {"tall cupboard against the cut", kCutWall, kCupboard, true, 24},
+      {"low table against the cut", kCutWall, kLowTable, true, 0},
+      {"tall cupboard against a full wall", kFullWall, kCupboard, true, 0},
+      {"tall cupboard against a cut with no floor behind", kCutWall, kCupboard, false, 0},
+      {"tall cupboard with no wall north", 0, kCupboard, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    sv::TmxMap map;
+    for (auto& row : map.layers[0]) row.fill(1);
+    if (!c.roomBehind) map.layers[0][8][20] = 0;
+    map.layers[1][9][20] = c.wall;
+    map.layers[2][10][20] = c.object;
+    EXPECT_EQ(audit::risesBehindCutWall(map, sheets.set(), 10, 20), c.rising);
+    EXPECT_EQ(audit::risesBehindCutWall(map, sheets.set(), 10, 21), 0) << "a tile with nothing on it";
+  }
+}
+
 TEST(FigureCover, TheLowerHalfMayBeCoveredAndNoMore) {
   Figure f;
   f.pixels = 1000;

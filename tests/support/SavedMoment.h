@@ -1,0 +1,46 @@
+#pragma once
+// A scene played by the whole program from a saved game: a new game played by
+// the replay script and saved in slot 1, the slot's stores edited to the
+// moment wanted, then a later run that loads slot 1 from the main menu.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "HeadlessGame.h"
+
+namespace sv::testing_support {
+
+// Script lines, as a player would press them.
+inline void playLines(HeadlessGame& g, const std::string& lines) {
+  std::istringstream in(lines);
+  std::string error;
+  ASSERT_TRUE(g.runner->runScript(in, &error)) << error;
+}
+
+// Frames, each after the loader's workers have delivered.
+inline void framesLoaded(HeadlessGame& g, int n) {
+  for (int f = 0; f < n; ++f) {
+    g.runtime->loader.waitIdle();
+    g.runner->step(1);
+  }
+}
+
+// A new game played to the port by the replay script and saved in slot 1.
+inline void saveReplayedGame(const std::string& dataDir) {
+  HeadlessGame g(dataDir, 1);
+  std::string error;
+  ASSERT_TRUE(g.runner->runScriptFile(std::string(SOLVANE_TEST_DATA) + "/scripts/replay.txt", &error)) << error;
+  ASSERT_EQ(g.game()->panel, DASHBOARDPANEL);
+  playLines(g, "key Home\nwait 40\nclick mainMenuPanel.saveGameButton\nwait 40\nclick saveGamePanel.slot1\nwait 30");
+  ASSERT_FALSE(g.game()->lastSaveFailed);
+  g.runtime->requestQuit();
+}
+
+// From the start of a run to slot 1 loaded and play resumed.
+inline void loadSlotOne(HeadlessGame& g) {
+  for (int n = 0; n < 3000 && !g.runtime->stage->findPath("mainMenuPanel"); ++n) framesLoaded(g, 1);
+  playLines(g, "wait 40\nclick mainMenuPanel.loadGameButton\nwait 40\nclick loadGamePanel.slot1\nwait 120");
+}
+
+}  // namespace sv::testing_support
