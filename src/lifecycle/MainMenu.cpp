@@ -51,6 +51,9 @@ constexpr char kSettingsUnreadFallback[] =
 constexpr char kGamesNotKeptFallback[] =
     "No home folder is set, so games saved now are lost when the game closes. To keep them, start it with "
     "--data-dir FOLDER or with HOME set.";
+constexpr char kNoSavingFallback[] =
+    "Games cannot be saved in the folder of your saved games. To save, start the game with --data-dir and a folder "
+    "you can write to.";
 constexpr int kLogoW = 402, kLogoH = 122;
 constexpr double kCanvasShift = 80;
 
@@ -152,6 +155,15 @@ void SVGainwright::showNews() {
     settingsUnreadShown = true;
     tempString1 = kSettingsUnreadFallback;
     queryUIText("settingsUnread");
+  } else if (const WriteFault fault = runtime.stores.writable();
+             (fault == WriteFault::ReadOnly || fault == WriteFault::NoPermission) && mainMenuPanel) {
+    // For as long as it lasts: every save would fail, and the player should
+    // know before playing, not after.
+    tempString1 = kNoSavingFallback;
+    if (fault == WriteFault::ReadOnly)
+      queryUIText("gamesNotSavedReadOnly");
+    else
+      queryUIText("gamesNotSavedNoPermission");
   } else if (runtime.options.temporaryDataDir && mainMenuPanel) {
     // For as long as the run lasts: every game saved in it is lost at its end.
     tempString1 = kGamesNotKeptFallback;

@@ -255,10 +255,17 @@ void applyFills(std::span<const FieldInfo<Record>> fields, const std::vector<Fil
   for (const Fill& fill : fills) copyField(fields[fill.field], defaults, record, fill.from);
 }
 
-// The new-game values of a game whose figure is that of `player`, made on
-// the scratch records alone: no refill is rolled and the game is untouched.
-void newGameValues(Player& player, Item& item) {
-  const int gender = player.gender == 1 || player.gender == 2 ? player.gender : (player.character >= 4 ? 2 : 1);
+// The new-game values of a game of the figure of `figure`, made on blank
+// records: of the loaded record only its gender and its endurance (the full
+// health bar) reach them, the endurance within its bounds first, so a
+// hostile save cannot take the sums past what an int holds. No refill is
+// rolled and the game is untouched.
+void newGameValues(const Player& figure, Player& player, Item& item) {
+  const int gender = figure.gender == 1 || figure.gender == 2 ? figure.gender : (figure.character >= 4 ? 2 : 1);
+  const auto [low, high] = saved_ranges::boundsOf("endurance", FieldKind::Int);
+  player = Player{};
+  item = Item{};
+  player.endurance = static_cast<std::int32_t>(std::clamp<std::int64_t>(figure.endurance, low, high));
   SVGainwright::newGameRecords(player, item, gender);
 }
 
@@ -298,9 +305,9 @@ SlotRead readRecords(const LocalStore& players, const LocalStore& items) {
     return read;
   }
   if (!playerRead.fills.empty() || !itemRead.fills.empty()) {
-    Player playerDefaults = read.player;
-    Item itemDefaults = read.item;
-    newGameValues(playerDefaults, itemDefaults);
+    Player playerDefaults;
+    Item itemDefaults;
+    newGameValues(read.player, playerDefaults, itemDefaults);
     applyFills<Player>(playerFields(), playerRead.fills, playerDefaults, read.player);
     applyFills<Item>(itemFields(), itemRead.fills, itemDefaults, read.item);
     read.filled = playerRead.fills.size() + itemRead.fills.size();
@@ -325,7 +332,7 @@ SlotRead readRecords(const LocalStore& players, const LocalStore& items) {
   // and a hostile save's values must not reach the new-game sums.
   Player newPlayer;
   Item newItem;
-  newGameValues(newPlayer, newItem);
+  newGameValues(Player{}, newPlayer, newItem);
   for (std::size_t s = 0; s < read.item.mushroomSector.size(); ++s)
     if (read.item.mushroomSector[s] == 0 && newItem.mushroomSector[s] != 0) {
       read.item.mushroomSector[s] = newItem.mushroomSector[s];
@@ -424,11 +431,33 @@ void moveCanvasDown(SVGainwright& game) {
   if (game.tileMap && game.tileMap->canvasBitmap) game.tileMap->canvasBitmap->y += kCanvasShift;
 }
 
-void showSaveFailed(SVGainwright& game) {
+// Why the save failed, in the player's words: each cause is mended its own way.
+void querySaveFailedText(SVGainwright& game, WriteFault fault) {
+  game.tempString1 = kSaveFailedFallback;
+  switch (fault) {
+    case WriteFault::ReadOnly:
+      game.queryUIText("saveFailedReadOnly");
+      break;
+    case WriteFault::NoPermission:
+      game.queryUIText("saveFailedNoPermission");
+      break;
+    case WriteFault::NoRoom:
+      game.queryUIText("saveFailedNoRoom");
+      break;
+    case WriteFault::DiskError:
+      game.queryUIText("saveFailedDiskError");
+      break;
+    case WriteFault::None:
+    case WriteFault::Other:
+      game.queryUIText("saveFailed");
+      break;
+  }
+}
+
+void showSaveFailed(SVGainwright& game, WriteFault fault) {
   if (game.tempString5 == "gameSaved") game.tempString5.clear();
   if (game.panel != SAVEGAMEPANEL) return;
-  game.tempString1 = kSaveFailedFallback;
-  game.queryUIText("saveFailed");
+  querySaveFailedText(game, fault);
   setScreenText(game.saveGamePanel.get(), "statusText", game.tempString1);
 }
 
@@ -606,7 +635,7 @@ void SVGainwright::saveGameNow() {
   const bool replacing = players.unreadable() || items.unreadable();
   if (replacing && !saveOverAgreed) {
     log::line("saveGameNow: slot " + std::to_string(slot) + " could not be read, not saved over without asking");
-    showSaveFailed(*this);
+    showSaveFailed(*this, WriteFault::Other);
     return;
   }
   players.allowWritingOverUnreadable(replacing);
@@ -623,6 +652,7 @@ void SVGainwright::saveGameNow() {
   for (const ShiftKey& shift : kShiftKeys) players.setBool(shift.key, this->*shift.game);
   const PairSave outcome = runtime.stores.savePair(players, items);
   if (outcome == PairSave::NotSaved || outcome == PairSave::NotSettled) {
+    const WriteFault fault = runtime.stores.lastWriteFault();
     // The files still hold the old game; so must the stores in memory.
     restore(players, oldPlayers);
     restore(items, oldItems);
@@ -632,7 +662,7 @@ void SVGainwright::saveGameNow() {
     if (outcome == PairSave::NotSettled)
       showSaveUnsettled(*this);
     else
-      showSaveFailed(*this);
+      showSaveFailed(*this, fault);
     return;
   }
   // Half written, the rest waits for the next start: the slot holds this

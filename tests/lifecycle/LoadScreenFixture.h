@@ -36,6 +36,7 @@ class SlotScreenTest : public menu_test::MainMenuTest {
  protected:
   void TearDown() override {
     store_files::clearReadFaults();
+    store_files::clearWriteFaults();
     MainMenuTest::TearDown();
   }
   void SetUp() override {

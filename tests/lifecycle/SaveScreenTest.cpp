@@ -1,5 +1,9 @@
 // The save screen: which slot is lit, Right over all three, saving into an
 // empty slot or the game's own, the overwrite question, and a failed write.
+#include <cerrno>
+#include <set>
+#include <string>
+
 #include "../platform/store/StoreTestFolder.h"
 #include "LoadScreenFixture.h"
 #include "platform/store/StoreFiles.h"
@@ -193,6 +197,55 @@ TEST_F(SlotScreenTest, AFailedWriteKeepsTheScreenUpAndTheSlotItsGame) {
   // With the disk back, the same screen saves.
   key(key::Right);
   key(key::Enter);
+  EXPECT_EQ(storedName(2), "Nova");
+  EXPECT_EQ(game_->panel, DASHBOARDPANEL);
+}
+
+// What stopped a save is what the player reads, for each cause is mended its
+// own way: the disk fails the write at the step it would, on either half of
+// the slot or the save's journal, and the screen stays up with the slot as it was.
+TEST_F(SlotScreenTest, AFailedSaveNamesItsCause) {
+  using store_files::WriteStep;
+  const std::string player = store_files::pairTempFile("Player2"), item = store_files::pairTempFile("Item2");
+  const std::string journal = store_files::journalFile("Player2", "Item2");
+  const struct {
+    const char* what;
+    std::string file;
+    int error;
+    WriteStep step;
+    const char* text;
+  } causes[] = {
+      {"a read-only disk", player, EROFS, WriteStep::Create, "saveFailedReadOnly"},
+      {"no permission", player, EACCES, WriteStep::Create, "saveFailedNoPermission"},
+      {"an operation not permitted", item, EPERM, WriteStep::Create, "saveFailedNoPermission"},
+      {"a full disk", item, ENOSPC, WriteStep::Write, "saveFailedNoRoom"},
+      {"a full quota", player, EDQUOT, WriteStep::Sync, "saveFailedNoRoom"},
+      {"a disk error on a record", player, EIO, WriteStep::Write, "saveFailedDiskError"},
+      {"a disk error on the journal", journal, EIO, WriteStep::Sync, "saveFailedDiskError"},
+      {"no file handle left", player, EMFILE, WriteStep::Create, "saveFailed"},
+  };
+  bootToMenu();
+  openSaveScreenInANewGame();
+  game_->myPlayer->playerName = "Nova";
+  std::set<std::string> shown;
+  for (const auto& c : causes) {
+    SCOPED_TRACE(c.what);
+    store_files::failWritesOf(c.file, 1, c.error, c.step);
+    clickSlot(2);
+    EXPECT_EQ(game_->panel, SAVEGAMEPANEL);
+    ASSERT_TRUE(game_->saveGamePanel);
+    EXPECT_TRUE(game_->lastSaveFailed);
+    const std::string said = text(screen(), "statusText");
+    EXPECT_EQ(said, uiText(c.text));
+    shown.insert(said);
+    EXPECT_EQ(storedName(2), "<empty>");
+    EXPECT_EQ(game_->currentSaveSlot, 0);
+    EXPECT_FALSE(fs::exists(storesDir() / player));
+    EXPECT_FALSE(fs::exists(storesDir() / journal));
+  }
+  EXPECT_EQ(shown.size(), 5u) << "each cause reads its own way";
+  // The disk mended, the same screen saves.
+  clickSlot(2);
   EXPECT_EQ(storedName(2), "Nova");
   EXPECT_EQ(game_->panel, DASHBOARDPANEL);
 }

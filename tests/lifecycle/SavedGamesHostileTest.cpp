@@ -175,8 +175,11 @@ TEST_F(SavedGameTest, ValuesNoGameReachesAreBroughtWithinBounds) {
 // Every saved key at the ends of what its kind can hold, then a little play
 // across a new month: the load refuses the slot or keeps every value in
 // bounds, and the rules run on it without a fault (the sanitizer build
-// reports any overflow on the way). The slot is changed in the stores in
-// memory, which is what a load reads, so the sweep needs no disk.
+// reports any overflow on the way). The sweep runs on the slot as saved, and
+// again as older games left it, without keys a later version added: those
+// are filled with new-game values, and none of the swept values may reach
+// the sums that make them. The slot is changed in the stores in memory,
+// which is what a load reads, so the sweep needs no disk.
 TEST_F(SavedGameTest, EveryKeyAtItsExtremesLoadsSafelyAndPlays) {
   constexpr std::int32_t kLow = std::numeric_limits<std::int32_t>::min();
   constexpr std::int32_t kHigh = std::numeric_limits<std::int32_t>::max();
@@ -244,14 +247,29 @@ TEST_F(SavedGameTest, EveryKeyAtItsExtremesLoadsSafelyAndPlays) {
           game_->deductHygieneWalk();
         }
       }
+      store.remove(key);  // a key the slot lacked goes back to lacking it
       if (oldInt) store.setInt(key, *oldInt);
       if (oldText) store.setString(key, *oldText);
       if (oldFlag) store.setBool(key, *oldFlag);
       if (oldList) store.setIntList(key, *oldList);
     }
   };
-  sweep(players, playerFields());
-  sweep(items, itemFields());
+  // Each row lacks what the row before it lacked, and more.
+  const struct {
+    const char* what;
+    std::vector<std::string> playerKeys, itemKeys;
+  } slots[] = {
+      {"as saved", {}, {}},
+      {"saved before the errand had a key", {"errandHook"}, {}},
+      {"lacking keys of each record", {"HP", "gender"}, {"stoveType"}},
+  };
+  for (const auto& slot : slots) {
+    SCOPED_TRACE(slot.what);
+    for (const std::string& key : slot.playerKeys) players.remove(key);
+    for (const std::string& key : slot.itemKeys) items.remove(key);
+    sweep(players, playerFields());
+    sweep(items, itemFields());
+  }
   EXPECT_GT(loaded, 0);
   EXPECT_GT(refused, 0);
 }

@@ -274,6 +274,7 @@ bool LocalStore::mayWrite() const {
 void LocalStore::saved() { lost_ = unreadable_ = overwriteAllowed_ = false; }
 
 bool LocalStore::flush() {
+  files::clearFailure();
   if (!folder_) {
     log::line("store " + name_ + ": refused name, lives only in memory, not saved");
     return false;

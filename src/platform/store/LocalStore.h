@@ -12,6 +12,12 @@ namespace sv {
 
 class StoreFolder;
 
+// Why a save wrote nothing, as the disk answered it; each is mended its own
+// way, so the player is told which.
+enum class WriteFault { None, ReadOnly, NoPermission, NoRoom, DiskError, Other };
+// From an errno value: 0 is None, any the four kinds do not name is Other.
+WriteFault writeFaultOf(int error);
+
 // What a paired save did, as the player must be told it.
 enum class PairSave {
   Saved,     // both new
@@ -142,6 +148,14 @@ class StoreFolder {
   // longer the one opened (replaced by a link since): nothing is then read or
   // written through it.
   bool stillInPlace(const std::string& what) const;
+  // What stopped the last flush or flushTogether that failed: the first
+  // error the disk gave it, Other when the store refused it on its own (a
+  // file it could not read, a folder replaced). Asked right after the failure.
+  WriteFault lastWriteFault() const;
+  // Whether a save may write in the folder now: None, ReadOnly or
+  // NoPermission (Other when the folder cannot even be asked). Nothing is
+  // written to find out; a folder given none lives in memory and says None.
+  WriteFault writable() const;
 
  private:
   friend class LocalStore;

@@ -35,28 +35,56 @@ bool hookFails(Step step, const std::string& path) {
   return e != 0;
 }
 
-struct ReadFault {
+template <class Kind>
+struct Fault {
   int times = 0;
   int error = 0;
-  ReadStep step = ReadStep::Open;
+  Kind step{};
 };
-std::mutex readFaultsMutex;
-std::map<std::string, ReadFault> readFaults;  // by file name
+using InjectedRead = Fault<ReadStep>;
+using InjectedWrite = Fault<WriteStep>;
+std::mutex faultsMutex;
+std::map<std::string, InjectedRead> readFaults;    // by file name
+std::map<std::string, InjectedWrite> writeFaults;  // by file name
 
-// The fault injected for this read of `path`, counted off; null when none.
-std::optional<ReadFault> takeReadFault(const std::string& path) {
-  const std::lock_guard lock(readFaultsMutex);
-  if (readFaults.empty()) return std::nullopt;
+// The fault injected for this use of `path`, counted off; null when none.
+template <class Kind>
+std::optional<Fault<Kind>> takeFault(std::map<std::string, Fault<Kind>>& faults, const std::string& path) {
+  const std::lock_guard lock(faultsMutex);
+  if (faults.empty()) return std::nullopt;
   const auto slash = path.rfind('/');
-  const auto it = readFaults.find(slash == std::string::npos ? path : path.substr(slash + 1));
-  if (it == readFaults.end()) return std::nullopt;
-  const ReadFault fault = it->second;
-  if (--it->second.times <= 0) readFaults.erase(it);
+  const auto it = faults.find(slash == std::string::npos ? path : path.substr(slash + 1));
+  if (it == faults.end()) return std::nullopt;
+  const Fault<Kind> fault = it->second;
+  if (--it->second.times <= 0) faults.erase(it);
   return fault;
 }
 
+template <class Kind>
+void setFault(std::map<std::string, Fault<Kind>>& faults, const std::string& fileName, int times, int error,
+              Kind step) {
+  const std::lock_guard lock(faultsMutex);
+  if (times <= 0)
+    faults.erase(fileName);
+  else
+    faults[fileName] = {times, error, step};
+}
+
+// The game thread's saves each ask what stopped them; a worker's own steps
+// must not answer for them.
+thread_local int firstErrno = 0;
+
 bool fail(std::string& error, std::string_view what, const std::string& path) {
+  if (firstErrno == 0) firstErrno = errno;
   error = std::string(what) + " " + path + ": " + std::strerror(errno);
+  return false;
+}
+
+// The step `step` of a write of `path` as the injected fault has it: false
+// with errno set when it is to fail.
+bool passes(const std::optional<InjectedWrite>& fault, WriteStep step) {
+  if (!fault || fault->step != step) return true;
+  errno = fault->error;
   return false;
 }
 
@@ -73,8 +101,8 @@ bool closeChecked(int fd, std::string& error, const std::string& path) {
 
 // A plain file name inside the folder: nothing that could point elsewhere.
 bool plainName(const std::string& name, std::string_view suffix) {
-  return !name.empty() && name.find('/') == std::string::npos && name.find('\0') == std::string::npos &&
-         name != "." && name != ".." && name.ends_with(suffix) && name.size() > suffix.size();
+  return !name.empty() && name.find('/') == std::string::npos && name.find('\0') == std::string::npos && name != "." &&
+         name != ".." && name.ends_with(suffix) && name.size() > suffix.size();
 }
 
 }  // namespace
@@ -82,14 +110,16 @@ bool plainName(const std::string& name, std::string_view suffix) {
 bool writeFile(const std::string& path, std::string_view data, std::string& error) {
   // A new file, never an old one reopened: an entry planted under this name
   // (a link out of the folder, a pipe) is removed, not written through.
+  const std::optional<InjectedWrite> fault = takeFault(writeFaults, path);
   if (hookFails(Step::Remove, path) || (::unlink(path.c_str()) != 0 && errno != ENOENT && errno != EISDIR))
     return fail(error, "remove", path);
-  const int fd = hookFails(Step::Create, path)
+  const int fd = hookFails(Step::Create, path) || !passes(fault, WriteStep::Create)
                      ? -1
                      : ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) return fail(error, "create", path);
   while (!data.empty()) {
-    const ssize_t n = hookFails(Step::Write, path) ? -1 : ::write(fd, data.data(), data.size());
+    const ssize_t n =
+        hookFails(Step::Write, path) || !passes(fault, WriteStep::Write) ? -1 : ::write(fd, data.data(), data.size());
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       fail(error, "write", path);
@@ -98,7 +128,7 @@ bool writeFile(const std::string& path, std::string_view data, std::string& erro
     }
     data.remove_prefix(static_cast<std::size_t>(n));
   }
-  if (hookFails(Step::FileSync, path) || ::fsync(fd) != 0) {
+  if (hookFails(Step::FileSync, path) || !passes(fault, WriteStep::Sync) || ::fsync(fd) != 0) {
     fail(error, "fsync", path);
     ::close(fd);
     return false;
@@ -108,7 +138,7 @@ bool writeFile(const std::string& path, std::string_view data, std::string& erro
 
 Read readFile(const std::string& path, std::string& data, std::string& error) {
   data.clear();
-  const std::optional<ReadFault> fault = takeReadFault(path);
+  const std::optional<InjectedRead> fault = takeFault(readFaults, path);
   // No blocking open: a pipe planted as a store must not hang the start.
   int fd = -1;
   if (fault && fault->step == ReadStep::Open)
@@ -174,17 +204,26 @@ void setStepHook(StepHook hook) {
 }
 
 void failReadsOf(const std::string& fileName, int times, int error, ReadStep step) {
-  const std::lock_guard lock(readFaultsMutex);
-  if (times <= 0)
-    readFaults.erase(fileName);
-  else
-    readFaults[fileName] = {times, error, step};
+  setFault(readFaults, fileName, times, error, step);
 }
 
 void clearReadFaults() {
-  const std::lock_guard lock(readFaultsMutex);
+  const std::lock_guard lock(faultsMutex);
   readFaults.clear();
 }
+
+void failWritesOf(const std::string& fileName, int times, int error, WriteStep step) {
+  setFault(writeFaults, fileName, times, error, step);
+}
+
+void clearWriteFaults() {
+  const std::lock_guard lock(faultsMutex);
+  writeFaults.clear();
+}
+
+int firstFailure() { return firstErrno; }
+
+void clearFailure() { firstErrno = 0; }
 
 bool syncFolder(const std::string& dir, std::string& error) {
   if (syncsBeforeFailing == 0) {

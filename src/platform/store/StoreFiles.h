@@ -47,6 +47,16 @@ Read readFile(const std::string& path, std::string& data, std::string& error);
 enum class ReadStep { Open, Read, Short };
 void failReadsOf(const std::string& fileName, int times, int error, ReadStep step = ReadStep::Open);
 void clearReadFaults();
+// The tests' fault injection for writes: the next `times` writes of the file
+// named `fileName` fail with `error` at the given step, as a full, read-only
+// or failing disk fails them; times 0 lets them work again.
+enum class WriteStep { Create, Write, Sync };
+void failWritesOf(const std::string& fileName, int times, int error, WriteStep step = WriteStep::Create);
+void clearWriteFaults();
+// The errno of the first step that failed on this thread since
+// clearFailure(), 0 when none did: what a save that gave up was refused by.
+int firstFailure();
+void clearFailure();
 bool syncFolder(const std::string& dir, std::string& error);
 // The tests' fault injection: after `successes` more folder syncs, every
 // later one fails; -1 lets them all work again.

@@ -176,7 +176,40 @@ std::unique_ptr<LocalStore> StoreFolder::readBackup(const std::string& name) con
   return copy;
 }
 
+WriteFault writeFaultOf(int error) {
+  switch (error) {
+    case 0:
+      return WriteFault::None;
+    case EROFS:
+      return WriteFault::ReadOnly;
+    case EACCES:
+    case EPERM:
+      return WriteFault::NoPermission;
+    case ENOSPC:
+    case EDQUOT:
+      return WriteFault::NoRoom;
+    case EIO:
+      return WriteFault::DiskError;
+    default:
+      return WriteFault::Other;
+  }
+}
+
+WriteFault StoreFolder::lastWriteFault() const {
+  const int error = files::firstFailure();
+  return error == 0 ? WriteFault::Other : writeFaultOf(error);
+}
+
+WriteFault StoreFolder::writable() const {
+  if (dir_.empty()) return WriteFault::None;
+  // A save makes, renames and removes files in the folder: it needs both.
+  if (::faccessat(AT_FDCWD, dir_.c_str(), W_OK | X_OK, AT_EACCESS) == 0) return WriteFault::None;
+  const WriteFault fault = writeFaultOf(errno);
+  return fault == WriteFault::ReadOnly || fault == WriteFault::NoPermission ? fault : WriteFault::Other;
+}
+
 PairSave StoreFolder::savePair(LocalStore& a, LocalStore& b) {
+  files::clearFailure();
   if (&a == &b) return a.flush() ? PairSave::Saved : PairSave::NotSaved;
   if (a.folder_ != this || b.folder_ != this) {
     log::line("store: " + a.name() + " and " + b.name() + " are not both saved stores of " + dir_);
