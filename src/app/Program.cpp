@@ -157,8 +157,7 @@ std::string assetsFault(const std::string& dir) {
       filled = it->path().extension() == part.kind && it->is_regular_file(entry);
     }
     if (ec)
-      return "The folder of the game's pictures, texts and sounds, " + dir + ", cannot be read (" + ec.message() +
-             ").";
+      return "The folder of the game's pictures, texts and sounds, " + dir + ", cannot be read (" + ec.message() + ").";
     if (!filled)
       return dir + " is not the folder of the game's pictures, texts and sounds: its " + part.folder +
              " folder holds no " + part.kind + " file." + hint;

@@ -51,7 +51,8 @@ const FolderCase kFolders[] = {
      [](const fs::path& dir) {
        fs::create_directories(dir / "silent" / "sounds" / "notASound.wav");  // a folder, not a sound
        for (const auto& part : fs::directory_iterator(SOLVANE_ASSETS))
-         if (part.path().filename() != "sounds") fs::create_symlink(part.path(), dir / "silent" / part.path().filename());
+         if (part.path().filename() != "sounds")
+           fs::create_symlink(part.path(), dir / "silent" / part.path().filename());
        return dir / "silent";
      },
      "its sounds folder holds no .wav file"},

@@ -133,8 +133,8 @@ std::vector<DamageCase> damageCases() {
     for (const auto& [how, damage] : damages)
       cases.push_back({std::string(s.name) + how, s.file, damage, s.reach, s.shown});
   cases.push_back({"TheMenusSoundFarTooLarge", "sounds/PageTurnSound.wav", Damage::FarTooLarge, Reach::Menu, "ui"});
-  cases.push_back({"TheFirstCallsDialogFileFarTooLarge", "xml/Investigate.xml", Damage::FarTooLarge,
-                   Reach::NewGameOpens, "ui"});
+  cases.push_back(
+      {"TheFirstCallsDialogFileFarTooLarge", "xml/Investigate.xml", Damage::FarTooLarge, Reach::NewGameOpens, "ui"});
   return cases;
 }
 

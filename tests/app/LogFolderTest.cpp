@@ -79,13 +79,11 @@ const Shape kShapes[] = {
      [](const fs::path& data, const fs::path& outside) { fs::create_symlink(outside, data / "solvane.log"); }, true,
      nullptr},
     {"a link at the older log's name",
-     [](const fs::path& data, const fs::path& outside) {
-       fs::create_symlink(outside, data / "solvane.previous.log");
-     },
+     [](const fs::path& data, const fs::path& outside) { fs::create_symlink(outside, data / "solvane.previous.log"); },
      true, nullptr},
     {"a pipe at the log's name",
-     [](const fs::path& data, const fs::path&) { ASSERT_EQ(::mkfifo((data / "solvane.log").c_str(), 0600), 0); },
-     true, nullptr},
+     [](const fs::path& data, const fs::path&) { ASSERT_EQ(::mkfifo((data / "solvane.log").c_str(), 0600), 0); }, true,
+     nullptr},
 };
 
 TEST(LogFolder, EveryShapeOfTheFolderKeepsTwoRunsAtMost) {

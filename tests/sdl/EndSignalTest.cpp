@@ -212,15 +212,15 @@ TEST_P(EndSignal, TheGameEndsAtOnceAndLeavesEverythingAsItShould) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, EndSignal,
-    ::testing::Values(EndCase{"HeadlessTermWithNoHome", SIGTERM, Where::Headless, true},
-                      EndCase{"HeadlessIntOverSavedGames", SIGINT, Where::Headless, false},
-                      EndCase{"HeadlessHupWithNoHome", SIGHUP, Where::Headless, true},
-                      EndCase{"WindowHupWithNoHome", SIGHUP, Where::WindowMenu, true},
-                      EndCase{"WindowIntOverSavedGames", SIGINT, Where::WindowMenu, false},
-                      EndCase{"WindowTermWhileTheCloseQuestionIsUp", SIGTERM, Where::WindowAsking, false}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Table, EndSignal,
+                         ::testing::Values(EndCase{"HeadlessTermWithNoHome", SIGTERM, Where::Headless, true},
+                                           EndCase{"HeadlessIntOverSavedGames", SIGINT, Where::Headless, false},
+                                           EndCase{"HeadlessHupWithNoHome", SIGHUP, Where::Headless, true},
+                                           EndCase{"WindowHupWithNoHome", SIGHUP, Where::WindowMenu, true},
+                                           EndCase{"WindowIntOverSavedGames", SIGINT, Where::WindowMenu, false},
+                                           EndCase{"WindowTermWhileTheCloseQuestionIsUp", SIGTERM, Where::WindowAsking,
+                                                   false}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace sv

@@ -28,10 +28,14 @@ int endSignal() { return caught; }
 
 const char* endSignalName() {
   switch (caught) {
-    case SIGTERM: return "SIGTERM";
-    case SIGINT: return "SIGINT";
-    case SIGHUP: return "SIGHUP";
-    default: return "no signal";
+    case SIGTERM:
+      return "SIGTERM";
+    case SIGINT:
+      return "SIGINT";
+    case SIGHUP:
+      return "SIGHUP";
+    default:
+      return "no signal";
   }
 }
 

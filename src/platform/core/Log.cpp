@@ -47,8 +47,9 @@ void write(std::string_view text) {
   if (!file || full) return;
   std::string stamped = stamp();
   if (written + stamped.size() + text.size() + 1 > kRunLimit) {
-    stamped += "log: this run has written as much as one run may into this file; its further lines go to "
-               "standard error only";
+    stamped +=
+        "log: this run has written as much as one run may into this file; its further lines go to "
+        "standard error only";
     full = true;
   } else {
     stamped += text;

@@ -35,7 +35,7 @@ class TemporaryFolder {
 struct DataFolder {
   std::string dir;
   std::shared_ptr<const TemporaryFolder> temporary;  // set when made for this run only
-  std::string error;  // why the folder could not be made, when it could not
+  std::string error;                                 // why the folder could not be made, when it could not
 };
 DataFolder findDataFolder(const std::string& overrideDir = {});
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,7 +12,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-#include <unistd.h>
 
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
@@ -152,9 +152,9 @@ TEST(Log, ARepeatedLineIsCountedAndARunWritesAFewMiBAtMost) {
     std::ifstream in(file);
     for (std::string l; std::getline(in, l);) lines.push_back(l.substr(std::min<std::size_t>(l.size(), 24)));
   }
-  EXPECT_EQ(lines, (std::vector<std::string>{"ui: no text for the key", "(the line above 999 more times)",
-                                             "something else", "ui: no text for the key",
-                                             "(the line above once more)"}));
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"ui: no text for the key", "(the line above 999 more times)", "something else",
+                                      "ui: no text for the key", "(the line above once more)"}));
 
   log::openFile(file.string());
   const std::string longLine(200, 'x');

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -7,7 +8,6 @@
 #include <memory>
 #include <ostream>
 #include <string>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -399,11 +399,12 @@ TEST_F(Loader, AFileFarLargerThanAnyTheGameShipsIsDamagedAndNotRead) {
     const long long before = testing_support::bytesRead();
     Seen seen;
     if (picture)
-      loader.loadPicture(rel, [&](std::shared_ptr<Picture>) { ++seen.done; },
-                         [&](const std::string& e) {
-                           ++seen.errors;
-                           seen.error = e;
-                         });
+      loader.loadPicture(
+          rel, [&](std::shared_ptr<Picture>) { ++seen.done; },
+          [&](const std::string& e) {
+            ++seen.errors;
+            seen.error = e;
+          });
     else
       requestText(loader, rel, seen);
     pumpUntil(loader, [&] { return seen.errors > 0 || seen.done > 0; });
