@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "app/Program.h"
+#include "platform/core/EndSignals.h"
+#include "platform/core/Log.h"
 #ifdef SOLVANE_HAVE_SDL
 #include "sdl/SdlBackend.h"
 #endif
@@ -24,6 +26,8 @@ std::string defaultAssets(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before anything is made that the end of the run has to take away.
+  sv::catchEndSignals();
   sv::ProgramOptions options;
   std::string error;
   if (!sv::parseProgramOptions(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
@@ -44,7 +48,8 @@ int main(int argc, char** argv) {
   }
   const int code = sv::runHeadless(options);
 #endif
-  // The run is over and nothing has its data folder open any more.
-  sv::endRun();
+  // The run is over: its lock is released and a folder made for it is gone.
+  sv::log::closeFile();
+  sv::endByCaughtSignal();
   return code;
 }

@@ -11,6 +11,7 @@
 
 #include "character/RecordFields.h"
 #include "engine/SVGainwright.h"
+#include "platform/core/EndSignals.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/display/DisplayObject.h"
@@ -85,12 +86,15 @@ bool parseProgramOptions(const std::vector<std::string>& args, ProgramOptions& o
 RuntimeOptions runtimeOptionsFor(const ProgramOptions& options) {
   RuntimeOptions r;
   r.assetsDir = options.assetsDir;
+  r.seed = options.seed;
+  r.seeded = options.seeded;
+  // A start over some other folder is refused before the data folder is
+  // touched: it neither takes the lock nor pushes out the log of the last run.
+  if (!assetsFault(r.assetsDir).empty()) return r;
   log::keepUntilFileOpens();
   const DataFolder folder = findDataFolder(options.dataDir);
   r.dataDir = folder.dir;
   r.temporaryDataDir = folder.temporary;
-  r.seed = options.seed;
-  r.seeded = options.seeded;
   if (r.dataDir.empty()) return r;
   std::unique_ptr<FolderLock> lock;
   std::string error;
@@ -121,11 +125,6 @@ RuntimeOptions runtimeOptionsFor(const ProgramOptions& options) {
   return r;
 }
 
-void endRun() {
-  log::closeFile();
-  removeTemporaryDataFolder();
-}
-
 std::string assetsFault(const std::string& dir) {
   namespace fs = std::filesystem;
   const std::string hint = " Start it with --assets and the assets folder of its build.";
@@ -138,10 +137,31 @@ std::string assetsFault(const std::string& dir) {
     return "The folder of the game's pictures, texts and sounds, " + dir + ", cannot be read (" + ec.message() + ").";
   if (!fs::is_directory(status))
     return dir + " is not a folder, so it holds none of the game's pictures, texts and sounds." + hint;
-  // Every build makes these five; a folder without one is some other folder.
-  for (const char* part : {"xml", "screens", "png", "tmx", "sounds"})
-    if (!fs::is_directory(fs::path(dir) / part, ec))
-      return dir + " is not the folder of the game's pictures, texts and sounds: it has no " + part + " folder." + hint;
+  // Every build makes these five and fills them; a folder without one, or
+  // with one that holds no file of its kind, is some other folder (or what is
+  // left of one), where the game would show nothing at all. One file missing
+  // is damage, which the game shows and names.
+  const struct {
+    const char* folder;
+    const char* kind;
+  } parts[] = {{"xml", ".xml"}, {"screens", ".xml"}, {"png", ".png"}, {"tmx", ".tmx"}, {"sounds", ".wav"}};
+  for (const auto& part : parts)
+    if (!fs::is_directory(fs::path(dir) / part.folder, ec))
+      return dir + " is not the folder of the game's pictures, texts and sounds: it has no " + part.folder +
+             " folder." + hint;
+  for (const auto& part : parts) {
+    const fs::path folder = fs::path(dir) / part.folder;
+    bool filled = false;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end && !filled; it.increment(ec)) {
+      std::error_code entry;  // a broken link in it is one file fewer, not a folder that cannot be read
+      filled = it->path().extension() == part.kind && it->is_regular_file(entry);
+    }
+    if (ec)
+      return "The folder of the game's pictures, texts and sounds, " + dir + ", cannot be read (" + ec.message() + ").";
+    if (!filled)
+      return dir + " is not the folder of the game's pictures, texts and sounds: its " + part.folder +
+             " folder holds no " + part.kind + " file." + hint;
+  }
   return {};
 }
 
@@ -318,6 +338,7 @@ int runHeadless(const ProgramOptions& options) {
   Runtime runtime(clock, std::make_unique<HeadlessSound>(runtimeOptions.assetsDir + "/sounds"), runtimeOptions);
   HeadlessRunner runner(runtime, clock);
   runner.setMeasuring(options.stats);
+  runner.stopWhen([] { return endSignal() != 0; });
   startGame(runtime);
 
   int code = 0;
@@ -333,7 +354,13 @@ int runHeadless(const ProgramOptions& options) {
     code = 1;
   }
   const int frames = options.frames >= 0 ? options.frames : (options.script.empty() ? 120 : 0);
-  for (int n = 0; n < frames && !runtime.quitRequested(); ++n) runner.step(1);
+  for (int n = 0; n < frames && !runtime.quitRequested() && !runner.stopped(); ++n) runner.step(1);
+  if (const int sig = endSignal()) {
+    // Told to end: at once, as a closed window would, with nothing more to show.
+    log::line(std::string("run: ") + endSignalName() + " came; the game ends");
+    runtime.requestQuit();
+    return 128 + sig;
+  }
   if (!options.screenshot.empty() && !runner.screenshot(options.screenshot)) code = 1;
   // The end of a scripted session is the window closing.
   runtime.requestQuit();

@@ -40,14 +40,11 @@ int runHeadless(const ProgramOptions& options);
 
 RuntimeOptions runtimeOptionsFor(const ProgramOptions& options);
 
-// After a run that ended normally, once its runtime is gone: closes the log
-// and removes the data folder when it was made for this run only.
-void endRun();
-
 // Why `dir` is not the game's built assets (missing, or without the folders
-// every build makes), in words for the player; empty when it is. Such a start
-// is refused as a second copy is: a notice in the window, or a line on
-// standard error and a failing exit headless.
+// every build makes, or with one of them holding none of its files), in words
+// for the player; empty when it is. Such a start is refused as a second copy
+// is: a notice in the window, or a line on standard error and a failing exit
+// headless; it touches no data folder.
 std::string assetsFault(const std::string& dir);
 
 }  // namespace sv

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/EndSignals.h"
 #include "platform/core/Log.h"
 #include "platform/display/Keys.h"
 #include "sdl/SdlSound.h"
@@ -127,6 +128,9 @@ int runWindow(const ProgramOptions& options) {
   // The window shows why it will not start (startGame); a terminal hears it too.
   const std::string assetsProblem = assetsFault(options.assetsDir);
   if (!assetsProblem.empty()) std::fprintf(stderr, "%s; not started\n", assetsProblem.c_str());
+  // SIGTERM and SIGINT end the game (main catches them); left to SDL they
+  // would become its quit event, which asks the player first.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     log::line(std::string("window: cannot start the video system: ") + SDL_GetError());
     return 1;
@@ -203,10 +207,16 @@ int runWindow(const ProgramOptions& options) {
   std::uint64_t nextFrameTicks = SDL_GetPerformanceCounter();
   const double ticksPerMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
   while (!runtime.quitRequested()) {
+    if (endSignal()) {
+      log::line(std::string("window: ") + endSignalName() + " came; the game ends");
+      runtime.requestQuit();
+      break;
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       switch (e.type) {
-        // A close asks the game, which may ask the player first.
+        // A close asks the game, which may ask the player first. With SDL's
+        // signal handlers off, only the window's close brings this.
         case SDL_QUIT: runtime.requestClose(); break;
         case SDL_MOUSEMOTION:
           if (double x = 0, y = 0; toStage(e.motion.x, e.motion.y, x, y)) stage.pointerMove(x, y);
@@ -269,6 +279,7 @@ int runWindow(const ProgramOptions& options) {
     }
   }
   SDL_StopTextInput();
+  if (const int sig = endSignal()) return 128 + sig;
   return assetsProblem.empty() ? 0 : 1;
 }
 

@@ -66,13 +66,14 @@ class SdlSound : public SoundSystem {
     auto it = chunks_.find(className);
     if (it != chunks_.end()) return it->second;
     const std::string path = soundsDir_ + "/" + className + ".wav";
-    // A damaged file is reported even where the mixer would still play some of it.
-    const bool whole = checkShipped(soundsDir_, className);
-    Mix_Chunk* c = Mix_LoadWAV(path.c_str());
-    if (!c) {
+    // A damaged file is reported even where the mixer would still play some
+    // of it; one far too large is not handed to the mixer, which reads it whole.
+    const Shipped check = checkShipped(soundsDir_, className);
+    Mix_Chunk* c = check == Shipped::TooLarge ? nullptr : Mix_LoadWAV(path.c_str());
+    if (!c && check != Shipped::TooLarge) {
       log::line("sound: cannot load " + path + ": " + Mix_GetError());
       // A file that looked whole but that the mixer cannot decode is damaged all the same.
-      if (whole && damagedFiles) damagedFiles->report("sounds/" + className + ".wav");
+      if (check == Shipped::Whole && damagedFiles) damagedFiles->report("sounds/" + className + ".wav");
     }
     chunks_[className] = c;
     return c;

@@ -41,6 +41,21 @@ const FolderCase kFolders[] = {
        return dir / "src";
      },
      "has no png folder"},
+    {"the five folders with nothing in them",
+     [](const fs::path& dir) {
+       for (const char* part : {"xml", "screens", "png", "tmx", "sounds"}) fs::create_directories(dir / "bare" / part);
+       return dir / "bare";
+     },
+     "its xml folder holds no .xml file"},
+    {"the built assets but for the sounds, their folder emptied",
+     [](const fs::path& dir) {
+       fs::create_directories(dir / "silent" / "sounds" / "notASound.wav");  // a folder, not a sound
+       for (const auto& part : fs::directory_iterator(SOLVANE_ASSETS))
+         if (part.path().filename() != "sounds")
+           fs::create_symlink(part.path(), dir / "silent" / part.path().filename());
+       return dir / "silent";
+     },
+     "its sounds folder holds no .wav file"},
     {"the built assets", [](const fs::path&) { return fs::path(SOLVANE_ASSETS); }, ""},
 };
 

@@ -39,7 +39,7 @@ std::string shippedUIText(const std::string& id) {
   return "<no " + id + ">";
 }
 
-enum class Damage { Truncated, Empty, Garbage, Missing };
+enum class Damage { Truncated, Empty, Garbage, Missing, FarTooLarge };
 
 // The built assets linked into `dir`, but for `damaged` (below the assets
 // folder), written as `how` leaves it.
@@ -76,6 +76,12 @@ void assetsWithDamagedFile(const fs::path& dir, const std::string& damaged, Dama
       break;
     }
     case Damage::Missing:
+      break;
+    case Damage::FarTooLarge:
+      // The file as shipped, run on to 256 MiB (sparse, so it takes no disk):
+      // far past anything the build makes, which is then not read whole.
+      std::ofstream(dir / damaged, std::ios::binary) << whole;
+      fs::resize_file(dir / damaged, std::uintmax_t{256} << 20);
       break;
   }
 }
@@ -128,6 +134,9 @@ std::vector<DamageCase> damageCases() {
   for (const Shipped& s : shipped)
     for (const auto& [how, damage] : damages)
       cases.push_back({std::string(s.name) + how, s.file, damage, s.reach, s.shown});
+  cases.push_back({"TheMenusSoundFarTooLarge", "sounds/PageTurnSound.wav", Damage::FarTooLarge, Reach::Menu, "ui"});
+  cases.push_back(
+      {"TheFirstCallsDialogFileFarTooLarge", "xml/Investigate.xml", Damage::FarTooLarge, Reach::NewGameOpens, "ui"});
   return cases;
 }
 

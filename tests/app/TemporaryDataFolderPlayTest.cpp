@@ -1,7 +1,7 @@
 // A run with no home to keep games in (HOME unset or relative, no
 // XDG_DATA_HOME), played as `solvane --headless` runs it: the menu and the
 // save screen say that games saved now are lost, and the run's folder goes
-// when it ends.
+// when the run does.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -100,7 +100,6 @@ TEST(TemporaryDataFolderPlay, TheGameSaysGamesAreNotKeptAndLeavesNoFolderBehind)
       EXPECT_TRUE(fs::exists(fs::path(folder) / "stores" / "Player.json"));
       g.runtime->requestQuit();
     }
-    endRun();
     EXPECT_FALSE(fs::exists(folder)) << "the run's folder is left behind";
   }
   // A folder of the player's own stays, and its menu gives the usual tips.
@@ -117,7 +116,7 @@ TEST(TemporaryDataFolderPlay, TheGameSaysGamesAreNotKeptAndLeavesNoFolderBehind)
       EXPECT_NE(text(g, "mainMenuPanel.tipsText"), uiText(g, "gamesNotKept"));
       g.runtime->requestQuit();
     }
-    endRun();
+    log::closeFile();
     EXPECT_TRUE(fs::exists(dir / "home" / ".local" / "share" / "solvane" / "solvane.log"));
   }
   log::setQuiet(false);

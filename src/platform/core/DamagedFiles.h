@@ -1,10 +1,19 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace sv {
+
+// No file the build makes comes near this size (the largest are a few MiB): a
+// shipped file beyond it is damaged, and is reported without being read.
+inline constexpr std::uint64_t kShippedFileLimit = std::uint64_t{64} << 20;
+inline constexpr const char* kBeyondShippedSize = "far larger than any file the game ships";
+// kBeyondShippedSize with the file's size, for a file of `bytes` beyond the
+// limit; empty for one within it.
+std::string shippedSizeProblem(std::uint64_t bytes);
 
 // The shipped files that would not load or parse in this run, each named
 // once, below the assets folder ("xml/UIText.xml"). Whoever meets such a file

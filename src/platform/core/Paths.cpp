@@ -17,14 +17,6 @@
 namespace sv {
 namespace {
 
-// The temporary folder made by this process, and which folder it was.
-struct MadeFolder {
-  std::string path;
-  dev_t device = 0;
-  ino_t inode = 0;
-};
-MadeFolder made;
-
 // Empties the folder open as `fd` (closed here): files and links are
 // unlinked, folders opened without following links and emptied in turn.
 bool emptyFolder(int fd) {
@@ -83,26 +75,24 @@ DataFolder findDataFolder(const std::string& overrideDir) {
     }
     log::line("data folder: neither HOME nor XDG_DATA_HOME is set to a full path; saving into " + pattern +
               " for this run only, removed when it ends");
+    // Which folder it is, so that one swapped in under its name is never removed.
     struct stat st {};
-    if (::lstat(pattern.c_str(), &st) == 0) made = {pattern, st.st_dev, st.st_ino};
-    return {pattern, true, {}};
+    ::lstat(pattern.c_str(), &st);
+    return {pattern, std::make_shared<const TemporaryFolder>(pattern, st.st_dev, st.st_ino), {}};
   }
   std::error_code ec;
   fs::create_directories(dir, ec);
-  if (ec) return {dir.string(), false, "cannot create " + dir.string() + ": " + ec.message()};
-  return {dir.string(), false, {}};
+  if (ec) return {dir.string(), nullptr, "cannot create " + dir.string() + ": " + ec.message()};
+  return {dir.string(), nullptr, {}};
 }
 
-std::string dataDirectory(const std::string& overrideDir) { return findDataFolder(overrideDir).dir; }
-
-void removeTemporaryDataFolder() {
-  const MadeFolder folder = made;
-  made = {};
-  if (folder.path.empty()) return;
-  const std::string& path = folder.path;
+TemporaryFolder::~TemporaryFolder() {
+  // Nothing more is written into a folder on its way out.
+  log::closeFileWithin(path_);
+  const std::string& path = path_;
   struct stat st {};
   const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0 || ::fstat(fd, &st) != 0 || st.st_dev != folder.device || st.st_ino != folder.inode) {
+  if (fd < 0 || ::fstat(fd, &st) != 0 || st.st_dev != device_ || st.st_ino != inode_) {
     if (fd >= 0) ::close(fd);
     log::line("data folder: " + path + " is no longer the folder made for this run, left as it is");
     return;

@@ -105,6 +105,10 @@ bool readFile(LoadRequest& r, std::vector<std::uint8_t>& bytes) {
     return false;
   }
   const auto size = fs::file_size(file, ec);
+  if (const std::string tooLarge = ec ? std::string() : shippedSizeProblem(size); !tooLarge.empty()) {
+    r.error = readFailure(r, tooLarge);
+    return false;
+  }
   FILE* f = std::fopen(r.fullPath.c_str(), "rb");
   if (!f) {
     r.error = readFailure(r, std::strerror(errno));

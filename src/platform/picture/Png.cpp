@@ -27,6 +27,7 @@
 #include <string>
 #include <system_error>
 
+#include "platform/core/DamagedFiles.h"
 #include "platform/core/Log.h"
 #include "platform/picture/Picture.h"
 #include "platform/picture/PixelMath.h"
@@ -506,6 +507,9 @@ bool Picture::decodePng(const std::uint8_t* bytes, std::size_t size, Picture& ou
 bool Picture::readPng(const std::string& path, Picture& out, std::string* error) {
   std::ifstream file(path, std::ios::binary);
   if (!file) return reject(error, "cannot open " + path);
+  std::error_code ec;
+  if (const std::string tooLarge = shippedSizeProblem(std::filesystem::file_size(path, ec)); !ec && !tooLarge.empty())
+    return reject(error, path + ": " + tooLarge);
   std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   if (file.bad()) return reject(error, "cannot read " + path);
   std::string reason;

@@ -18,7 +18,7 @@ namespace sv {
 HeadlessRunner::HeadlessRunner(Runtime& runtime, ManualClock& clock) : runtime_(runtime), clock_(clock) {}
 
 void HeadlessRunner::step(int frames) {
-  for (int n = 0; n < frames; ++n) {
+  for (int n = 0; n < frames && !stopped(); ++n) {
     // Loads finish between frames here, so a scripted run lands on the same
     // screen at the same frame whatever the disk's speed.
     runtime_.loader.waitIdle();
@@ -99,7 +99,7 @@ bool HeadlessRunner::runScript(std::istream& script, std::string* error) {
   Stage& stage = *runtime_.stage;
   std::string line;
   int lineNo = 0;
-  while (std::getline(script, line)) {
+  while (!stopped() && std::getline(script, line)) {
     ++lineNo;
     if (auto hash = line.find('#'); hash != std::string::npos && line.rfind("type", 0) != 0) line.erase(hash);
     std::istringstream words(line);

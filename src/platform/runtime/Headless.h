@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <string>
 #include <vector>
@@ -38,6 +39,12 @@ class HeadlessRunner {
   bool runScriptFile(const std::string& path, std::string* error = nullptr);
   bool screenshot(const std::string& path);
 
+  // Asked before every frame and every script line: once it says the run must
+  // end (the process was told to), no frame more is stepped and a script
+  // stops where it stands.
+  void stopWhen(std::function<bool()> ended) { ended_ = std::move(ended); }
+  bool stopped() const { return ended_ && ended_(); }
+
   // Centre of a named object in stage coordinates; false if it is absent.
   bool centreOf(const std::string& dottedPath, double& x, double& y) const;
 
@@ -60,6 +67,7 @@ class HeadlessRunner {
   double pendingMs_ = 0;
   bool measuring_ = false;
   std::vector<double> frameMs_;
+  std::function<bool()> ended_;
 };
 
 }  // namespace sv

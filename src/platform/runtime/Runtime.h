@@ -18,6 +18,8 @@
 
 namespace sv {
 
+class TemporaryFolder;
+
 struct RuntimeOptions {
   std::string assetsDir;  // the built assets: xml/, tmx/, png/, sounds/, screens/
   std::string dataDir;    // the user's data folder (stores and the log live here)
@@ -28,9 +30,10 @@ struct RuntimeOptions {
   // says so instead of starting the game.
   bool otherCopyRunning = false;
   std::string lockFault;
-  // The data folder was made for this run only: no game saved in it is
-  // there next time, and the player is told so.
-  bool temporaryDataDir = false;
+  // Set when the data folder was made for this run only: no game saved in it
+  // is there next time, and the player is told so. The folder goes with the
+  // last copy of the options, after the lock.
+  std::shared_ptr<const TemporaryFolder> temporaryDataDir;
   int loaderThreads = 0;  // the loader's workers; 0: as many as suit the machine
   std::shared_ptr<const void> folderLock;  // held for as long as the run lasts
 };

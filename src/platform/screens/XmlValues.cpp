@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/DamagedFiles.h"
 #include "platform/core/Log.h"
 #include "platform/picture/Picture.h"
 
@@ -102,6 +103,11 @@ bool XmlFile::load(const std::string& path, std::string& error) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     error = "cannot open " + path;
+    return false;
+  }
+  std::error_code ec;
+  if (const std::string tooLarge = shippedSizeProblem(std::filesystem::file_size(path, ec)); !ec && !tooLarge.empty()) {
+    error = fileName_ + ": " + tooLarge;
     return false;
   }
   std::ostringstream buffer;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "platform/core/DamagedFiles.h"
@@ -19,54 +19,67 @@ std::string wavProblem(const std::string& path) {
   if (!std::filesystem::is_regular_file(status)) return "missing";
   std::ifstream in(path, std::ios::binary);
   if (!in) return kWavUnreadable;
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return kWavUnreadable;
-  if (bytes.empty()) return "empty";
+  in.seekg(0, std::ios::end);
+  const std::streamoff end = in.tellg();
+  if (end < 0) return kWavUnreadable;
+  const auto size = static_cast<std::uint64_t>(end);
+  if (size == 0) return "empty";
+  if (size > kShippedFileLimit) return kBeyondShippedSize;
+  // Only the headers are read: each chunk's body is skipped over, so a check
+  // costs the same whatever the length of the sound.
+  unsigned char bytes[16];
+  const auto readAt = [&](std::uint64_t at, std::size_t n) {
+    in.seekg(static_cast<std::streamoff>(at));
+    in.read(reinterpret_cast<char*>(bytes), static_cast<std::streamsize>(n));
+    return in.gcount() == static_cast<std::streamsize>(n);
+  };
   const auto u32 = [&](std::size_t at) {
-    return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at])) |
-           static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 1])) << 8 |
-           static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 2])) << 16 |
-           static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 3])) << 24;
+    return static_cast<std::uint32_t>(bytes[at]) | static_cast<std::uint32_t>(bytes[at + 1]) << 8 |
+           static_cast<std::uint32_t>(bytes[at + 2]) << 16 | static_cast<std::uint32_t>(bytes[at + 3]) << 24;
   };
   const auto u16 = [&](std::size_t at) {
-    return static_cast<unsigned>(static_cast<unsigned char>(bytes[at])) |
-           static_cast<unsigned>(static_cast<unsigned char>(bytes[at + 1])) << 8;
+    return static_cast<unsigned>(bytes[at]) | static_cast<unsigned>(bytes[at + 1]) << 8;
   };
-  if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0)
-    return "not a RIFF WAVE file";
-  if (u32(4) > bytes.size() - 8) return "cut short";
+  const auto is = [&](const char* tag) { return std::memcmp(bytes, tag, 4) == 0; };
+  // A read that falls short of a size already known is the disk's doing.
+  if (size < 12) return "not a RIFF WAVE file";
+  if (!readAt(0, 12)) return kWavUnreadable;
+  if (!is("RIFF") || std::memcmp(bytes + 8, "WAVE", 4) != 0) return "not a RIFF WAVE file";
+  if (u32(4) > size - 8) return "cut short";
   bool format = false;
-  for (std::size_t at = 12; at + 8 <= bytes.size();) {
-    const std::uint32_t size = u32(at + 4);
-    const std::size_t body = at + 8;
-    if (size > bytes.size() - body) return "cut short";
-    if (bytes.compare(at, 4, "fmt ") == 0) {
-      if (size < 16) return "a format chunk too small";
-      const unsigned tag = u16(body), channels = u16(body + 2), bits = u16(body + 14);
-      if (tag != 1 || channels == 0 || u32(body + 4) == 0 || (bits != 8 && bits != 16)) return "not 8- or 16-bit PCM";
+  for (std::uint64_t at = 12; at + 8 <= size;) {
+    if (!readAt(at, 8)) return kWavUnreadable;
+    const std::uint32_t chunk = u32(4);
+    const std::uint64_t body = at + 8;
+    if (chunk > size - body) return "cut short";
+    if (is("fmt ")) {
+      if (chunk < 16) return "a format chunk too small";
+      if (!readAt(body, 16)) return kWavUnreadable;
+      const unsigned tag = u16(0), channels = u16(2), bits = u16(14);
+      if (tag != 1 || channels == 0 || u32(4) == 0 || (bits != 8 && bits != 16)) return "not 8- or 16-bit PCM";
       format = true;
-    } else if (bytes.compare(at, 4, "data") == 0) {
+    } else if (is("data")) {
       return format ? std::string() : "samples before their format";
     }
-    at = body + size + (size & 1);
+    at = body + chunk + (chunk & 1);
   }
   return "no samples";
 }
 
-bool SoundSystem::checkShipped(const std::string& soundsDir, const std::string& className) {
+SoundSystem::Shipped SoundSystem::checkShipped(const std::string& soundsDir, const std::string& className) {
   const std::string problem = wavProblem(soundsDir + "/" + className + ".wav");
-  if (problem.empty()) return true;
+  if (problem.empty()) return Shipped::Whole;
   // The disk failing a read says nothing about the file: the next start reads it again.
   if (problem == kWavUnreadable) {
     log::line("sound: " + className + ".wav in " + soundsDir + " could not be read just now");
-    return false;
+    return Shipped::NotRead;
   }
   if (problem == "missing")
     log::line("sound: missing sound " + className + " in " + soundsDir);
   else
     log::line("sound: " + className + ".wav in " + soundsDir + " will not play: " + problem);
   if (damagedFiles) damagedFiles->report("sounds/" + className + ".wav");
-  return false;
+  return problem == kBeyondShippedSize ? Shipped::TooLarge : Shipped::Damaged;
 }
 
 struct HeadlessSound::Recorder {

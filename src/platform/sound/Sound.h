@@ -10,8 +10,9 @@ namespace sv {
 class DamagedFiles;
 
 // Why the WAV file at `path` would not play, or empty when it is a whole RIFF
-// WAVE of PCM samples: missing, empty, cut short or not a WAV at all; or
-// kWavUnreadable when the disk would not read it, which is no sign of damage.
+// WAVE of PCM samples: missing, empty, cut short, not a WAV at all, or
+// kBeyondShippedSize; or kWavUnreadable when the disk would not read it, which
+// is no sign of damage. Only the headers of its chunks are read.
 inline constexpr const char* kWavUnreadable = "could not be read";
 std::string wavProblem(const std::string& path);
 
@@ -67,8 +68,10 @@ class SoundSystem {
   DamagedFiles* damagedFiles = nullptr;
 
  protected:
-  // Logs and reports the class's file when it is damaged; true when it is sound.
-  bool checkShipped(const std::string& soundsDir, const std::string& className);
+  // Logs and reports the class's file when it is damaged. One too large is
+  // never to be read whole; one the disk would not read is not reported.
+  enum class Shipped { Whole, NotRead, Damaged, TooLarge };
+  Shipped checkShipped(const std::string& soundsDir, const std::string& className);
 };
 
 struct SoundEvent {

@@ -1,15 +1,17 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
-#include <unistd.h>
 
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
@@ -127,6 +129,51 @@ TEST(Log, ARunStartsANewLogAndKeepsOnlyTheRunBefore) {
   std::filesystem::remove_all(dir);
 }
 
+// One run's log stays small whatever it meets: a line that comes again at
+// once is counted, not written again, and past a few MiB the file takes no
+// more of the run's lines; the next run has its own room again.
+TEST(Log, ARepeatedLineIsCountedAndARunWritesAFewMiBAtMost) {
+  const auto dir = std::filesystem::temp_directory_path() / ("svlogbound-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const auto file = dir / "solvane.log";
+  log::setQuiet(true);
+  log::openFile(file.string());
+  {
+    log::Capture capture;
+    for (int n = 0; n < 1000; ++n) log::line("ui: no text for the key");
+    log::line("something else");
+    log::line("ui: no text for the key");
+    log::line("ui: no text for the key");
+    EXPECT_EQ(std::count(capture.text().begin(), capture.text().end(), '\n'), 1003) << "captures see every line";
+  }
+  log::closeFile();
+  std::vector<std::string> lines;
+  {
+    std::ifstream in(file);
+    for (std::string l; std::getline(in, l);) lines.push_back(l.substr(std::min<std::size_t>(l.size(), 24)));
+  }
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"ui: no text for the key", "(the line above 999 more times)", "something else",
+                                      "ui: no text for the key", "(the line above once more)"}));
+
+  log::openFile(file.string());
+  const std::string longLine(200, 'x');
+  for (int n = 0; n < 40000; ++n) log::line(std::to_string(n) + longLine);  // about 8 MiB
+  log::closeFile();
+  const auto capped = std::filesystem::file_size(file);
+  EXPECT_LE(capped, (std::uintmax_t{5} << 20)) << "one run wrote " << capped << " bytes";
+  EXPECT_GE(capped, (std::uintmax_t{3} << 20));
+  const std::string text = fileText(file);
+  EXPECT_EQ(text.find("39999" + longLine), std::string::npos);
+  EXPECT_NE(text.find("as much as one run may"), std::string::npos);
+  log::openFile(file.string());
+  log::line("the next run");
+  log::closeFile();
+  log::setQuiet(false);
+  EXPECT_NE(fileText(file).find("the next run"), std::string::npos);
+  std::filesystem::remove_all(dir);
+}
+
 // What is logged before the data folder is known reaches its log.
 TEST(Log, LinesBeforeTheFileOpensAreKeptForIt) {
   const auto dir = std::filesystem::temp_directory_path() / ("svlogearly-" + std::to_string(::getpid()));
@@ -155,15 +202,15 @@ TEST(Paths, OverrideThenXdgThenHome) {
   const std::string oldXdg = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
   const std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
 
-  EXPECT_EQ(dataDirectory((base / "given").string()), (base / "given").string());
+  EXPECT_EQ(findDataFolder((base / "given").string()).dir, (base / "given").string());
   EXPECT_TRUE(std::filesystem::is_directory(base / "given"));
 
   setenv("XDG_DATA_HOME", (base / "xdg").c_str(), 1);
-  EXPECT_EQ(dataDirectory(), (base / "xdg" / "solvane").string());
+  EXPECT_EQ(findDataFolder().dir, (base / "xdg" / "solvane").string());
 
   unsetenv("XDG_DATA_HOME");
   setenv("HOME", (base / "home").c_str(), 1);
-  EXPECT_EQ(dataDirectory(), (base / "home" / ".local" / "share" / "solvane").string());
+  EXPECT_EQ(findDataFolder().dir, (base / "home" / ".local" / "share" / "solvane").string());
 
   if (oldXdg.empty())
     unsetenv("XDG_DATA_HOME");
@@ -217,7 +264,7 @@ TEST_F(DataFolderEnvironment, ARelativeXdgDataHomeIsIgnored) {
   setenv("HOME", (base_ / "home").c_str(), 1);
   for (const char* relative : {"relative/data", "./data", "data"}) {
     setenv("XDG_DATA_HOME", relative, 1);
-    EXPECT_EQ(dataDirectory(), (base_ / "home" / ".local" / "share" / "solvane").string()) << relative;
+    EXPECT_EQ(findDataFolder().dir, (base_ / "home" / ".local" / "share" / "solvane").string()) << relative;
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(relative) / "solvane")) << relative;
   }
 }
@@ -237,8 +284,9 @@ TEST_F(DataFolderEnvironment, ARelativeHomeIsIgnoredAsAnUnsetOneIs) {
       setenv("XDG_DATA_HOME", c.xdg, 1);
     else
       unsetenv("XDG_DATA_HOME");
-    const std::string dir = dataDirectory();
-    EXPECT_EQ(std::filesystem::path(dir).parent_path(), base_) << c.home;  // a private folder of this run
+    const DataFolder folder = findDataFolder();
+    EXPECT_TRUE(folder.temporary) << c.home;
+    EXPECT_EQ(std::filesystem::path(folder.dir).parent_path(), base_) << c.home;  // a private folder of this run
     EXPECT_TRUE(std::filesystem::is_empty(base_ / "cwd")) << c.home;
   }
   std::filesystem::current_path(started);
@@ -250,8 +298,8 @@ TEST_F(DataFolderEnvironment, WithNoHomeAFreshPrivateFolderIsMade) {
   setenv("TMPDIR", base_.c_str(), 1);
   // Planted where a fixed name would be: it must not be used.
   std::filesystem::create_directories(base_ / "solvane");
-  const std::string first = dataDirectory();
-  const std::string second = dataDirectory();
+  const DataFolder firstFolder = findDataFolder(), secondFolder = findDataFolder();
+  const std::string first = firstFolder.dir, second = secondFolder.dir;
   ASSERT_FALSE(first.empty());
   EXPECT_NE(first, second);
   EXPECT_NE(first, (base_ / "solvane").string());
@@ -264,9 +312,9 @@ TEST_F(DataFolderEnvironment, WithNoHomeAFreshPrivateFolderIsMade) {
   }
 }
 
-// The folder made for a run goes at its end, with all in it, but a link in
-// it is removed without following it, and a folder swapped in under its name
-// is not the one made: it stays.
+// The folder made for a run goes with the last copy of its handle, with all
+// in it, but a link in it is removed without following it, and a folder
+// swapped in under its name is not the one made: it stays.
 TEST_F(DataFolderEnvironment, TheTemporaryFolderGoesAtTheEndAndNothingOutsideIt) {
   unsetenv("XDG_DATA_HOME");
   unsetenv("HOME");
@@ -277,35 +325,50 @@ TEST_F(DataFolderEnvironment, TheTemporaryFolderGoesAtTheEndAndNothingOutsideIt)
   std::ofstream(outside / "inner" / "theirs.txt") << "theirs";
   for (const bool swapped : {false, true}) {
     SCOPED_TRACE(swapped ? "swapped for a link" : "as made");
-    const DataFolder folder = findDataFolder();
+    DataFolder folder = findDataFolder();
     ASSERT_TRUE(folder.temporary);
     EXPECT_TRUE(folder.error.empty());
     const std::filesystem::path dir = folder.dir;
     std::filesystem::create_directories(dir / "stores" / "deeper");
     std::ofstream(dir / "stores" / "Player.json") << "{}";
-    std::ofstream(dir / "solvane.log") << "a line";
     std::filesystem::create_directory_symlink(outside, dir / "stores" / "link");
     std::filesystem::create_directory_symlink(outside / "inner", dir / "link");
+    log::setQuiet(true);
+    log::openFile((dir / "solvane.log").string());
+    log::line("a line of the run");
     if (swapped) {
       std::filesystem::rename(dir, base_ / "moved");
       std::filesystem::create_directory_symlink(outside, dir);
     }
-    removeTemporaryDataFolder();
+    // A copy of the handle (the run's options are copied) keeps the folder.
+    std::shared_ptr<const TemporaryFolder> copy = folder.temporary;
+    folder.temporary.reset();
+    EXPECT_TRUE(std::filesystem::exists(dir));
+    copy.reset();
+    log::line("after the run's folder went");
+    log::setQuiet(false);
     EXPECT_EQ(fileText(outside / "inner" / "theirs.txt"), "theirs");
     if (swapped) {
       EXPECT_TRUE(std::filesystem::is_symlink(dir));
       EXPECT_TRUE(std::filesystem::exists(base_ / "moved" / "stores" / "Player.json"));
+      const std::string log = fileText(base_ / "moved" / "solvane.log");
+      EXPECT_NE(log.find("a line of the run"), std::string::npos) << log;
+      EXPECT_EQ(log.find("after the run's folder went"), std::string::npos) << "the log was closed first: " << log;
       std::filesystem::remove(dir);
     } else {
       EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dir)));
     }
+    log::closeFile();
   }
   // A folder given or found in HOME is the player's: never removed.
   setenv("HOME", (base_ / "home").c_str(), 1);
-  const DataFolder home = findDataFolder();
-  EXPECT_FALSE(home.temporary);
-  removeTemporaryDataFolder();
-  EXPECT_TRUE(std::filesystem::is_directory(home.dir));
+  std::string home;
+  {
+    const DataFolder found = findDataFolder();
+    EXPECT_FALSE(found.temporary);
+    home = found.dir;
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(home));
 }
 
 TEST_F(DataFolderEnvironment, AFolderThatCannotBeMadeSaysWhy) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -7,10 +8,10 @@
 #include <memory>
 #include <ostream>
 #include <string>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
+#include "../../support/BytesRead.h"
 #include "platform/core/Log.h"
 #include "platform/loader/AssetLoader.h"
 
@@ -381,6 +382,40 @@ TEST_F(Loader, AFolderIsNotAFile) {
   pumpUntil(loader, [&] { return seen.errors > 0; });
   EXPECT_EQ(seen.done, 0);
   EXPECT_EQ(seen.errors, 1);
+}
+
+// A shipped file far past any size the build makes is damaged: an error and
+// a report, without reading it.
+TEST_F(Loader, AFileFarLargerThanAnyTheGameShipsIsDamagedAndNotRead) {
+  for (const bool picture : {false, true}) {
+    SCOPED_TRACE(picture ? "a picture" : "a text");
+    const std::string rel = picture ? "png/huge.png" : "xml/huge.xml";
+    write(rel, picture ? std::string(kTinyPng.begin(), kTinyPng.end()) : std::string("<list/>"));
+    fs::resize_file(root_ / rel, std::uintmax_t{256} << 20);
+    AssetLoader loader(root());
+    DamagedFiles damaged;
+    loader.damagedFiles = &damaged;
+    log::Capture capture;
+    const long long before = testing_support::bytesRead();
+    Seen seen;
+    if (picture)
+      loader.loadPicture(
+          rel, [&](std::shared_ptr<Picture>) { ++seen.done; },
+          [&](const std::string& e) {
+            ++seen.errors;
+            seen.error = e;
+          });
+    else
+      requestText(loader, rel, seen);
+    pumpUntil(loader, [&] { return seen.errors > 0 || seen.done > 0; });
+    EXPECT_EQ(seen.done, 0);
+    ASSERT_EQ(seen.errors, 1);
+    EXPECT_NE(seen.error.find("far larger than any file the game ships"), std::string::npos) << seen.error;
+    EXPECT_EQ(damaged.files(), std::vector<std::string>{rel});
+    if (before >= 0) {
+      EXPECT_LT(testing_support::bytesRead() - before, 1 << 20) << "the file was read";
+    }
+  }
 }
 
 struct PathCase {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../../support/BytesRead.h"
 #include "platform/core/DamagedFiles.h"
 #include "platform/core/Log.h"
 #include "platform/sound/Sound.h"
@@ -233,6 +234,7 @@ TEST_F(SoundsFolder, ASoundThatWillNotPlayIsReportedOnce) {
       {"Garbage", std::string(300, 'x'), "not a RIFF WAVE"},
       {"NoSamples", whole.substr(0, 36).replace(4, 4, std::string("\x1c\0\0\0", 4)), "no samples"},
       {"Float", std::string(whole).replace(20, 2, std::string("\x03\0", 2)), "not 8- or 16-bit PCM"},
+      {"FarTooLarge", whole, "far larger than any file the game ships"},
   };
   DamagedFiles damaged;
   HeadlessSound sound(dir);
@@ -242,6 +244,8 @@ TEST_F(SoundsFolder, ASoundThatWillNotPlayIsReportedOnce) {
     SCOPED_TRACE(c.name);
     const std::string path = dir + "/" + c.name + ".wav";
     if (c.bytes != "-") std::ofstream(path, std::ios::binary) << c.bytes;
+    // Run on to 256 MiB, sparse: far past any sound the build makes.
+    if (std::string(c.name) == "FarTooLarge") std::filesystem::resize_file(path, std::uintmax_t{256} << 20);
     const std::string problem = wavProblem(path);
     if (!c.problem) {
       EXPECT_EQ(problem, "");
@@ -258,6 +262,32 @@ TEST_F(SoundsFolder, ASoundThatWillNotPlayIsReportedOnce) {
     EXPECT_EQ(sound.count(c.name), 2) << "played or not, the game's asking is recorded";
   }
   EXPECT_EQ(damaged.files(), expected);
+}
+
+// The check of a sound reads its chunks' headers and skips their bodies: a
+// long sound costs no more to check than a short one.
+TEST_F(SoundsFolder, TheCheckReadsTheHeadersNotTheSamples) {
+  const std::string path = dir + "/Long.wav";
+  const auto u32 = [](std::uint64_t v) {
+    std::string out;
+    for (int b = 0; b < 4; ++b) out.push_back(static_cast<char>((v >> (8 * b)) & 0xff));
+    return out;
+  };
+  // Ten MiB of samples after a list chunk of 4 MiB; the bodies are left as
+  // holes in the file.
+  const std::uint64_t list = 4u << 20, samples = 44100ull * 4 * 60;
+  const std::uint64_t size = 36 + 8 + list + 8 + samples;
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << "RIFF" << u32(size - 8) << wav(0).substr(8, 28) << "LIST" << u32(list);
+    out.seekp(static_cast<std::streamoff>(36 + 8 + list));
+    out << "data" << u32(samples);
+  }
+  std::filesystem::resize_file(path, size);
+  const long long before = testing_support::bytesRead();
+  if (before < 0) GTEST_SKIP() << "no count of bytes read here";
+  EXPECT_EQ(wavProblem(path), "");
+  EXPECT_LT(testing_support::bytesRead() - before, 256 << 10) << "the samples were read";
 }
 
 TEST(SilentSound, SaysSoOnceAndNeverPlays) {
