@@ -77,6 +77,18 @@ bool stagePoint(int windowWidth, int windowHeight, int outputWidth, int outputHe
   return true;
 }
 
+ScreenArea fittedWindow(const ScreenArea& usable, const WindowBorders& borders) {
+  ScreenArea area{0, 0, Stage::kWidth, Stage::kHeight};
+  const int roomWidth = usable.width - borders.left - borders.right;
+  const int roomHeight = usable.height - borders.top - borders.bottom;
+  if (usable.width <= 0 || usable.height <= 0 || roomWidth <= 0 || roomHeight <= 0) return area;
+  area.width = std::min(area.width, roomWidth);
+  area.height = std::min(area.height, roomHeight);
+  area.x = usable.x + borders.left + (roomWidth - area.width) / 2;
+  area.y = usable.y + borders.top + (roomHeight - area.height) / 2;
+  return area;
+}
+
 void startWindowGame(Runtime& runtime, const ProgramOptions& options) {
   // The game applies the stored option as it starts; the flag wins for this run.
   startGame(runtime);
@@ -136,11 +148,34 @@ int runWindow(const ProgramOptions& options) {
     return 1;
   }
   SdlSession sdl;
-  sdl.window = SDL_CreateWindow("Solvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Stage::kWidth,
-                                Stage::kHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  // A screen smaller than the stage gets a window that fits it, the stage
+  // scaled into it; a larger one gets the stage's own size, centred.
+  const auto usableArea = [](int display) {
+    SDL_Rect r{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(display, &r) != 0) return ScreenArea{};
+    return ScreenArea{r.x, r.y, r.w, r.h};
+  };
+  const ScreenArea usable = usableArea(0);
+  const ScreenArea first = fittedWindow(usable, {});
+  const bool fits = first.width == Stage::kWidth && first.height == Stage::kHeight;
+  const int openX = fits ? static_cast<int>(SDL_WINDOWPOS_CENTERED) : first.x;
+  const int openY = fits ? static_cast<int>(SDL_WINDOWPOS_CENTERED) : first.y;
+  sdl.window = SDL_CreateWindow("Solvane", openX, openY, first.width, first.height,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!sdl.window) {
     log::line(std::string("window: cannot open a window: ") + SDL_GetError());
     return 1;
+  }
+  // The window manager's frame is known once the window is shown: the frame
+  // too has to stay inside the usable part.
+  if (WindowBorders b; SDL_GetWindowBordersSize(sdl.window, &b.top, &b.left, &b.bottom, &b.right) == 0 &&
+                       b.top + b.left + b.bottom + b.right > 0) {
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(sdl.window));
+    const ScreenArea framed = fittedWindow(usableArea(display), b);
+    if (framed.width != Stage::kWidth || framed.height != Stage::kHeight) {
+      SDL_SetWindowSize(sdl.window, framed.width, framed.height);
+      SDL_SetWindowPosition(sdl.window, framed.x, framed.y);
+    }
   }
   sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!sdl.renderer) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_SOFTWARE);

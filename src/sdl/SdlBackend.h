@@ -32,4 +32,20 @@ bool stagePoint(int windowWidth, int windowHeight, int outputWidth, int outputHe
 // scaled smoothly: yes, unless the scale is a whole number.
 bool smoothStageScaling(int outputWidth, int outputHeight);
 
+// A rectangle of the screen, in points.
+struct ScreenArea {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+// The frame a window manager draws round the window, in points.
+struct WindowBorders {
+  int top = 0, left = 0, bottom = 0, right = 0;
+};
+
+// Where the window opens on a screen whose usable part is `usable`: at the
+// stage's size where that fits with the frame round it, else as large as the
+// usable part allows (the stage scaled into it with bars), placed so that the
+// frame lies inside it. An unknown usable part (no size) leaves the stage's
+// size.
+ScreenArea fittedWindow(const ScreenArea& usable, const WindowBorders& borders);
+
 }  // namespace sv

@@ -203,7 +203,8 @@ TEST_F(CreditsScreen, TheRollNamesEveryLibraryTheGameIsBuiltWith) {
   std::string words;
   for (int n = 0; n < roll->numChildren(); ++n)
     if (const auto* field = dynamic_cast<const TextField*>(roll->childAt(n))) words += field->text() + "\n";
-  for (const char* library : {"SDL2", "SDL2_mixer", "libpng", "libdeflate", "pugixml", "nlohmann-json", "FreeType"})
+  for (const char* library :
+       {"SDL2", "SDL2_mixer", "X11", "libpng", "libdeflate", "pugixml", "nlohmann-json", "FreeType"})
     EXPECT_NE(words.find(library), std::string::npos) << library << " is not named in:\n" << words;
 }
 

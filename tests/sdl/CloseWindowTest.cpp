@@ -9,11 +9,7 @@
 #include <string>
 
 #include "../support/TestFolder.h"
-#include "engine/SVGainwright.h"
-#include "platform/core/Clock.h"
-#include "platform/core/Log.h"
-#include "platform/runtime/Runtime.h"
-#include "platform/sound/Sound.h"
+#include "PortSave.h"
 // Last: Xlib's macros (None, Status ...) would clash with the game's names.
 #include "RealWindow.h"
 
@@ -41,32 +37,7 @@ class CloseWindowTest : public ::testing::Test {
   }
 
   // Slot 1 holds a game standing in the port, saved by an earlier run.
-  void seedSave() {
-    log::setQuiet(true);
-    ManualClock clock;
-    RuntimeOptions options;
-    options.assetsDir = SOLVANE_ASSETS;
-    options.dataDir = (dir_ / "data").string();
-    options.seeded = true;
-    Runtime runtime(clock, std::make_unique<HeadlessSound>(), options);
-    auto game = std::make_shared<SVGainwright>(runtime);
-    if (!game->myPlayer) game->myPlayer = std::make_shared<Player>();
-    if (!game->myItem) game->myItem = std::make_shared<Item>();
-    game->setPlayerData(1);
-    Player& p = *game->myPlayer;
-    p.playerName = "Wren";
-    p.character = 1;
-    p.building = p.previousBuilding = SVPORT;
-    p.tileY = 14;
-    p.tileX = 34;
-    p.raining = 0;
-    p.moneyType[1] = ITEMGAINWRIGHT;  // the firm's deed: no story call opens on arrival
-    game->currentSaveSlot = 1;
-    game->saveGameNow();
-    ASSERT_FALSE(game->lastSaveFailed);
-    game.reset();
-    log::setQuiet(false);
-  }
+  void seedSave() { seedPortSave(dir_ / "data"); }
 
   void startGame() {
     game_ = std::make_unique<GameOnDisplay>(*display_, dir_);
