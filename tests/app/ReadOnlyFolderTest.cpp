@@ -132,7 +132,7 @@ void playAndSave(const fs::path& data) {
     ASSERT_FALSE(g.game()->lastSaveFailed);
     g.runtime->requestQuit();
   }
-  endRun();
+  log::closeFile();
   for (const char* file : {"solvane.lock", "solvane.log", "stores/Player.json", "stores/Item.json"})
     ASSERT_TRUE(fs::exists(data / file)) << file;
 }

@@ -28,8 +28,10 @@ void stampGeneration(Player& p, Item& it, int gen) {
   p.playerName = "Gen " + std::to_string(gen);
   p.jobExperience = gen;
   p.moneyValue[0] = 5'000'000'000 + gen;
-  p.recipeKnown[74] = gen;
-  it.trashType[59] = gen;
+  // These two are loaded held to 0-255, and a slow machine saves more
+  // generations than that before its last kill.
+  p.recipeKnown[74] = gen % 256;
+  it.trashType[59] = gen % 256;
   it.stash10Weight[19] = gen;
 }
 
@@ -147,8 +149,8 @@ TEST(SavedGamesCrashTest, KilledWhileSavingTheSlotIsTheOldGameOrTheNewOne) {
     EXPECT_TRUE(gen == oldGen || gen == newGen) << gen << " is neither " << oldGen << " nor " << newGen;
     EXPECT_EQ(p.playerName, "Gen " + std::to_string(gen));
     EXPECT_EQ(p.moneyValue[0], 5'000'000'000 + gen);
-    EXPECT_EQ(p.recipeKnown[74], gen);
-    EXPECT_EQ(it.trashType[59], gen);
+    EXPECT_EQ(p.recipeKnown[74], gen % 256);
+    EXPECT_EQ(it.trashType[59], gen % 256);
     EXPECT_EQ(it.stash10Weight[19], gen);
     lastGen = gen;
   }
