@@ -104,10 +104,10 @@ class CloseWindowTest : public ::testing::Test {
     return arrived;
   }
 
-  // The window's close; the report of the question it brings.
+  // The window's close; the report of the question it brings, or "" if none came.
   std::string askToClose() {
     sendCloseRequest(display_->x(), window_);
-    return game_->nextScreen();
+    return game_->waitForScreen("question");
   }
 
   double cardChange(const Picture& a, const Picture& b) const {
@@ -187,7 +187,7 @@ TEST_P(CloseAtTheDoor, TheQuestionKeepsItsOwnRequest) {
   // not been, Enter would not go in and nothing below would be reported.
   pressKey(d, window_, XK_Up);
   std::this_thread::sleep_for(std::chrono::milliseconds(3000));
-  pressKey(d, window_, XK_Return);
+  pressKeys(d, window_, {XK_Return});
   std::this_thread::sleep_for(std::chrono::milliseconds(c.closeAfterMs));
   const std::string asked = askToClose();
   ASSERT_EQ(asked.rfind("question exit over ", 0), 0u) << log();
@@ -210,11 +210,12 @@ TEST_P(CloseAtTheDoor, TheQuestionKeepsItsOwnRequest) {
   const std::string menu = game_->nextScreen();
   ASSERT_EQ(menu.rfind("main menu", 0), 0u) << menu << "\n" << log();
 
-  ASSERT_EQ(askToClose().rfind("question exit", 0), 0u) << log();
-  pressKey(d, window_, XK_space);  // No: the menu again, Resume still lit
+  pressKey(d, window_, XK_Right);  // the next button lit: Load (Resume is not shown to this seeded game)
+  ASSERT_EQ(askToClose().rfind("question exit over main menu", 0), 0u) << log();
+  pressKey(d, window_, XK_space);  // No: the menu again, Load still lit, not Exit
   EXPECT_EQ(game_->nextScreen().rfind("main menu", 0), 0u) << log();
   pressKey(d, window_, XK_Return);
-  EXPECT_EQ(game_->nextScreen().rfind("dashboard; area " + std::to_string(BFASTFOODSTAR) + " ", 0), 0u) << log();
+  EXPECT_EQ(game_->nextScreen().rfind("load", 0), 0u) << log();
   EXPECT_TRUE(game_->process().running());
 }
 
