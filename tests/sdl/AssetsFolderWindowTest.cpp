@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -64,11 +65,18 @@ TEST_F(AssetsFolderWindow, AWindowShowsTheMessageAndTheProgramFails) {
     ASSERT_TRUE(waitFor([&] { return litShare(grab(display.x(), window)) > 0.5; }, kDeadlineMs));
     grab(display.x(), window).writePng(shotPath("assets-folder-notice.png").string());
     EXPECT_TRUE(game.running());
-    if (byKey)
-      pressKey(display.x(), window, XK_space);
-    else
-      sendCloseRequest(display.x(), window);
-    const auto code = game.exitWithin(kDeadlineMs);
+    // The notice hears its keys only once its own loop runs, which a busy
+    // machine may delay past the drawing: asked again until the program ends.
+    std::optional<int> code;
+    waitFor(
+        [&] {
+          if (byKey)
+            pressKey(display.x(), window, XK_space);
+          else
+            sendCloseRequest(display.x(), window);
+          return (code = game.exitWithin(3000)).has_value();
+        },
+        kDeadlineMs);
     ASSERT_TRUE(code.has_value()) << "still running after the notice was closed";
     EXPECT_EQ(*code, 1);
     const std::string said = readAll(dir_ / "game.log");

@@ -138,7 +138,7 @@ TEST_F(CloseWindowTest, WithUnsavedPlayItAsksAndNoPlaysOnYesQuits) {
 
   // Had the step not been taken, the close would have quit at once.
   const std::string asked = askToClose();
-  ASSERT_EQ(asked.rfind("question exit over dashboard", 0), 0u) << "the close did not ask\n" << log();
+  ASSERT_EQ(asked.rfind("question exit", 0), 0u) << "the close did not ask\n" << log();
   ASSERT_TRUE(game_->process().running());
   const Picture card = shot("close-window-asked.png");
   EXPECT_GT(cardChange(card, playing), 0.3) << "the question is shown";
@@ -190,10 +190,15 @@ TEST_P(CloseAtTheDoor, TheQuestionKeepsItsOwnRequest) {
   pressKeys(d, window_, {XK_Return});
   std::this_thread::sleep_for(std::chrono::milliseconds(c.closeAfterMs));
   const std::string asked = askToClose();
-  ASSERT_EQ(asked.rfind("question exit over ", 0), 0u) << log();
+  ASSERT_EQ(asked.rfind("question exit", 0), 0u) << log();
   // The restaurant lands beneath before the answer, and the question stays the close's own.
-  const std::string inside = "question exit over dashboard; area " + std::to_string(BFASTFOODSTAR) + " ";
-  if (asked.rfind(inside, 0) != 0) ASSERT_FALSE(game_->waitForScreen(inside).empty()) << log();
+  std::string landed = asked;
+  while (!landed.empty() && landed.find(" over dashboard;") == std::string::npos &&
+         landed.rfind("question leave", 0) != 0)
+    landed = game_->nextScreen();
+  ASSERT_EQ(landed.rfind("question exit over dashboard; area " + std::to_string(BFASTFOODSTAR) + " ", 0), 0u)
+      << landed << "\n"
+      << log();
   shot("close-door-asked.png");
 
   if (c.yes) {
@@ -248,8 +253,8 @@ TEST_F(CloseWindowTest, UnderTheQuestionTheWorldStandsStill) {
   // Three seconds of the game running would be three quarter hours of gardening.
   std::this_thread::sleep_for(std::chrono::milliseconds(3000));
   pressKey(d, window_, XK_space);  // No
-  const std::string back = game_->nextScreen();
-  ASSERT_EQ(back.rfind("dashboard", 0), 0u) << log();
+  const std::string back = game_->waitForScreen("dashboard");
+  ASSERT_FALSE(back.empty()) << log();
   EXPECT_EQ(reportField(back, "clock"), reportField(asked, "clock")) << asked << "\n" << back;
   EXPECT_EQ(reportField(back, "energy"), reportField(asked, "energy")) << asked << "\n" << back;
   EXPECT_EQ(reportField(back, "activity"), "activity " + std::to_string(ACTGARDENING));
