@@ -11,6 +11,7 @@ namespace sv {
 
 void SVGainwright::gameLoop() {
   holdCloseQuestion();
+  reportScreen();
   // Sheets still arriving may turn out damaged after the menu has opened.
   if (panel == MAINMENUPANEL && runtime.damagedFiles.count() != damagedFilesShown) showDamagedFilesNotice();
 
@@ -29,7 +30,10 @@ void SVGainwright::gameLoop() {
     return;
   }
 
-  if (activityFrame != -1) {
+  // The close question holds the world as the main menu does: no slice, so
+  // neither the clock nor the needs move until it is answered. The ferry's
+  // question lets the slice run.
+  if (activityFrame != -1 && !closeQuestionUp()) {
     ++activityFrame;
     // At least, not equal: a tick already past a new, lower gameFPS (the
     // options screen changed the level) would otherwise never fire again.

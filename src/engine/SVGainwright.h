@@ -100,6 +100,9 @@ class SVGainwright : public DisplayObject {
   // Once a frame from runMovie on: play time, the activity tick, the world and the frame meter.
   void gameLoop();
   void runGameSession();       // one second of play time
+  // engine/ScreenReport.cpp: a log line each time another screen has input and has come to rest.
+  void reportScreen();
+  std::string reportedScreen;
   void runActivityTimeSlice();  // one second of the running activity
 
   // --- Screen holders: each screen's clip while it is open, else null ---
@@ -1032,11 +1035,17 @@ class SVGainwright : public DisplayObject {
   void confirmActionNow();
   void cancelActionNow();
   void removeConfirm();  // sets neither panel nor the focus
+  // Which question is up: "save", "newGame", "exit" or "leave", the start of its text IDs.
+  std::string confirmQuestion() const;
   // The window asked to close: quits at once with nothing unsaved, otherwise
   // asks the menu's exit question over whatever screen has input (another
   // question open is answered no first). A no gives that screen back.
   void closeWindowNow();
-  void holdCloseQuestion();   // each frame: the close question keeps input while it is up
+  void holdCloseQuestion();  // each frame: the close question keeps input while it is up
+  // The close question's own request (confirm_requests::kExit while it is up,
+  // else 0): what lands beneath may write currentTarget, never this.
+  int closeRequest = 0;
+  bool closeQuestionUp() const { return confirmPanel && closeRequest != 0; }
   int closeReturnPanel = -1;  // the screen beneath the close question; -1: not asked by a close
   int closeReturnHighlight = 0, closeReturnTarget = 0;
   std::weak_ptr<DisplayObject> closeReturnFocus;

@@ -293,21 +293,29 @@ void SVGainwright::removeWorkSchedule() {
   workDay = 0;
   // 4.
   job_screens::showDirectionPad(*this, true);
-  // 5. Input goes back only from this screen: another one opened meanwhile keeps it.
-  const bool owned = panel == WORKPANEL;
+  // 5. Input goes back only from this screen: another one opened meanwhile
+  // keeps it. Under the window's close question this screen is the one a no
+  // would give back: the dashboard takes its place there.
+  const bool asked = closeQuestionUp();
+  int& owner = asked ? closeReturnPanel : panel;
+  const bool owned = owner == WORKPANEL;
   if (owned) {
-    panel = DASHBOARDPANEL;
-    if (dashboardPanel) runtime.stage->setFocus(dashboardPanel.get());
+    owner = DASHBOARDPANEL;
+    if (asked)
+      closeReturnFocus = dashboardPanel;
+    else if (dashboardPanel)
+      runtime.stage->setFocus(dashboardPanel.get());
   }
   // 6. Nothing pops up over a screen opened meanwhile.
   if (!owned || !myPlayer || myPlayer->jobTime < maxJobTime) return;
   Player& p = *myPlayer;
+  const int task = asked ? closeReturnTarget : currentTarget;
   const char* cue = nullptr;
-  if (isOneOf(currentTarget, {ACTWRITEPROPOSAL, ACTREADPROPOSAL, ACTINVOICE}))
+  if (isOneOf(task, {ACTWRITEPROPOSAL, ACTREADPROPOSAL, ACTINVOICE}))
     cue = "joeEvent";
-  else if (isOneOf(currentTarget, {ACTRESEARCHCASE, ACTPREPARECASE}))
+  else if (isOneOf(task, {ACTRESEARCHCASE, ACTPREPARECASE}))
     cue = "alonsoEvent";
-  else if (currentTarget == ACTPHOTOSHOOTSESSION)
+  else if (task == ACTPHOTOSHOOTSESSION)
     cue = "jamieEvent";
   if (p.gender == 2 && p.cloth == 2 && p.randomEvent == 0) {
     int roll = static_cast<int>(runtime.random.next() * 50) + 1;

@@ -66,13 +66,22 @@ void backToMainMenu(SVGainwright& game, int lit) {
   game.runtime.stage->setFocus(game.mainMenuPanel.get());
 }
 
+// What the close question gives back on a no, taken before removeConfirm clears it.
+struct ScreenBeneath {
+  int panel = -1, highlight = 0, target = 0;
+  std::weak_ptr<DisplayObject> focus;
+};
+
+ScreenBeneath screenBeneath(const SVGainwright& game) {
+  return {game.closeReturnPanel, game.closeReturnHighlight, game.closeReturnTarget, game.closeReturnFocus};
+}
+
 // After a no to the close question: the screen that had input takes it
 // again, as it was.
-void backToScreenBeneath(SVGainwright& game) {
-  game.panel = game.closeReturnPanel;
-  game.highlightItem = game.closeReturnHighlight;
-  game.currentTarget = game.closeReturnTarget;
-  game.closeReturnPanel = -1;
+void backToScreenBeneath(SVGainwright& game, const ScreenBeneath& beneath) {
+  game.panel = beneath.panel;
+  game.highlightItem = beneath.highlight;
+  game.currentTarget = beneath.target;
   Stage& stage = *game.runtime.stage;
   // A screen that opened under the question keeps the focus it took. The key
   // that said no is still on its way to the stage's other handlers (a
@@ -81,7 +90,7 @@ void backToScreenBeneath(SVGainwright& game) {
   if (!stage.focus()) {
     stage.setFocus(&game);
     const std::weak_ptr<DisplayObject> weakGame = game.weak_from_this();
-    stage.addFrameListener(kCloseFocusListener, [weakGame, focus = game.closeReturnFocus] {
+    stage.addFrameListener(kCloseFocusListener, [weakGame, focus = beneath.focus] {
       const auto self = weakGame.lock();
       if (!self) return;
       Stage& s = *static_cast<SVGainwright&>(*self).runtime.stage;
@@ -89,23 +98,20 @@ void backToScreenBeneath(SVGainwright& game) {
       s.removeFrameListener(kCloseFocusListener);
     });
   }
-  game.closeReturnFocus.reset();
 }
 
 }  // namespace
 
 void SVGainwright::closeWindowNow() {
-  if (confirmPanel && exitRequest(currentTarget)) return;  // already asking
+  // Already asking, by this close or by the menu's own Exit.
+  if (closeQuestionUp() || (confirmPanel && exitRequest(currentTarget))) return;
   if (!unsavedChanges()) {
     runtime.requestQuit();
     return;
   }
   if (confirmPanel) cancelActionNow();
-  // Over the menu it is the menu's own Exit.
-  if (panel == MAINMENUPANEL) {
-    exitGameNow();
-    return;
-  }
+  // Over the menu too: the menu's Exit question, but a no leaves its lit button where it was.
+  closeRequest = confirm_requests::kExit;
   closeReturnPanel = panel;
   closeReturnHighlight = highlightItem;
   closeReturnTarget = currentTarget;
@@ -120,11 +126,22 @@ void SVGainwright::closeWindowNow() {
 }
 
 void SVGainwright::holdCloseQuestion() {
-  if (!confirmPanel || closeReturnPanel < 0) return;
-  // A screen that opened beneath it (a load or a fade ending) is the one a no returns to.
+  if (!closeQuestionUp()) return;
+  // A screen that opened beneath it (a load or a fade ending) is the one a no
+  // returns to, with the target it set.
   if (panel != CONFIRMPANEL) {
     closeReturnPanel = panel;
     panel = CONFIRMPANEL;
+  }
+  // Its own highlight: -1 while it fades in, 0 once shown (Space and the buttons wait for that).
+  const int own = runtime.tweens.isTweening(*confirmPanel) ? -1 : 0;
+  if (highlightItem != own) {
+    closeReturnHighlight = highlightItem;
+    highlightItem = own;
+  }
+  if (currentTarget != confirm_requests::kExit) {
+    closeReturnTarget = currentTarget;
+    currentTarget = confirm_requests::kExit;
   }
   Stage& stage = *runtime.stage;
   const bool screenKeys = stage.hasKeyListener(KeyEventType::Down, kScreenKeysHandler);
@@ -144,7 +161,7 @@ void SVGainwright::showConfirm() {
     log::line("confirmation: already asking, the second question is dropped");
     return;
   }
-  if (!saveRequest(currentTarget) && currentTarget != ACTLEAVECITY && !menuRequest(currentTarget)) {
+  if (!closeRequest && !saveRequest(currentTarget) && currentTarget != ACTLEAVECITY && !menuRequest(currentTarget)) {
     log::line("confirmation: nothing to ask for request " + std::to_string(currentTarget));
     return;
   }
@@ -153,11 +170,15 @@ void SVGainwright::showConfirm() {
     // Without the question nothing is overwritten, nobody leaves the city
     // and the game is not closed unsaved.
     log::line("confirmation: no ConfirmPanel layout, the request is dropped");
-    if (saveRequest(currentTarget)) backToSaveScreen(*this);
-    if (exitRequest(currentTarget) && closeReturnPanel >= 0)
-      backToScreenBeneath(*this);
-    else if (menuRequest(currentTarget))
+    if (closeRequest) {
+      const ScreenBeneath beneath = screenBeneath(*this);
+      removeConfirm();
+      backToScreenBeneath(*this, beneath);
+    } else if (saveRequest(currentTarget)) {
+      backToSaveScreen(*this);
+    } else if (menuRequest(currentTarget)) {
       backToMainMenu(*this, exitRequest(currentTarget) ? kExitButton : 1);
+    }
     return;
   }
   panel = CONFIRMPANEL;
@@ -191,9 +212,8 @@ void SVGainwright::showConfirm() {
 
 void SVGainwright::showConfirmText() {
   if (!confirmPanel) return;
-  const bool save = saveRequest(currentTarget);
-  const bool newGame = newGameRequest(currentTarget);
-  const bool exit = exitRequest(currentTarget);
+  const std::string question = confirmQuestion();
+  const bool save = question == "save", newGame = question == "newGame", exit = question == "exit";
   queryLongText(save ? "saveTitle" : newGame ? "newGameTitle" : exit ? "exitTitle" : "leaveTitle");
   setText(confirmPanel.get(), "titleText", tempString1);
   queryLongText(save ? "saveDesc" : newGame ? "newGameDesc" : exit ? "exitDesc" : "leaveDesc");
@@ -213,18 +233,33 @@ void SVGainwright::showConfirmText() {
   highlightItem = 0;
 }
 
+std::string SVGainwright::confirmQuestion() const {
+  if (closeRequest) return "exit";  // the close's own, whatever was written beneath
+  if (saveRequest(currentTarget)) return "save";
+  if (newGameRequest(currentTarget)) return "newGame";
+  return exitRequest(currentTarget) ? "exit" : "leave";
+}
+
 void SVGainwright::confirmAction(const PointerEvent&) {
+  holdCloseQuestion();
   if (panel == CONFIRMPANEL && confirmPanel && highlightItem != -1) confirmActionNow();
 }
 
 void SVGainwright::cancelAction(const PointerEvent&) {
+  holdCloseQuestion();
   if (panel == CONFIRMPANEL && confirmPanel && highlightItem != -1) cancelActionNow();
 }
 
 void SVGainwright::confirmActionNow() {
   if (!confirmPanel) return;
+  const bool close = closeRequest != 0;
   const int request = currentTarget;
   removeConfirm();
+  if (close) {
+    // Whatever landed beneath meanwhile: the window asked to close, and yes closes it.
+    runtime.requestQuit();
+    return;
+  }
   if (saveRequest(request)) {
     // The save screen owns input again, so a failed write reports there.
     panel = SAVEGAMEPANEL;
@@ -249,7 +284,6 @@ void SVGainwright::confirmActionNow() {
   }
   if (exitRequest(request)) {
     currentTarget = 0;
-    closeReturnPanel = -1;
     runtime.requestQuit();
     return;
   }
@@ -259,14 +293,16 @@ void SVGainwright::confirmActionNow() {
 
 void SVGainwright::cancelActionNow() {
   if (!confirmPanel) return;
+  const bool close = closeRequest != 0;
+  const ScreenBeneath beneath = screenBeneath(*this);
   const int request = currentTarget;
   removeConfirm();
-  if (saveRequest(request)) {
-    backToSaveScreen(*this);
+  if (close) {
+    backToScreenBeneath(*this, beneath);
     return;
   }
-  if (exitRequest(request) && closeReturnPanel >= 0) {
-    backToScreenBeneath(*this);
+  if (saveRequest(request)) {
+    backToSaveScreen(*this);
     return;
   }
   if (menuRequest(request)) {
@@ -281,7 +317,12 @@ void SVGainwright::cancelActionNow() {
 void SVGainwright::removeConfirm() {
   confirmEnterHeld = false;
   runtime.stage->removeKeyListener(KeyEventType::Up, kEnterUpHandler);
+  // Nothing of the close question outlives it.
   runtime.stage->removeKeyListener(KeyEventType::Down, kCloseKeysHandler);
+  closeRequest = 0;
+  closeReturnPanel = -1;
+  closeReturnHighlight = closeReturnTarget = 0;
+  closeReturnFocus.reset();
   if (!confirmPanel) return;
   if (DisplayObject* cancel = confirmPanel->findChild("cancelButton"))
     cancel->removePointerListener(PointerEventType::Down, kCancelHandler);

@@ -34,6 +34,8 @@ int nextMainMenuButton(int from, bool gameRunning, bool alive) {
 }  // namespace
 
 void SVGainwright::runKeyboardUI(const KeyEvent& event) {
+  // A screen may have landed beneath the close question since the last frame.
+  holdCloseQuestion();
   keyPress = event.keyCode;
   const int code = event.keyCode;
 

@@ -2,8 +2,12 @@
 // and played on is not thrown away. Wherever the player is, the menu's exit
 // question comes up over that screen; No gives the screen back as it was,
 // Yes quits. A game just loaded, or none, quits at once.
+#include <fstream>
 #include <functional>
+#include <map>
 #include <ostream>
+#include <sstream>
+#include <tuple>
 
 #include "LoadScreenFixture.h"
 #include "dialog/Dialog.h"
@@ -20,9 +24,13 @@ class CloseWindowTest : public SlotScreenTest {
     linkEveryDataFile();
   }
 
-  // For the table's ways to each place.
+  // For the tables' ways to each place and moment.
   using SlotScreenTest::key;
   using SlotScreenTest::runMs;
+  using SlotScreenTest::seedGame;
+  using SlotScreenTest::seedSlot;
+  using SlotScreenTest::hire;
+  using SlotScreenTest::standAt;
 
  protected:
   // Slot 1 loaded into the port, then a step: play the save does not hold.
@@ -62,6 +70,7 @@ class CloseWindowTest : public SlotScreenTest {
 struct Place {
   const char* name;
   std::function<void(CloseWindowTest&, SVGainwright&)> reach;  // from play on the dashboard
+  int reached;                                                 // the screen that has input then
   int beneath;                                                 // the screen a No gives back
   friend void PrintTo(const Place& place, std::ostream* os) { *os << place.name; }
 };
@@ -73,7 +82,7 @@ TEST_P(CloseWindowAnywhere, AsksOverTheScreenNoGivesItBackYesQuits) {
   GetParam().reach(*this, *game_);
   ASSERT_FALSE(HasFatalFailure());
   const int beneath = GetParam().beneath;
-  ASSERT_EQ(game_->panel == CONFIRMPANEL ? CONFIRMPANEL : beneath, game_->panel) << "reached";
+  ASSERT_EQ(game_->panel, GetParam().reached) << "reached";
   const int target = game_->panel == CONFIRMPANEL ? 0 : game_->currentTarget;
   DisplayObject* focus = game_->panel == CONFIRMPANEL ? nullptr : runtime_->stage->focus();
   auto* const dialog = game_->dialogPanel.get();
@@ -110,13 +119,13 @@ TEST_P(CloseWindowAnywhere, AsksOverTheScreenNoGivesItBackYesQuits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, CloseWindowAnywhere,
-                         ::testing::Values(Place{"Dashboard", [](CloseWindowTest&, SVGainwright&) {}, DASHBOARDPANEL},
+                         ::testing::Values(Place{"Dashboard", [](CloseWindowTest&, SVGainwright&) {}, DASHBOARDPANEL, DASHBOARDPANEL},
                                            Place{"MapScreen",
                                                  [](CloseWindowTest& t, SVGainwright&) {
                                                    t.key(key::End);
                                                    t.runMs(900);
                                                  },
-                                                 MAPPANEL},
+                                                 MAPPANEL, MAPPANEL},
                                            Place{"Conversation",
                                                  [](CloseWindowTest& t, SVGainwright& g) {
                                                    // Without the firm's deed the partner calls as the dashboard opens.
@@ -126,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Places, CloseWindowAnywhere,
                                                    t.runMs(900);
                                                    ASSERT_TRUE(g.dialogPanel);
                                                  },
-                                                 DIALOGPANEL},
+                                                 DIALOGPANEL, DIALOGPANEL},
                                            Place{"OverTheFerrysQuestion",
                                                  [](CloseWindowTest& t, SVGainwright& g) {
                                                    g.currentTarget = ACTLEAVECITY;
@@ -134,13 +143,13 @@ INSTANTIATE_TEST_SUITE_P(Places, CloseWindowAnywhere,
                                                    t.runMs(600);
                                                    ASSERT_TRUE(g.confirmPanel);
                                                  },
-                                                 DASHBOARDPANEL},
+                                                 CONFIRMPANEL, DASHBOARDPANEL},
                                            Place{"MainMenuPaused",
                                                  [](CloseWindowTest& t, SVGainwright&) {
                                                    t.key(key::Home);
                                                    t.runMs(600);
                                                  },
-                                                 MAINMENUPANEL}),
+                                                 MAINMENUPANEL, MAINMENUPANEL}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CloseWindowTest, InAConversationTheKeysAnswerTheQuestionNotTheTalk) {
@@ -167,6 +176,246 @@ TEST_F(CloseWindowTest, InAConversationTheKeysAnswerTheQuestionNotTheTalk) {
   key(key::Space);  // the talk has the keys again
   runMs(300);
   EXPECT_NE(said(), before);
+}
+
+// What can land beneath the close question while it is up: a load, an
+// arrival, an activity's or a fade's end, a work day's end. Each may write
+// the world's currentTarget; the question keeps its own request, so Yes
+// always quits and No always gives back what landed, keys and all.
+struct Landing {
+  const char* name;
+  int area;                                                     // where slot 1's game stands
+  std::function<void(CloseWindowTest&)> seed;                   // slot 1 saved by an earlier run
+  std::function<void(CloseWindowTest&, SVGainwright&)> before;  // on the loaded dashboard, up to the close
+  std::function<void(CloseWindowTest&, SVGainwright&)> land;    // under the question
+  int beneath;                                                  // the screen that landed
+  friend void PrintTo(const Landing& l, std::ostream* os) { *os << l.name; }
+};
+
+enum class Answer { Yes, No };
+
+class CloseQuestionOwnsItsRequest : public CloseWindowTest,
+                                    public ::testing::WithParamInterface<std::tuple<Landing, Answer>> {
+ protected:
+  // Every saved file's bytes, to tell that nothing was written.
+  std::map<std::string, std::string> savedFiles() const {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(data_ / "stores"))
+      if (entry.is_regular_file()) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        files[entry.path().string()] = bytes.str();
+      }
+    return files;
+  }
+};
+
+TEST_P(CloseQuestionOwnsItsRequest, YesQuitsNoGivesBackWhatLandedWithItsKeys) {
+  const auto& [landing, answer] = GetParam();
+  landing.seed(*this);
+  ASSERT_FALSE(HasFatalFailure());
+  loadSlot1(landing.area);
+  ASSERT_FALSE(HasFatalFailure());
+  landing.before(*this, *game_);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(game_->unsavedChanges()) << "play the save does not hold";
+  const auto saved = savedFiles();
+
+  closeWindow();
+  ASSERT_TRUE(game_->confirmPanel) << "no question";
+  landing.land(*this, *game_);
+  ASSERT_FALSE(HasFatalFailure());
+  runMs(600);
+  ASSERT_EQ(game_->closeReturnPanel, landing.beneath) << "what landed beneath";
+  ASSERT_TRUE(game_->confirmPanel) << "the question is still up";
+  EXPECT_EQ(game_->panel, CONFIRMPANEL);
+  EXPECT_EQ(text(game_->confirmPanel.get(), "titleText"), longText("exitTitle"));
+  EXPECT_EQ(text(game_->confirmPanel.get(), "descriptionText"), longText("exitDesc"));
+  shoot(std::string("close-landed-") + landing.name + ".png");
+
+  if (answer == Answer::Yes) {
+    key(key::Enter);
+    runMs(600);
+    EXPECT_TRUE(runtime_->quitRequested());
+    EXPECT_FALSE(game_->gameEndingPanel) << "no ending is played";
+    EXPECT_NE(game_->panel, GAMEENDINGPANEL);
+    EXPECT_TRUE(savedFiles() == saved) << "nothing is saved";
+    return;
+  }
+
+  key(key::Space);
+  EXPECT_FALSE(game_->confirmPanel);
+  EXPECT_FALSE(runtime_->quitRequested());
+  EXPECT_EQ(game_->panel, landing.beneath);
+  EXPECT_EQ(game_->closeReturnPanel, -1) << "the close leaves nothing behind";
+  EXPECT_EQ(game_->closeRequest, 0);
+  runMs(50);
+  if (game_->panel == EXPRESSIONPANEL) key(key::Space);  // its own key closes it
+  ASSERT_TRUE(runUntil([&] { return onDashboard(); }, 3000)) << "the dashboard's keys are heard";
+  EXPECT_FALSE(game_->gameEndingPanel);
+  EXPECT_TRUE(savedFiles() == saved);
+
+  // Paused, then asked to close over the menu: a No leaves the menu as it was, and it hears its keys.
+  key(key::Home);
+  runMs(900);
+  ASSERT_EQ(game_->panel, MAINMENUPANEL);
+  const int lit = game_->highlightItem;
+  const int y = game_->tileMap->creatureTileY[0], x = game_->tileMap->creatureTileX[0];
+  closeWindow();
+  runMs(600);
+  ASSERT_TRUE(game_->confirmPanel);
+  key(key::Space);
+  EXPECT_FALSE(game_->confirmPanel);
+  EXPECT_EQ(game_->panel, MAINMENUPANEL);
+  EXPECT_EQ(game_->highlightItem, lit) << "the lit button stays where it was";
+  runMs(50);
+  key(key::Right);
+  EXPECT_NE(game_->highlightItem, lit) << "the menu hears its keys";
+  runMs(600);
+  EXPECT_EQ(game_->tileMap->creatureTileY[0], y) << "the hidden player does not walk";
+  EXPECT_EQ(game_->tileMap->creatureTileX[0], x);
+}
+
+const Landing kLandings[] = {
+    // Under the Star Hill restaurant's door: Up and Enter, and the close a moment later.
+    {"AnAreaLoadFinishing", SVSTAR,
+     [](CloseWindowTest& t) {
+       t.seedSlot(1, SeedGame{.name = "Wren", .area = SVSTAR, .tileY = 14, .tileX = 33, .edit = [](Player& p, Item&) {
+                                p.direction = NORTH;
+                              }});
+     },
+     [](CloseWindowTest& t, SVGainwright& g) {
+       t.key(key::Up);  // a step to the door
+       t.runMs(500);
+       ASSERT_EQ(g.currentTarget, BFASTFOODSTAR);
+       t.key(key::Enter);
+       t.runMs(50);
+       ASSERT_EQ(g.myPlayer->building, BFASTFOODSTAR);
+       ASSERT_FALSE(g.dashboardWired) << "the restaurant still loading as the window is closed";
+     },
+     [](CloseWindowTest& t, SVGainwright& g) {
+       for (int n = 0; n < 600 && !(g.myPlayer->building == BFASTFOODSTAR && g.dashboardWired); ++n) t.runMs(16);
+     },
+     DASHBOARDPANEL},
+    {"AWalkArriving", SVPORT, [](CloseWindowTest& t) { t.seedSlot(1, SeedGame{"Wren"}); },
+     [](CloseWindowTest& t, SVGainwright&) {
+       t.key(key::Left);
+       t.runMs(600);
+     },
+     [](CloseWindowTest& t, SVGainwright& g) {
+       // The arrival writes the target it finds over what the cursor held (a nap, say).
+       g.currentTarget = ACTNAP;
+       g.endOfWalk();
+       t.runMs(50);
+     },
+     DASHBOARDPANEL},
+    // Gardening at the town house, the energy all but gone: a slice or two ends it.
+    {"AnActivityEnding", BTOWNHOUSEA,
+     [](CloseWindowTest& t) {
+       t.seedSlot(1, SeedGame{.name = "Wren", .area = BTOWNHOUSEA, .tileY = 4, .tileX = 9, .edit = [](Player& p, Item&) {
+                                p.home = BTOWNHOUSEA;
+                                p.direction = EAST;
+                                p.energy = 110;
+                                p.hunger = 2000;
+                                p.endurance = 60;
+                              }});
+     },
+     [](CloseWindowTest& t, SVGainwright& g) {
+       t.key(key::Up);
+       t.key(key::Enter);
+       ASSERT_EQ(g.activity, ACTGARDENING);
+     },
+     [](CloseWindowTest& t, SVGainwright& g) {
+       for (int n = 0; n < 5 && g.activity != 0; ++n) g.runActivityTimeSlice();
+       ASSERT_EQ(g.activity, 0) << "the slices ended it";
+       t.runMs(900);
+     },
+     EXPRESSIONPANEL},
+    // Back from the map screen: the dashboard fades in under the question.
+    {"AFadeEnding", SVPORT, [](CloseWindowTest& t) { t.seedSlot(1, SeedGame{"Wren"}); },
+     [](CloseWindowTest& t, SVGainwright& g) {
+       t.key(key::Left);
+       t.runMs(600);
+       t.key(key::End);
+       t.runMs(900);
+       ASSERT_EQ(g.panel, MAPPANEL);
+       t.key(key::Space);
+       ASSERT_FALSE(g.dashboardWired) << "the dashboard is still to fade in";
+     },
+     [](CloseWindowTest& t, SVGainwright&) { t.runMs(900); }, DASHBOARDPANEL},
+    // A new clerk's day ended by the closing hour: the schedule slides out under the question.
+    {"AWorkDayEnding", BADAGENCY,
+     [](CloseWindowTest& t) {
+       t.seedGame([](SVGainwright& g, Player& p) {
+         CloseWindowTest::standAt(p, BADAGENCY, 11, 14, NORTH, 1, 17, 30);
+         CloseWindowTest::hire(g, p, JOBADCLERK);
+       });
+     },
+     [](CloseWindowTest& t, SVGainwright& g) {
+       ASSERT_EQ(g.currentTarget, ACTWORK);
+       t.key(key::Enter);
+       ASSERT_EQ(g.panel, WORKPANEL);
+       t.runMs(600);
+       t.key(key::Enter);
+       ASSERT_NE(g.activity, 0);
+       for (int n = 0; n < 700 && g.activity != 0; ++n) t.runMs(16);
+       ASSERT_EQ(g.activity, 0) << "the day is done";
+       ASSERT_TRUE(g.workSchedule) << "its schedule still sliding out";
+     },
+     [](CloseWindowTest& t, SVGainwright&) { t.runMs(900); }, DASHBOARDPANEL},
+};
+
+INSTANTIATE_TEST_SUITE_P(Landings, CloseQuestionOwnsItsRequest,
+                         ::testing::Combine(::testing::ValuesIn(kLandings), ::testing::Values(Answer::Yes, Answer::No)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) == Answer::Yes ? "Yes" : "No");
+                         });
+
+// While the close question is up the world stands still, as under the main
+// menu: the garden is not tended, the clock and the energy do not move. No
+// takes the gardening up again. The ferry's question holds nothing back.
+TEST_F(CloseWindowTest, UnderTheCloseQuestionTheWorldStandsStill) {
+  seedSlot(1, SeedGame{.name = "Ada", .area = BTOWNHOUSEA, .tileY = 4, .tileX = 9, .hour = 10, .minute = 0,
+                       .edit = [](Player& p, Item&) {
+                         p.home = BTOWNHOUSEA;
+                         p.direction = EAST;
+                         p.energy = 1000;
+                         p.hunger = 2000;
+                         p.endurance = 60;
+                       }});
+  loadSlot1(BTOWNHOUSEA);
+  key(key::Up);
+  key(key::Enter);
+  ASSERT_EQ(game_->activity, ACTGARDENING);
+  Player& p = *game_->myPlayer;
+  const auto now = [&] { return p.hour * 60 + p.minute; };
+  ASSERT_TRUE(runUntil([&] { return now() == 10 * 60 + 15; }, 2000));
+  const int energy = p.energy, hunger = p.hunger, hygiene = p.hygiene;
+
+  closeWindow();
+  runMs(10000);
+  ASSERT_TRUE(game_->confirmPanel);
+  EXPECT_EQ(now(), 10 * 60 + 15) << "the clock stood still";
+  EXPECT_EQ(p.energy, energy);
+  EXPECT_EQ(p.hunger, hunger);
+  EXPECT_EQ(p.hygiene, hygiene);
+  EXPECT_EQ(game_->activity, ACTGARDENING);
+
+  key(key::Space);  // No: the garden is tended on
+  ASSERT_EQ(game_->panel, DASHBOARDPANEL);
+  ASSERT_TRUE(runUntil([&] { return now() == 10 * 60 + 30; }, 1500));
+  EXPECT_LT(p.energy, energy);
+
+  // The ferry's question, asked here only to see it: the slice runs under it.
+  game_->currentTarget = ACTLEAVECITY;
+  game_->showConfirm();
+  ASSERT_TRUE(game_->confirmPanel);
+  runMs(2100);
+  EXPECT_GE(now(), 10 * 60 + 45);
+  key(key::Space);
+  EXPECT_EQ(game_->panel, DASHBOARDPANEL);
 }
 
 // Nothing the saves do not hold: before any game, while a load lands (the

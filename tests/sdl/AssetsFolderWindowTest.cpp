@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -53,18 +54,29 @@ TEST_F(AssetsFolderWindow, AWindowShowsTheMessageAndTheProgramFails) {
     VirtualDisplay display(1280, 720, dir_);
     ASSERT_TRUE(display.ok()) << "no virtual display: is Xvfb installed (scripts/setup-deps)?";
     Child game(args(false), windowGameEnvironment(display), (dir_ / "game.log").string());
-    Window window = 0;
-    ASSERT_TRUE(waitFor([&] { return (window = findWindow(display.x(), "Solvane")) != 0; }, 20000))
+    // The game says why before it shows the notice; the notice then waits for the player.
+    const std::string why = (dir_ / "notAssets").string() + " is not the folder";
+    ASSERT_TRUE(waitFor([&] { return readAll(dir_ / "game.log").find(why) != std::string::npos; }, kDeadlineMs))
         << readAll(dir_ / "game.log");
-    // The notice is drawn (no black window), and it waits for the player.
-    ASSERT_TRUE(waitFor([&] { return litShare(settled(display.x(), window, 3000)) > 0.5; }, 20000));
+    Window window = 0;
+    ASSERT_TRUE(waitFor([&] { return (window = findWindow(display.x(), "Solvane")) != 0; }, kDeadlineMs))
+        << readAll(dir_ / "game.log");
+    // Drawn, not a black window.
+    ASSERT_TRUE(waitFor([&] { return litShare(grab(display.x(), window)) > 0.5; }, kDeadlineMs));
     grab(display.x(), window).writePng(shotPath("assets-folder-notice.png").string());
     EXPECT_TRUE(game.running());
-    if (byKey)
-      pressKey(display.x(), window, XK_space);
-    else
-      sendCloseRequest(display.x(), window);
-    const auto code = game.exitWithin(10000);
+    // The notice hears its keys only once its own loop runs, which a busy
+    // machine may delay past the drawing: asked again until the program ends.
+    std::optional<int> code;
+    waitFor(
+        [&] {
+          if (byKey)
+            pressKey(display.x(), window, XK_space);
+          else
+            sendCloseRequest(display.x(), window);
+          return (code = game.exitWithin(3000)).has_value();
+        },
+        kDeadlineMs);
     ASSERT_TRUE(code.has_value()) << "still running after the notice was closed";
     EXPECT_EQ(*code, 1);
     const std::string said = readAll(dir_ / "game.log");
@@ -75,7 +87,7 @@ TEST_F(AssetsFolderWindow, AWindowShowsTheMessageAndTheProgramFails) {
 
 TEST_F(AssetsFolderWindow, HeadlessItFailsAtOnceAndSaysWhy) {
   Child game(args(true), {}, (dir_ / "game.log").string());
-  const auto code = game.exitWithin(10000);
+  const auto code = game.exitWithin(kDeadlineMs);
   ASSERT_TRUE(code.has_value()) << "still running";
   EXPECT_EQ(*code, 1);
   const std::string said = readAll(dir_ / "game.log");

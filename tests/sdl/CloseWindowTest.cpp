@@ -1,12 +1,17 @@
 // Closing the real window, as a window manager asks it to close: with play
 // not saved the game keeps running and asks, No plays on, Yes quits; with
-// nothing to lose it quits at once. The answers are given by keys.
+// nothing to lose it quits at once. The answers are given by keys, and every
+// step waits for the screen the game reports, so a stalled game only takes
+// longer.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <thread>
 
 #include "../support/TestFolder.h"
 #include "PortSave.h"
@@ -36,8 +41,10 @@ class CloseWindowTest : public ::testing::Test {
     if (!HasFailure()) fs::remove_all(dir_);
   }
 
-  // Slot 1 holds a game standing in the port, saved by an earlier run.
-  void seedSave() { seedPortSave(dir_ / "data"); }
+  // Slot 1 holds a game saved by an earlier run at `spot`.
+  void seedSave(const Spot& spot, const std::function<void(Player&)>& edit = {}) {
+    real_window::seedSave(dir_ / "data", spot, edit);
+  }
 
   void startGame() {
     game_ = std::make_unique<GameOnDisplay>(*display_, dir_);
@@ -45,26 +52,29 @@ class CloseWindowTest : public ::testing::Test {
     window_ = game_->window();
   }
 
-  // The main menu's Load (Right from New game, Resume being hidden), then the slot, then a step.
-  void loadAndStep() {
-    Display* d = display_->x();
-    const Picture menu = settled(d, window_, 5000);
-    pressKey(d, window_, XK_Right);
-    pressKey(d, window_, XK_Return);
-    const Picture slots = settledAwayFrom(d, window_, menu, 20000);
-    ASSERT_GT(slots.width(), 0) << "the load screen did not open\n" << log();
-    pressKey(d, window_, XK_Return);
-    const Picture arrived = settledAwayFrom(d, window_, slots, 30000);
-    ASSERT_GT(arrived.width(), 0) << "the game did not load\n" << log();
-    pressKey(d, window_, XK_Left);
-    before_ = settled(d, window_, 10000);
-    before_.writePng(shotPath("close-window-playing.png").string());
-    ASSERT_GT(changedShare(before_, arrived, 0, 0, before_.width(), before_.height()), 0.0) << "the step was taken";
+  // The main menu's Load (Right from New game, Resume being hidden), then the
+  // slot: the game stands on the dashboard in `area`. Its report.
+  std::string load(int area) {
+    const std::string arrived = game_->loadFromMenu();
+    EXPECT_NE(arrived.find("; area " + std::to_string(area) + " "), std::string::npos)
+        << "the game did not load\n"
+        << log();
+    return arrived;
   }
 
-  double cardChangedFrom(const Picture& than) {
-    const Picture now = grab(display_->x(), window_);
-    return changedShare(now, than, kCardX, kCardY, kCardW, kCardH);
+  // The window's close; the report of the question it brings, or "" if none came.
+  std::string askToClose() {
+    sendCloseRequest(display_->x(), window_);
+    return game_->waitForScreen("question");
+  }
+
+  double cardChange(const Picture& a, const Picture& b) const {
+    return changedShare(a, b, kCardX, kCardY, kCardW, kCardH);
+  }
+  Picture shot(const std::string& name) const {
+    Picture p = grab(display_->x(), window_);
+    p.writePng(shotPath(name).string());
+    return p;
   }
 
   std::string log() const { return game_->log(); }
@@ -73,44 +83,139 @@ class CloseWindowTest : public ::testing::Test {
   std::unique_ptr<VirtualDisplay> display_;
   std::unique_ptr<GameOnDisplay> game_;
   Window window_ = 0;
-  Picture before_;
 };
 
 TEST_F(CloseWindowTest, WithUnsavedPlayItAsksAndNoPlaysOnYesQuits) {
-  seedSave();
+  seedSave({SVPORT, 14, 34, SOUTH});
   startGame();
-  loadAndStep();
+  load(SVPORT);
   ASSERT_FALSE(HasFatalFailure());
   Display* d = display_->x();
+  const Picture playing = shot("close-window-playing.png");
+  pressKey(d, window_, XK_Left);  // a step: play the save does not hold
 
-  sendCloseRequest(d, window_);
-  const Picture asked = settled(d, window_, 5000);
-  asked.writePng(shotPath("close-window-asked.png").string());
-  ASSERT_TRUE(game_->process().running()) << "the close quit at once\n" << log();
-  EXPECT_GT(changedShare(asked, before_, kCardX, kCardY, kCardW, kCardH), 0.3) << "the question is shown";
-
-  sendCloseRequest(d, window_);  // asked again: still one question
-  settled(d, window_, 3000);
-  EXPECT_TRUE(game_->process().running());
-  EXPECT_LT(cardChangedFrom(asked), 0.01) << "no second question over the first";
-
-  pressKey(d, window_, XK_space);  // No
-  const Picture back = settled(d, window_, 5000);
-  back.writePng(shotPath("close-window-no.png").string());
-  EXPECT_TRUE(game_->process().running());
-  EXPECT_LT(changedShare(back, before_, kCardX, kCardY, kCardW, kCardH), 0.05) << "back to play";
-
-  sendCloseRequest(d, window_);
-  settled(d, window_, 5000);
+  // Had the step not been taken, the close would have quit at once.
+  const std::string asked = askToClose();
+  ASSERT_EQ(asked.rfind("question exit", 0), 0u) << "the close did not ask\n" << log();
   ASSERT_TRUE(game_->process().running());
+  const Picture card = shot("close-window-asked.png");
+  EXPECT_GT(cardChange(card, playing), 0.3) << "the question is shown";
+
+  // Asked again while it is up: one question still, which one No answers.
+  sendCloseRequest(d, window_);
+  pressKey(d, window_, XK_space);  // No
+  const std::string back = game_->nextScreen();
+  EXPECT_EQ(back.rfind("dashboard", 0), 0u) << "back to play\n" << log();
+  EXPECT_EQ(log().find("already asking"), std::string::npos) << log();
+  EXPECT_TRUE(game_->process().running());
+  EXPECT_GT(cardChange(shot("close-window-no.png"), card), 0.3) << "the question is gone";
+
+  ASSERT_EQ(askToClose().rfind("question exit", 0), 0u) << log();
   pressKey(d, window_, XK_Return);  // Yes
-  EXPECT_EQ(game_->process().exitWithin(10000), 0) << log();
+  EXPECT_EQ(game_->process().exitWithin(kDeadlineMs), 0) << log();
 }
 
 TEST_F(CloseWindowTest, WithNothingUnsavedItQuitsAtOnce) {
   startGame();
   sendCloseRequest(display_->x(), window_);
-  EXPECT_EQ(game_->process().exitWithin(10000), 0) << log();
+  EXPECT_EQ(game_->process().exitWithin(kDeadlineMs), 0) << log();
+}
+
+// Under the Star Hill restaurant's door, Up and Enter, and the window closed
+// a moment later: the restaurant lands beneath the question. Yes quits, with
+// no ending played; No gives the restaurant back, with its keys, and the
+// menu's question later on gives the menu back as it was.
+struct DoorCase {
+  int closeAfterMs;
+  bool yes;
+  friend void PrintTo(const DoorCase& c, std::ostream* os) { *os << c.closeAfterMs << (c.yes ? " ms, yes" : " ms, no"); }
+};
+
+class CloseAtTheDoor : public CloseWindowTest, public ::testing::WithParamInterface<DoorCase> {};
+
+TEST_P(CloseAtTheDoor, TheQuestionKeepsItsOwnRequest) {
+  const DoorCase c = GetParam();
+  seedSave({SVSTAR, 14, 33, NORTH});
+  startGame();
+  load(SVSTAR);
+  ASSERT_FALSE(HasFatalFailure());
+  Display* d = display_->x();
+  // A step up to the door, given ample time on a busy machine (a step takes a
+  // quarter of a second): Enter only finds the door once it is taken. Had it
+  // not been, Enter would not go in and nothing below would be reported.
+  pressKey(d, window_, XK_Up);
+  std::this_thread::sleep_for(std::chrono::milliseconds(3000));
+  pressKeys(d, window_, {XK_Return});
+  std::this_thread::sleep_for(std::chrono::milliseconds(c.closeAfterMs));
+  const std::string asked = askToClose();
+  ASSERT_EQ(asked.rfind("question exit", 0), 0u) << log();
+  // The restaurant lands beneath before the answer, and the question stays the close's own.
+  std::string landed = asked;
+  while (!landed.empty() && landed.find(" over dashboard;") == std::string::npos &&
+         landed.rfind("question leave", 0) != 0)
+    landed = game_->nextScreen();
+  ASSERT_EQ(landed.rfind("question exit over dashboard; area " + std::to_string(BFASTFOODSTAR) + " ", 0), 0u)
+      << landed << "\n"
+      << log();
+  shot("close-door-asked.png");
+
+  if (c.yes) {
+    pressKey(d, window_, XK_Return);
+    EXPECT_EQ(game_->process().exitWithin(kDeadlineMs), 0) << "yes quits\n" << log();
+    EXPECT_EQ(log().find("screen: game ending"), std::string::npos) << log();
+    return;
+  }
+
+  pressKey(d, window_, XK_space);  // No
+  const std::string back = game_->nextScreen();
+  EXPECT_EQ(back.rfind("dashboard; area " + std::to_string(BFASTFOODSTAR) + " ", 0), 0u) << back << "\n" << log();
+  pressKey(d, window_, XK_Home);  // the dashboard hears its keys
+  const std::string menu = game_->nextScreen();
+  ASSERT_EQ(menu.rfind("main menu", 0), 0u) << menu << "\n" << log();
+
+  pressKey(d, window_, XK_Right);  // the next button lit: Load (Resume is not shown to this seeded game)
+  ASSERT_EQ(askToClose().rfind("question exit over main menu", 0), 0u) << log();
+  pressKey(d, window_, XK_space);  // No: the menu again, Load still lit, not Exit
+  EXPECT_EQ(game_->nextScreen().rfind("main menu", 0), 0u) << log();
+  pressKey(d, window_, XK_Return);
+  EXPECT_EQ(game_->nextScreen().rfind("load", 0), 0u) << log();
+  EXPECT_TRUE(game_->process().running());
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, CloseAtTheDoor,
+                         ::testing::Values(DoorCase{20, true}, DoorCase{20, false}, DoorCase{300, true},
+                                           DoorCase{300, false}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.closeAfterMs) + "ms" + (info.param.yes ? "Yes" : "No");
+                         });
+
+// Gardening at the town house from ten, and the window closed: with the
+// question up for a while, no time passes and no energy goes. No gives the
+// garden back, still being tended.
+TEST_F(CloseWindowTest, UnderTheQuestionTheWorldStandsStill) {
+  seedSave({BTOWNHOUSEA, 4, 9, EAST}, [](Player& p) {
+    p.home = BTOWNHOUSEA;
+    p.energy = 1000;
+  });
+  startGame();
+  load(BTOWNHOUSEA);
+  ASSERT_FALSE(HasFatalFailure());
+  Display* d = display_->x();
+  pressKey(d, window_, XK_Up);  // the bed is in the way: she turns to it
+  pressKey(d, window_, XK_Return);
+  const std::string tending = game_->nextScreen();
+  ASSERT_NE(tending.find("; activity " + std::to_string(ACTGARDENING)), std::string::npos) << tending << "\n" << log();
+
+  const std::string asked = askToClose();
+  ASSERT_EQ(asked.rfind("question exit", 0), 0u) << log();
+  // Three seconds of the game running would be three quarter hours of gardening.
+  std::this_thread::sleep_for(std::chrono::milliseconds(3000));
+  pressKey(d, window_, XK_space);  // No
+  const std::string back = game_->waitForScreen("dashboard");
+  ASSERT_FALSE(back.empty()) << log();
+  EXPECT_EQ(reportField(back, "clock"), reportField(asked, "clock")) << asked << "\n" << back;
+  EXPECT_EQ(reportField(back, "energy"), reportField(asked, "energy")) << asked << "\n" << back;
+  EXPECT_EQ(reportField(back, "activity"), "activity " + std::to_string(ACTGARDENING));
 }
 
 }  // namespace

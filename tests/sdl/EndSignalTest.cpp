@@ -18,11 +18,7 @@
 #include <vector>
 
 #include "../support/TestFolder.h"
-#include "engine/SVGainwright.h"
-#include "platform/core/Clock.h"
-#include "platform/core/Log.h"
-#include "platform/runtime/Runtime.h"
-#include "platform/sound/Sound.h"
+#include "PortSave.h"
 #include "platform/store/FolderLock.h"
 // Last: Xlib's macros (None, Status ...) would clash with the game's names.
 #include "RealWindow.h"
@@ -83,33 +79,6 @@ bool locked(const fs::path& data) {
   return FolderLock::acquire(data.string(), lock, error) == FolderLock::Result::Busy;
 }
 
-// Slot 1 holds a game standing in the port, where a step can be taken at once.
-void seedSave(const fs::path& data) {
-  log::setQuiet(true);
-  ManualClock clock;
-  RuntimeOptions options;
-  options.assetsDir = SOLVANE_ASSETS;
-  options.dataDir = data.string();
-  options.seeded = true;
-  Runtime runtime(clock, std::make_unique<HeadlessSound>(), options);
-  auto game = std::make_shared<SVGainwright>(runtime);
-  if (!game->myPlayer) game->myPlayer = std::make_shared<Player>();
-  if (!game->myItem) game->myItem = std::make_shared<Item>();
-  game->setPlayerData(1);
-  Player& p = *game->myPlayer;
-  p.playerName = "Wren";
-  p.character = 1;
-  p.building = p.previousBuilding = SVPORT;
-  p.tileY = 14;
-  p.tileX = 34;
-  p.raining = 0;
-  p.moneyType[1] = ITEMGAINWRIGHT;  // no story call on arrival
-  game->currentSaveSlot = 1;
-  game->saveGameNow();
-  ASSERT_FALSE(game->lastSaveFailed);
-  log::setQuiet(false);
-}
-
 enum class Where { Headless, WindowMenu, WindowAsking };
 
 struct EndCase {
@@ -140,7 +109,7 @@ TEST_P(EndSignal, TheGameEndsAtOnceAndLeavesEverythingAsItShould) {
   // A relative home counts as none.
   std::vector<std::string> env{"TMPDIR=" + (dir_ / "tmp").string(), "HOME=relative", "XDG_DATA_HOME="};
   if (!c.temporaryFolder) {
-    seedSave(data);
+    seedPortSave(data);
     ASSERT_FALSE(HasFatalFailure());
     args.insert(args.end(), {"--data-dir", data.string()});
   }
@@ -172,22 +141,24 @@ TEST_P(EndSignal, TheGameEndsAtOnceAndLeavesEverythingAsItShould) {
     Window window = 0;
     ASSERT_TRUE(waitFor([&] { return (window = findWindow(display->x(), "Solvane")) != 0; }, 20000));
     Display* d = display->x();
-    ASSERT_TRUE(waitFor([&] { return litShare(settled(d, window, 5000)) > 0.5; }, 30000)) << "no menu";
+    // The screens the game reports, in its output.
+    const fs::path output = dir_ / "game.log";
+    const auto reported = [&](const std::string& screen) {
+      return waitFor([&] { return readAll(output).find("\nscreen: " + screen) != std::string::npos; }, kDeadlineMs);
+    };
+    ASSERT_TRUE(reported("main menu")) << "no menu\n" << readAll(output);
     if (c.where == Where::WindowAsking) {
       // Load slot 1 (Right from New game, Resume being hidden), take a step,
       // then close the window: play is unsaved, so the game asks.
-      const Picture menu = settled(d, window, 5000);
       pressKey(d, window, XK_Right);
       pressKey(d, window, XK_Return);
-      const Picture slots = settledAwayFrom(d, window, menu, 20000);
-      ASSERT_GT(slots.width(), 0) << "the load screen did not open";
+      ASSERT_TRUE(reported("load")) << "the load screen did not open\n" << readAll(output);
       pressKey(d, window, XK_Return);
-      ASSERT_GT(settledAwayFrom(d, window, slots, 30000).width(), 0) << "the game did not load";
+      ASSERT_TRUE(reported("dashboard")) << "the game did not load\n" << readAll(output);
       pressKey(d, window, XK_Left);
-      settled(d, window, 10000);
       sendCloseRequest(d, window);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-      ASSERT_TRUE(game.running()) << "the close did not ask\n" << readAll(dir_ / "game.log");
+      ASSERT_TRUE(reported("question")) << "the close did not ask\n" << readAll(output);
+      ASSERT_TRUE(game.running());
       grab(d, window).writePng(shotPath("end-signal-asking.png").string());
     }
   }

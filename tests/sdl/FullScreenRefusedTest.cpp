@@ -41,7 +41,7 @@ TEST_P(FullScreenRefused, AClickOnTheDrawnExitReachesIt) {
     GameOnDisplay game(display, dir, {"--fullscreen"});
     ASSERT_TRUE(game.waitForMenu()) << game.log();
     Display* d = display.x();
-    const Picture shown = settled(d, game.window(), 5000);
+    const Picture shown = grab(d, game.window());
     shown.writePng(shotPath("fullscreen-refused-" + std::to_string(screen.width) + ".png").string());
 
     // Where the stage is drawn in the window as it really is.
@@ -52,7 +52,7 @@ TEST_P(FullScreenRefused, AClickOnTheDrawnExitReachesIt) {
     const int y = g.y + box.y + static_cast<int>(kExitY * box.height / Stage::kHeight);
 
     clickAt(d, x, y);
-    EXPECT_EQ(game.process().exitWithin(10000), 0) << "the click missed Exit\n" << game.log();
+    EXPECT_EQ(game.process().exitWithin(kDeadlineMs), 0) << "the click missed Exit\n" << game.log();
   }
   fs::remove_all(dir);
 }

@@ -1,9 +1,10 @@
 #pragma once
-// A data folder whose slot 1 holds a game standing in the port, saved by an
-// earlier run, for the window tests that play from a loaded game.
+// A data folder whose slot 1 holds a game saved by an earlier run, standing
+// where a window test wants to play from (the port by default).
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "engine/SVGainwright.h"
@@ -14,8 +15,16 @@
 
 namespace sv::real_window {
 
-// `fullScreen` is the display option that earlier run left.
-inline void seedPortSave(const std::filesystem::path& dataDir, bool fullScreen = true) {
+// Where a saved game stands.
+struct Spot {
+  int area = SVPORT, y = 14, x = 34, facing = SOUTH;
+  int hour = 10;
+};
+
+// `fullScreen` is the display option that earlier run left; `edit` sets
+// whatever else the scene needs before the save.
+inline void seedSave(const std::filesystem::path& dataDir, const Spot& spot = {},
+                     const std::function<void(Player&)>& edit = {}, bool fullScreen = true) {
   log::setQuiet(true);
   ManualClock clock;
   RuntimeOptions options;
@@ -30,11 +39,15 @@ inline void seedPortSave(const std::filesystem::path& dataDir, bool fullScreen =
   Player& p = *game->myPlayer;
   p.playerName = "Wren";
   p.character = 1;
-  p.building = p.previousBuilding = SVPORT;
-  p.tileY = 14;
-  p.tileX = 34;
+  p.building = p.previousBuilding = spot.area;
+  p.tileY = spot.y;
+  p.tileX = spot.x;
+  p.direction = spot.facing;
+  p.hour = spot.hour;
+  p.minute = 0;
   p.raining = 0;
   p.moneyType[1] = ITEMGAINWRIGHT;  // the firm's deed: no story call opens on arrival
+  if (edit) edit(p);
   game->currentSaveSlot = 1;
   game->saveGameNow();
   ASSERT_FALSE(game->lastSaveFailed);
@@ -44,6 +57,10 @@ inline void seedPortSave(const std::filesystem::path& dataDir, bool fullScreen =
   }
   game.reset();
   log::setQuiet(false);
+}
+
+inline void seedPortSave(const std::filesystem::path& dataDir, bool fullScreen = true) {
+  seedSave(dataDir, {}, {}, fullScreen);
 }
 
 }  // namespace sv::real_window

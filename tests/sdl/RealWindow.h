@@ -3,6 +3,12 @@
 // (no window manager, so nothing honours or answers for the game), the game
 // started on it, and a small X client that looks at the window, presses keys
 // and the pointer through XTest and sends the window manager's close request.
+//
+// A test waits on what the game itself reports, never on the picture holding
+// still: a game stopped or starved of the processor shows a still picture
+// too. The game logs "screen: <name>; ..." each time another screen has
+// input and has come to rest (engine/ScreenReport.cpp); GameOnDisplay reads
+// those lines in order, each wait with a deadline a busy machine meets.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -19,6 +25,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -31,6 +38,9 @@
 namespace sv::real_window {
 
 using Clock = std::chrono::steady_clock;
+
+// Long enough for a start-up or a load on a machine whose every core is busy.
+inline constexpr int kDeadlineMs = 90000;
 
 // Polls `done` every 50 ms for up to `ms`.
 inline bool waitFor(const std::function<bool()>& done, int ms) {
@@ -193,22 +203,6 @@ inline double changedShare(const Picture& a, const Picture& b, int x0, int y0, i
   return static_cast<double>(changed) / (static_cast<double>(w) * h);
 }
 
-// Waits until two grabs 400 ms apart differ in under 1% of the window: the
-// screen has settled (a slide or fade has ended). Returns the last grab.
-inline Picture settled(Display* d, Window w, int ms) {
-  Picture last = grab(d, w);
-  waitFor(
-      [&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(350));
-        Picture now = grab(d, w);
-        const bool still = now.width() > 0 && changedShare(now, last, 0, 0, now.width(), now.height()) < 0.01;
-        last = std::move(now);
-        return still;
-      },
-      ms);
-  return last;
-}
-
 // Share of the window that is not black: the preloader and the logo are mostly black, the menu is not.
 inline double litShare(const Picture& p) {
   if (p.width() <= 0) return 0;
@@ -218,19 +212,6 @@ inline double litShare(const Picture& p) {
   return static_cast<double>(lit) / (static_cast<double>(p.width()) * p.height());
 }
 
-// Waits until the window has left `from` (a new screen covers most of it)
-// and settled there; returns that picture, or an empty one after `ms`.
-inline Picture settledAwayFrom(Display* d, Window w, const Picture& from, int ms) {
-  Picture now;
-  const bool left = waitFor(
-      [&] {
-        now = settled(d, w, 5000);
-        return changedShare(now, from, 0, 0, now.width(), now.height()) > 0.3;
-      },
-      ms);
-  return left ? now : Picture();
-}
-
 inline void pressKey(Display* d, Window w, KeySym sym) {
   XSetInputFocus(d, w, RevertToParent, CurrentTime);
   const KeyCode code = XKeysymToKeycode(d, sym);
@@ -238,6 +219,18 @@ inline void pressKey(Display* d, Window w, KeySym sym) {
   XTestFakeKeyEvent(d, code, False, 30);
   XSync(d, False);
   std::this_thread::sleep_for(std::chrono::milliseconds(150));
+}
+
+// Keys pressed one after the other at once, as a quick hand does (Up and Enter together).
+inline void pressKeys(Display* d, Window w, std::initializer_list<KeySym> syms) {
+  XSetInputFocus(d, w, RevertToParent, CurrentTime);
+  for (const KeySym sym : syms) {
+    const KeyCode code = XKeysymToKeycode(d, sym);
+    XTestFakeKeyEvent(d, code, True, 0);
+    XTestFakeKeyEvent(d, code, False, 0);
+  }
+  XSync(d, False);
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
 }
 
 // A left click at a point of the screen.
@@ -286,11 +279,55 @@ class GameOnDisplay {
     process_ = std::make_unique<Child>(args, windowGameEnvironment(display), log_.string());
   }
 
-  // The window is up and shows the menu, slid in.
+  // The window is up and the menu has slid in.
   bool waitForMenu() {
     if (!process_->started()) return false;
-    if (!waitFor([&] { return (window_ = findWindow(display_.x(), "Solvane")) != 0; }, 20000)) return false;
-    return waitFor([&] { return litShare(settled(display_.x(), window_, 5000)) > 0.5; }, 30000);
+    if (!waitFor([&] { return (window_ = findWindow(display_.x(), "Solvane")) != 0; }, kDeadlineMs)) return false;
+    return !waitForScreen("main menu").empty();
+  }
+
+  // The next screen the game reports after the last one taken ("dashboard;
+  // area 201 at (14, 34); 10:05 day 3; ..."), or "" when none came by the
+  // deadline or the game ended.
+  std::string nextScreen(int ms = kDeadlineMs) {
+    std::string found;
+    waitFor(
+        [&] {
+          const bool ended = !process_->running();
+          const std::vector<std::string> all = screens();
+          if (all.size() > taken_) found = all[taken_++];
+          return !found.empty() || ended;
+        },
+        ms);
+    return found;
+  }
+  // Screens are taken until one whose report starts with `name`; the report, or "".
+  std::string waitForScreen(const std::string& name, int ms = kDeadlineMs) {
+    const auto end = Clock::now() + std::chrono::milliseconds(ms);
+    for (;;) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
+      const std::string screen = left > 0 ? nextScreen(static_cast<int>(left)) : std::string();
+      if (screen.empty() || screen.rfind(name, 0) == 0) return screen;
+    }
+  }
+  // From the main menu, the menu's Load (Right from New game, Resume being
+  // hidden) and the lit slot: the dashboard's report once the game stands
+  // there, or "" when a screen did not come.
+  std::string loadFromMenu() {
+    pressKey(display_.x(), window_, XK_Right);
+    pressKey(display_.x(), window_, XK_Return);
+    if (nextScreen().rfind("load", 0) != 0) return {};
+    pressKey(display_.x(), window_, XK_Return);
+    return waitForScreen("dashboard");
+  }
+  // Every screen reported so far, taken or not.
+  std::vector<std::string> screens() const {
+    std::vector<std::string> out;
+    std::istringstream in(log());
+    const std::string mark = "screen: ";
+    for (std::string line; std::getline(in, line);)
+      if (line.rfind(mark, 0) == 0 && !in.eof()) out.push_back(line.substr(mark.size()));
+    return out;
   }
 
   Child& process() { return *process_; }
@@ -307,7 +344,18 @@ class GameOnDisplay {
   std::filesystem::path log_;
   std::unique_ptr<Child> process_;
   Window window_ = 0;
+  std::size_t taken_ = 0;
 };
+
+// One field of a screen report ("10:05 day 3", "energy 820"), by what it starts with; "" if absent.
+inline std::string reportField(const std::string& report, const std::string& starts) {
+  std::istringstream in(report);
+  for (std::string field; std::getline(in, field, ';');) {
+    const std::size_t from = field.find_first_not_of(' ');
+    if (from != std::string::npos && field.compare(from, starts.size(), starts) == 0) return field.substr(from);
+  }
+  return {};
+}
 
 // Where the shots of a run are kept for a person to look at.
 inline std::filesystem::path shotPath(const std::string& name) {

@@ -78,16 +78,9 @@ TEST_P(SmallScreenWindow, TheWholePictureIsOnTheScreenAndTheMapButtonAnswers) {
     ASSERT_TRUE(menu) << "window at " << g.x << ", " << g.y << ", " << g.width << " x " << g.height << "\n"
                       << game.log();
 
-    // The menu's Load (Right from New game, Resume being hidden), then slot 1.
-    const Picture shownMenu = settled(d, game.window(), 5000);
-    pressKey(d, game.window(), XK_Right);
-    pressKey(d, game.window(), XK_Return);
-    const Picture slots = settledAwayFrom(d, game.window(), shownMenu, 20000);
-    ASSERT_GT(slots.width(), 0) << "the load screen did not open\n" << game.log();
-    pressKey(d, game.window(), XK_Return);
-    const Picture dashboard = settledAwayFrom(d, game.window(), slots, 30000);
-    ASSERT_GT(dashboard.width(), 0) << "the game did not load\n" << game.log();
-    dashboard.writePng(shotPath(std::string("small-screen-") + GetParam().name + ".png").string());
+    // The menu's Load, then slot 1.
+    ASSERT_FALSE(game.loadFromMenu().empty()) << "the game did not load\n" << game.log();
+    grab(d, game.window()).writePng(shotPath(std::string("small-screen-") + GetParam().name + ".png").string());
 
     // Where the window really is now, and the stage in it.
     const Geometry now = geometryOf(d, game.window());
@@ -98,8 +91,7 @@ TEST_P(SmallScreenWindow, TheWholePictureIsOnTheScreenAndTheMapButtonAnswers) {
     const StageBox box = stageBox(now.width, now.height);
     ASSERT_GT(box.width, 0);
     clickAt(d, now.x + box.x + kMapX * box.width / Stage::kWidth, now.y + box.y + kMapY * box.height / Stage::kHeight);
-    const Picture map = settledAwayFrom(d, game.window(), dashboard, 20000);
-    EXPECT_GT(map.width(), 0) << "the click missed Map\n" << game.log();
+    EXPECT_FALSE(game.waitForScreen("map", 20000).empty()) << "the click missed Map\n" << game.log();
   }
   if (!HasFailure()) fs::remove_all(dir);
 }
