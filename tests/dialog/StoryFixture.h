@@ -42,6 +42,17 @@ class StoryTest : public DialogTest {
   void setStage(int npc, int stage) { player().NPCQuest[static_cast<std::size_t>(npc - 1)] = stage; }
   void setPerception(int npc, int value) { player().NPCPerception[static_cast<std::size_t>(npc - 1)] = value; }
   std::int64_t cash() { return player().moneyValue[0]; }
+  // The player carries `grams` of one scrap and nothing else of the kind,
+  // worth `value` (a tenth of the grams when not given).
+  void holdScrap(int itemCode, int grams, std::int64_t value = -1) {
+    Player& p = player();
+    p.scrapType.fill(0);
+    p.scrapWeight.fill(0);
+    p.scrapValue.fill(0);
+    p.scrapType[0] = itemCode;
+    p.scrapWeight[0] = grams;
+    p.scrapValue[0] = value < 0 ? grams / 10 : value;
+  }
 
   void newDay() {
     player().day += 1;

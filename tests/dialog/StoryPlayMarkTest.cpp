@@ -14,15 +14,6 @@ class MarkStory : public StoryTest {
  protected:
   int mark() { return stageOf(NPCMARK); }
   int jeremy() { return stageOf(NPCJEREMY); }
-  void holdScrap(int itemCode, int grams) {
-    Player& p = player();
-    p.scrapType.fill(0);
-    p.scrapWeight.fill(0);
-    p.scrapValue.fill(0);
-    p.scrapType[0] = itemCode;
-    p.scrapWeight[0] = grams;
-    p.scrapValue[0] = grams / 10;
-  }
 };
 
 TEST_F(MarkStory, TheOperaAndJeremysTrades) {

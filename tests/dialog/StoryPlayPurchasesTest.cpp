@@ -14,15 +14,6 @@ namespace {
 
 class PurchaseStory : public StoryTest {
  protected:
-  void holdScrap(int itemCode, int grams, std::int64_t value) {
-    Player& p = player();
-    p.scrapType.fill(0);
-    p.scrapWeight.fill(0);
-    p.scrapValue.fill(0);
-    p.scrapType[0] = itemCode;
-    p.scrapWeight[0] = grams;
-    p.scrapValue[0] = value;
-  }
   void holdFood(int itemCode, int grams) {
     game_->myItem->foodType.fill(0);
     game_->myItem->foodWeight.fill(0);

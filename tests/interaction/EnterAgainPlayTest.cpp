@@ -137,19 +137,8 @@ std::string differences(const Snapshot& a, const Snapshot& b, std::initializer_l
   return out;
 }
 
-class EnterAgain : public ::testing::TestWithParam<Target> {
+class EnterAgain : public testing_support::SavedMomentTest<::testing::TestWithParam<Target>> {
  protected:
-  void SetUp() override {
-    log::setQuiet(std::getenv("SV_TEST_LOG") == nullptr);
-    dir_ = testing_support::freshTestFolder();
-  }
-  void TearDown() override {
-    log::setQuiet(false);
-    fs::remove_all(dir_);
-  }
-  std::string data() const { return (dir_ / "data").string(); }
-  static void play(testing_support::HeadlessGame& g, const std::string& lines) { testing_support::playLines(g, lines); }
-  static void frames(testing_support::HeadlessGame& g, int n) { testing_support::framesLoaded(g, n); }
   // Whatever the press began runs to its end, back on the dashboard.
   static void settle(testing_support::HeadlessGame& g) {
     const auto game = g.game();
@@ -212,8 +201,6 @@ class EnterAgain : public ::testing::TestWithParam<Target> {
     g.runtime->requestQuit();
     return out;
   }
-
-  fs::path dir_;
 };
 
 TEST_P(EnterAgain, DoesWhatTheCursorShowsNow) {

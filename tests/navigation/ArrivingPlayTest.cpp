@@ -88,21 +88,7 @@ TEST_F(Arriving, AtTheShoeShopsBinEnterRummagesAtOnce) {
 // The whole program: a game saved, edited to a morning in the Old District one
 // tile west of the diner's doorstep, with a litter bin east of it, loaded from
 // the menu; the map by its key, the diner picked, Walk There, then Enter.
-class ArrivingFromASavedGame : public ::testing::Test {
- protected:
-  void SetUp() override {
-    log::setQuiet(std::getenv("SV_TEST_LOG") == nullptr);
-    dir_ = testing_support::freshTestFolder();
-  }
-  void TearDown() override {
-    log::setQuiet(false);
-    fs::remove_all(dir_);
-  }
-  std::string data() const { return (dir_ / "data").string(); }
-  static void play(testing_support::HeadlessGame& g, const std::string& lines) { testing_support::playLines(g, lines); }
-  static void frames(testing_support::HeadlessGame& g, int n) { testing_support::framesLoaded(g, n); }
-  fs::path dir_;
-};
+class ArrivingFromASavedGame : public testing_support::SavedMomentTest<> {};
 
 TEST_F(ArrivingFromASavedGame, OneStepToTheDinerThenEnterGoesIn) {
   ASSERT_NO_FATAL_FAILURE(testing_support::saveReplayedGame(data()));

@@ -4,10 +4,14 @@
 // moment wanted, then a later run that loads slot 1 from the main menu.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 
 #include "HeadlessGame.h"
+#include "TestFolder.h"
+#include "platform/core/Log.h"
 
 namespace sv::testing_support {
 
@@ -42,5 +46,24 @@ inline void loadSlotOne(HeadlessGame& g) {
   for (int n = 0; n < 3000 && !g.runtime->stage->findPath("mainMenuPanel"); ++n) framesLoaded(g, 1);
   playLines(g, "wait 40\nclick mainMenuPanel.loadGameButton\nwait 40\nclick loadGamePanel.slot1\nwait 120");
 }
+
+// The frame of such a scene: a fresh folder for each test, the log quiet
+// unless SV_TEST_LOG is set.
+template <class Base = ::testing::Test>
+class SavedMomentTest : public Base {
+ protected:
+  void SetUp() override {
+    log::setQuiet(std::getenv("SV_TEST_LOG") == nullptr);
+    dir_ = freshTestFolder();
+  }
+  void TearDown() override {
+    log::setQuiet(false);
+    std::filesystem::remove_all(dir_);
+  }
+  std::string data() const { return (dir_ / "data").string(); }
+  static void play(HeadlessGame& g, const std::string& lines) { playLines(g, lines); }
+  static void frames(HeadlessGame& g, int n) { framesLoaded(g, n); }
+  std::filesystem::path dir_;
+};
 
 }  // namespace sv::testing_support
