@@ -106,6 +106,7 @@ void SVGainwright::closeWindowNow() {
   // Already asking, by this close or by the menu's own Exit.
   if (closeQuestionUp() || (confirmPanel && exitRequest(currentTarget))) return;
   if (!unsavedChanges()) {
+    log::line("close: nothing unsaved, the program ends");
     runtime.requestQuit();
     return;
   }
