@@ -121,6 +121,8 @@ void SVGainwright::closeWindowNow() {
   currentTarget = confirm_requests::kExit;
   showConfirm();
   if (!confirmPanel) return;
+  // A screen that lands while it is up goes beneath it, dimmed and out of reach.
+  runtime.stage->keepOnTop(confirmPanel);
   // Keys answer it from the first frame; a conversation beneath hears none.
   runtime.stage->setFocus(confirmPanel.get());
   holdCloseQuestion();
@@ -324,6 +326,7 @@ void SVGainwright::removeConfirm() {
   closeReturnPanel = -1;
   closeReturnHighlight = closeReturnTarget = 0;
   closeReturnFocus.reset();
+  runtime.stage->keepOnTop(nullptr);
   if (!confirmPanel) return;
   if (DisplayObject* cancel = confirmPanel->findChild("cancelButton"))
     cancel->removePointerListener(PointerEventType::Down, kCancelHandler);

@@ -192,7 +192,8 @@ struct Landing {
   friend void PrintTo(const Landing& l, std::ostream* os) { *os << l.name; }
 };
 
-enum class Answer { Yes, No };
+// No by Space, or by a click on the card's No, which must lie over what landed.
+enum class Answer { Yes, No, NoByClick };
 
 class CloseQuestionOwnsItsRequest : public CloseWindowTest,
                                     public ::testing::WithParamInterface<std::tuple<Landing, Answer>> {
@@ -233,6 +234,16 @@ TEST_P(CloseQuestionOwnsItsRequest, YesQuitsNoGivesBackWhatLandedWithItsKeys) {
   EXPECT_EQ(text(game_->confirmPanel.get(), "titleText"), longText("exitTitle"));
   EXPECT_EQ(text(game_->confirmPanel.get(), "descriptionText"), longText("exitDesc"));
   shoot(std::string("close-landed-") + landing.name + ".png");
+  const Stage& stage = *runtime_->stage;
+  EXPECT_EQ(stage.childAt(stage.numChildren() - 1), game_->confirmPanel.get()) << "the question lies over what landed";
+  // What landed is out of reach: its buttons lie beneath the question's backdrop.
+  if (game_->dashboardPanel && game_->dashboardPanel->parent()) {
+    clickAt("dashboardPanel.mainMenuButton");
+    runMs(600);
+    ASSERT_TRUE(game_->confirmPanel) << "the dashboard's Menu, pressed under the question";
+    EXPECT_EQ(game_->closeReturnPanel, landing.beneath);
+    EXPECT_FALSE(game_->mainMenuPanel && game_->mainMenuPanel->parent()) << "no menu opened beneath";
+  }
 
   if (answer == Answer::Yes) {
     key(key::Enter);
@@ -244,7 +255,10 @@ TEST_P(CloseQuestionOwnsItsRequest, YesQuitsNoGivesBackWhatLandedWithItsKeys) {
     return;
   }
 
-  key(key::Space);
+  if (answer == Answer::NoByClick)
+    clickAt("confirmPanel.cancelButton");
+  else
+    key(key::Space);
   EXPECT_FALSE(game_->confirmPanel);
   EXPECT_FALSE(runtime_->quitRequested());
   EXPECT_EQ(game_->panel, landing.beneath);
@@ -290,9 +304,8 @@ const Landing kLandings[] = {
        t.runMs(500);
        ASSERT_EQ(g.currentTarget, BFASTFOODSTAR);
        t.key(key::Enter);
-       t.runMs(50);
        ASSERT_EQ(g.myPlayer->building, BFASTFOODSTAR);
-       ASSERT_FALSE(g.dashboardWired) << "the restaurant still loading as the window is closed";
+       ASSERT_FALSE(g.dashboardPanel->parent()) << "the restaurant's map still loading as the window is closed";
      },
      [](CloseWindowTest& t, SVGainwright& g) {
        for (int n = 0; n < 600 && !(g.myPlayer->building == BFASTFOODSTAR && g.dashboardWired); ++n) t.runMs(16);
@@ -367,10 +380,12 @@ const Landing kLandings[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Landings, CloseQuestionOwnsItsRequest,
-                         ::testing::Combine(::testing::ValuesIn(kLandings), ::testing::Values(Answer::Yes, Answer::No)),
+                         ::testing::Combine(::testing::ValuesIn(kLandings),
+                                            ::testing::Values(Answer::Yes, Answer::No, Answer::NoByClick)),
                          [](const auto& info) {
+                           const Answer a = std::get<1>(info.param);
                            return std::string(std::get<0>(info.param).name) +
-                                  (std::get<1>(info.param) == Answer::Yes ? "Yes" : "No");
+                                  (a == Answer::Yes ? "Yes" : a == Answer::No ? "No" : "NoByClick");
                          });
 
 // While the close question is up the world stands still, as under the main

@@ -60,7 +60,7 @@ DisplayObject& DisplayObject::addChildAt(Ptr child, int index) {
   } else if (child->parent_) {
     child->parent_->removeChild(*child);
   }
-  const int at = std::clamp(index, 0, numChildren());
+  const int at = std::min(std::clamp(index, 0, numChildren()), topIndexFor(*child));
   children_.insert(children_.begin() + at, child);
   child->parent_ = this;
   if (!alreadyOurs) child->onAddedToParent();
@@ -116,8 +116,19 @@ void DisplayObject::setChildIndex(DisplayObject& child, int index) {
   }
   Ptr kept = std::move(children_[static_cast<std::size_t>(from)]);
   children_.erase(children_.begin() + from);
-  const int to = std::clamp(index, 0, numChildren());
+  const int to = std::min(std::clamp(index, 0, numChildren()), topIndexFor(*kept));
   children_.insert(children_.begin() + to, std::move(kept));
+}
+
+void DisplayObject::keepOnTop(const Ptr& child) {
+  onTop_ = child;
+  if (child && child->parent_ == this) setChildIndex(*child, numChildren());
+}
+
+int DisplayObject::topIndexFor(const DisplayObject& child) const {
+  const Ptr top = onTop_.lock();
+  if (!top || top.get() == &child || top->parent_ != this) return numChildren();
+  return childIndex(*top);
 }
 
 bool DisplayObject::contains(const DisplayObject* other) const {

@@ -73,6 +73,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   DisplayObject* childAt(int index) const;
   int childIndex(const DisplayObject& child) const;  // -1 if not a child
   void setChildIndex(DisplayObject& child, int index);
+  // A child that stays over every other: children added or moved later go
+  // beneath it while it is still a child. Null lets go.
+  void keepOnTop(const Ptr& child);
   bool contains(const DisplayObject* other) const;  // itself or a descendant
 
   // Lookup by instance name among the direct children (names repeat across
@@ -148,9 +151,12 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     std::shared_ptr<PointerHandler> handler;
   };
   void detachChild(std::size_t index);
+  // The highest index `child` may take: beneath the child kept on top.
+  int topIndexFor(const DisplayObject& child) const;
 
   DisplayObject* parent_ = nullptr;
   std::vector<Ptr> children_;
+  std::weak_ptr<DisplayObject> onTop_;
   std::vector<Listener> listeners_;
   ColorTransform colorTransform_;
   std::uint64_t removalCount_ = 0;

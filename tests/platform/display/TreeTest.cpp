@@ -59,6 +59,33 @@ TEST_F(Tree, SetChildIndexReordersAndClamps) {
   EXPECT_EQ(root->childIndex(*b), 1);
 }
 
+// A child kept on top stays over whatever is added, moved or brought back
+// later, until it is let go or leaves.
+TEST_F(Tree, AChildKeptOnTopStaysOverLaterChildren) {
+  root->keepOnTop(a);
+  EXPECT_EQ(childNames(*root), "b,c,a") << "brought up at once";
+  auto d = makeClip("d"), e = makeClip("e");
+  root->addChild(d);
+  EXPECT_EQ(childNames(*root), "b,c,d,a");
+  root->addChildAt(e, 99);
+  EXPECT_EQ(childNames(*root), "b,c,d,e,a");
+  root->addChildAt(e, 0);
+  EXPECT_EQ(childNames(*root), "e,b,c,d,a") << "below it, an index means what it says";
+  root->addChild(b);
+  root->setChildIndex(*c, 50);
+  EXPECT_EQ(childNames(*root), "e,d,b,c,a") << "re-added and moved: still beneath";
+  root->addChild(a);
+  EXPECT_EQ(childNames(*root), "e,d,b,c,a");
+
+  root->removeChild(*a);
+  root->addChild(d);
+  EXPECT_EQ(childNames(*root), "e,b,c,d") << "gone, it holds nothing down";
+  root->addChild(a);
+  root->keepOnTop(nullptr);
+  root->addChild(e);
+  EXPECT_EQ(childNames(*root), "b,c,d,a,e") << "let go";
+}
+
 TEST_F(Tree, RemoveChildReturnsItAndCounts) {
   auto kept = root->removeChild(*b);
   EXPECT_EQ(kept, b);
