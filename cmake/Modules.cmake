@@ -16,10 +16,9 @@ function(solvane_module name)
 endfunction()
 
 # Tests of one module: tests/platform/<name>/*.cpp into test_<name>. Each case
-# has 120 s unless TIMEOUT gives the folder's own limit; SERIAL runs each case
-# with no other test beside it.
+# has 120 s unless TIMEOUT gives the folder's own limit.
 function(solvane_tests name)
-  cmake_parse_arguments(T "SERIAL" "TIMEOUT" "DEPS" ${ARGN})
+  cmake_parse_arguments(T "" "TIMEOUT" "DEPS" ${ARGN})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 120)
   endif()
@@ -34,11 +33,7 @@ function(solvane_tests name)
   target_compile_definitions(test_${target} PRIVATE
     SOLVANE_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
     SOLVANE_ASSETS="${CMAKE_BINARY_DIR}/assets")
-  set(serial FALSE)
-  if(T_SERIAL)
-    set(serial TRUE)
-  endif()
-  gtest_discover_tests(test_${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${T_TIMEOUT} RUN_SERIAL ${serial})
+  gtest_discover_tests(test_${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${T_TIMEOUT})
 endfunction()
 
 # With SOLVANE_WERROR, a warning in the named targets, or with no names in

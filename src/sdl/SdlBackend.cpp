@@ -160,12 +160,22 @@ int runWindow(const ProgramOptions& options) {
   const bool fits = first.width == Stage::kWidth && first.height == Stage::kHeight;
   const int openX = fits ? static_cast<int>(SDL_WINDOWPOS_CENTERED) : first.x;
   const int openY = fits ? static_cast<int>(SDL_WINDOWPOS_CENTERED) : first.y;
+  // Hidden until the renderer is made: making it may put a new window in
+  // place of this one, and a window shown before that would flash on the
+  // desktop and be gone, taking a close the player gave it with it.
   sdl.window = SDL_CreateWindow("Solvane", openX, openY, first.width, first.height,
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (!sdl.window) {
     log::line(std::string("window: cannot open a window: ") + SDL_GetError());
     return 1;
   }
+  sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!sdl.renderer) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_SOFTWARE);
+  if (!sdl.renderer) {
+    log::line(std::string("window: no renderer: ") + SDL_GetError());
+    return 1;
+  }
+  SDL_ShowWindow(sdl.window);
   // The window manager's frame is known once the window is shown: the frame
   // too has to stay inside the usable part.
   if (WindowBorders b; SDL_GetWindowBordersSize(sdl.window, &b.top, &b.left, &b.bottom, &b.right) == 0 &&
@@ -176,12 +186,6 @@ int runWindow(const ProgramOptions& options) {
       SDL_SetWindowSize(sdl.window, framed.width, framed.height);
       SDL_SetWindowPosition(sdl.window, framed.x, framed.y);
     }
-  }
-  sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!sdl.renderer) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_SOFTWARE);
-  if (!sdl.renderer) {
-    log::line(std::string("window: no renderer: ") + SDL_GetError());
-    return 1;
   }
   sdl.texture = SDL_CreateTexture(sdl.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                   Stage::kWidth, Stage::kHeight);

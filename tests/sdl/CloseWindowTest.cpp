@@ -26,6 +26,8 @@ using namespace real_window;
 
 // The confirmation's card, in stage pixels (assets/screens/ConfirmPanel.xml).
 constexpr int kCardX = 340, kCardY = 215, kCardW = 600, kCardH = 260;
+// The middle of the dashboard's Menu button (assets/screens/DashboardPanel.xml).
+constexpr int kMenuButtonX = 862, kMenuButtonY = 42;
 
 class CloseWindowTest : public ::testing::Test {
  protected:
@@ -76,6 +78,19 @@ class CloseWindowTest : public ::testing::Test {
     p.writePng(shotPath(name).string());
     return p;
   }
+  // The shot once the card's place differs from `from`: the game reports a
+  // screen as it comes to rest, and a stalled game shows it a little later.
+  Picture shotOnceTheCardChanged(const std::string& name, const Picture& from) const {
+    Picture p;
+    waitFor(
+        [&] {
+          p = grab(display_->x(), window_);
+          return cardChange(p, from) > 0.3;
+        },
+        kDeadlineMs);
+    p.writePng(shotPath(name).string());
+    return p;
+  }
 
   std::string log() const { return game_->log(); }
 
@@ -98,7 +113,7 @@ TEST_F(CloseWindowTest, WithUnsavedPlayItAsksAndNoPlaysOnYesQuits) {
   const std::string asked = askToClose();
   ASSERT_EQ(asked.rfind("question exit", 0), 0u) << "the close did not ask\n" << log();
   ASSERT_TRUE(game_->process().running());
-  const Picture card = shot("close-window-asked.png");
+  const Picture card = shotOnceTheCardChanged("close-window-asked.png", playing);
   EXPECT_GT(cardChange(card, playing), 0.3) << "the question is shown";
 
   // Asked again while it is up: one question still, which one No answers.
@@ -108,7 +123,7 @@ TEST_F(CloseWindowTest, WithUnsavedPlayItAsksAndNoPlaysOnYesQuits) {
   EXPECT_EQ(back.rfind("dashboard", 0), 0u) << "back to play\n" << log();
   EXPECT_EQ(log().find("already asking"), std::string::npos) << log();
   EXPECT_TRUE(game_->process().running());
-  EXPECT_GT(cardChange(shot("close-window-no.png"), card), 0.3) << "the question is gone";
+  EXPECT_GT(cardChange(shotOnceTheCardChanged("close-window-no.png", card), card), 0.3) << "the question is gone";
 
   ASSERT_EQ(askToClose().rfind("question exit", 0), 0u) << log();
   pressKey(d, window_, XK_Return);  // Yes
@@ -119,6 +134,21 @@ TEST_F(CloseWindowTest, WithNothingUnsavedItQuitsAtOnce) {
   startGame();
   sendCloseRequest(display_->x(), window_);
   EXPECT_EQ(game_->process().exitWithin(kDeadlineMs), 0) << log();
+}
+
+// The window is shown once, as the one the game keeps: a close given to it
+// the moment it appears is heard, however early. A window shown and then
+// put back by a new one took such a close with it, and the game played on.
+TEST_F(CloseWindowTest, TheWindowShowsOnceAndHearsACloseFromTheStart) {
+  ShownWindows windows(*display_);
+  ASSERT_TRUE(windows.ok());
+  game_ = std::make_unique<GameOnDisplay>(*display_, dir_);
+  ASSERT_TRUE(waitFor([&] { return !windows.shown().empty() || !game_->process().running(); }, kDeadlineMs))
+      << log();
+  ASSERT_FALSE(windows.shown().empty()) << log();
+  sendCloseRequest(display_->x(), windows.shown().front());
+  EXPECT_EQ(game_->process().exitWithin(kDeadlineMs), 0) << log();
+  EXPECT_EQ(windows.shown().size(), 1u) << "windows shown";
 }
 
 // Under the Star Hill restaurant's door, Up and Enter, and the window closed
@@ -145,8 +175,8 @@ TEST_P(CloseAtTheDoor, TheQuestionKeepsItsOwnRequest) {
   // not been, Enter would not go in and nothing below would be reported.
   pressKey(d, window_, XK_Up);
   std::this_thread::sleep_for(std::chrono::milliseconds(3000));
-  pressKeys(d, window_, {XK_Return});
-  std::this_thread::sleep_for(std::chrono::milliseconds(c.closeAfterMs));
+  // At 0 ms the close comes with the Enter, before the restaurant's map is read.
+  pressKeys(d, window_, {XK_Return}, c.closeAfterMs);
   const std::string asked = askToClose();
   ASSERT_EQ(asked.rfind("question exit", 0), 0u) << log();
   // The restaurant lands beneath before the answer, and the question stays the close's own.
@@ -158,6 +188,9 @@ TEST_P(CloseAtTheDoor, TheQuestionKeepsItsOwnRequest) {
       << landed << "\n"
       << log();
   shot("close-door-asked.png");
+  // The restaurant's dashboard lies beneath the question, its Menu button out of reach.
+  const Geometry g = geometryOf(d, window_);
+  clickAt(d, g.x + kMenuButtonX, g.y + kMenuButtonY);
 
   if (c.yes) {
     pressKey(d, window_, XK_Return);
@@ -183,8 +216,8 @@ TEST_P(CloseAtTheDoor, TheQuestionKeepsItsOwnRequest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, CloseAtTheDoor,
-                         ::testing::Values(DoorCase{20, true}, DoorCase{20, false}, DoorCase{300, true},
-                                           DoorCase{300, false}),
+                         ::testing::Values(DoorCase{0, true}, DoorCase{0, false}, DoorCase{20, true},
+                                           DoorCase{20, false}, DoorCase{300, true}, DoorCase{300, false}),
                          [](const auto& info) {
                            return std::to_string(info.param.closeAfterMs) + "ms" + (info.param.yes ? "Yes" : "No");
                          });

@@ -125,28 +125,25 @@ TEST_P(EndSignal, TheGameEndsAtOnceAndLeavesEverythingAsItShould) {
   Child game(args, env, (dir_ / "game.log").string());
   ASSERT_TRUE(game.started());
 
-  // The folder the run plays in, once it holds it.
+  // The screens the game reports, in its output.
+  const fs::path output = dir_ / "game.log";
+  const auto reported = [&](const std::string& screen) {
+    return waitFor([&] { return readAll(output).find("\nscreen: " + screen) != std::string::npos; }, kDeadlineMs);
+  };
+  ASSERT_TRUE(reported("main menu")) << "no menu\n" << readAll(output);
+  // The folder the run plays in, held since before the menu. Only looked at
+  // now: trying its lock while the game was still to take it would be the
+  // other copy that keeps the game from starting.
   fs::path folder = data;
-  ASSERT_TRUE(waitFor(
-      [&] {
-        if (c.temporaryFolder) {
-          std::error_code ec;
-          for (const auto& e : fs::directory_iterator(dir_ / "tmp", ec)) folder = e.path();
-        }
-        return folder != fs::path() && fs::exists(folder) && locked(folder);
-      },
-      30000))
-      << readAll(dir_ / "game.log");
+  if (c.temporaryFolder) {
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(dir_ / "tmp", ec)) folder = e.path();
+  }
+  ASSERT_TRUE(fs::exists(folder) && locked(folder)) << folder << "\n" << readAll(output);
   if (c.where != Where::Headless) {
     Window window = 0;
     ASSERT_TRUE(waitFor([&] { return (window = findWindow(display->x(), "Solvane")) != 0; }, 20000));
     Display* d = display->x();
-    // The screens the game reports, in its output.
-    const fs::path output = dir_ / "game.log";
-    const auto reported = [&](const std::string& screen) {
-      return waitFor([&] { return readAll(output).find("\nscreen: " + screen) != std::string::npos; }, kDeadlineMs);
-    };
-    ASSERT_TRUE(reported("main menu")) << "no menu\n" << readAll(output);
     if (c.where == Where::WindowAsking) {
       // Load slot 1 (Right from New game, Resume being hidden), take a step,
       // then close the window: play is unsaved, so the game asks.

@@ -20,6 +20,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -162,6 +163,38 @@ inline Window findWindow(Display* d, const std::string& title) {
   return found;
 }
 
+// Every top-level window shown on the display from its making on, in the
+// order shown, read over a connection of its own.
+class ShownWindows {
+ public:
+  explicit ShownWindows(const VirtualDisplay& display) : x_(XOpenDisplay(display.name().c_str())) {
+    if (!x_) return;
+    XSelectInput(x_, DefaultRootWindow(x_), SubstructureNotifyMask);
+    XSync(x_, False);
+  }
+  ShownWindows(const ShownWindows&) = delete;
+  ShownWindows& operator=(const ShownWindows&) = delete;
+  ~ShownWindows() {
+    if (x_) XCloseDisplay(x_);
+  }
+  bool ok() const { return x_ != nullptr; }
+  // Those shown so far, each once.
+  const std::vector<Window>& shown() {
+    while (x_ && XPending(x_) > 0) {
+      XEvent e;
+      XNextEvent(x_, &e);
+      if (e.type == MapNotify && e.xmap.event == DefaultRootWindow(x_) &&
+          std::find(shown_.begin(), shown_.end(), e.xmap.window) == shown_.end())
+        shown_.push_back(e.xmap.window);
+    }
+    return shown_;
+  }
+
+ private:
+  Display* x_ = nullptr;
+  std::vector<Window> shown_;
+};
+
 struct Geometry {
   int x = 0, y = 0, width = 0, height = 0;
 };
@@ -221,8 +254,9 @@ inline void pressKey(Display* d, Window w, KeySym sym) {
   std::this_thread::sleep_for(std::chrono::milliseconds(150));
 }
 
-// Keys pressed one after the other at once, as a quick hand does (Up and Enter together).
-inline void pressKeys(Display* d, Window w, std::initializer_list<KeySym> syms) {
+// Keys pressed one after the other at once, as a quick hand does (Up and
+// Enter together), then `pauseMs` for the game to take them.
+inline void pressKeys(Display* d, Window w, std::initializer_list<KeySym> syms, int pauseMs = 30) {
   XSetInputFocus(d, w, RevertToParent, CurrentTime);
   for (const KeySym sym : syms) {
     const KeyCode code = XKeysymToKeycode(d, sym);
@@ -230,7 +264,7 @@ inline void pressKeys(Display* d, Window w, std::initializer_list<KeySym> syms) 
     XTestFakeKeyEvent(d, code, False, 0);
   }
   XSync(d, False);
-  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
 }
 
 // A left click at a point of the screen.
