@@ -3,6 +3,8 @@
 // leaving the building and the city map, and the faults it must not repeat.
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include "../support/Contrast.h"
 #include "NavigationFixture.h"
@@ -21,6 +23,23 @@ int doorY(SVGainwright& g, int building) {
   g.sourceY = g.sourceX = -1;
   g.findBlueCoordinate();
   return g.sourceY;
+}
+
+// The drawn map's window on the map screen.
+constexpr int kLeft = 160, kTop = 240, kRight = 1120, kBottom = 720;
+
+// Each map that has labels in turn, with every label shown: the player stands
+// in (and rents) its first area, Cecilia not met and Anna's story begun.
+void forEachLabelledMap(Player& p, const std::function<void(const LocationRow&, const std::string& where)>& visit) {
+  p.NPCQuest[NPCCECILIA - 1] = 0;
+  p.NPCQuest[NPCANNA - 1] = 1;
+  for (const LocationRow& row : locationRows()) {
+    if (row.areas.empty()) continue;
+    const int area = row.areas.front();
+    p.building = area;
+    p.home = area;
+    visit(row, areaConstantName(area));
+  }
 }
 
 class DistrictOpening : public NavigationTest, public ::testing::WithParamInterface<int> {};
@@ -692,19 +711,10 @@ TEST_F(NavigationTest, EveryBuildingsDoorIsOpenGroundThePlayerCanWalkTo) {
 // layout: inside the window the frame leaves open, clear of its edge, and never
 // run together. Each label is shown, the home and story ones included.
 TEST_F(NavigationTest, EveryMapsLabelsStandInsideTheFrameAndApartFromEachOther) {
-  constexpr int kLeft = 160, kTop = 240, kRight = 1120, kBottom = 720;  // the drawn map's window
-  constexpr int kFrameClear = 4;                                        // nothing touches the frame's line
-  constexpr int kWordGap = 16;  // one tile: two labels on a line read as two, not one
-  Player& p = player();
-  p.NPCQuest[NPCCECILIA - 1] = 0;
-  p.NPCQuest[NPCANNA - 1] = 1;
+  constexpr int kFrameClear = 4;  // nothing touches the frame's line
+  constexpr int kWordGap = 16;    // one tile: two labels on a line read as two, not one
   int measured = 0;
-  for (const LocationRow& row : locationRows()) {
-    if (row.areas.empty()) continue;
-    const int area = row.areas.front();
-    const std::string where = areaConstantName(area);
-    p.building = area;
-    p.home = area;
+  forEachLabelledMap(player(), [&](const LocationRow& row, const std::string& where) {
     game_->mapPanel = runtime_->screens.createClip("MapPanel");
     ASSERT_NE(game_->mapPanel, nullptr);
     game_->applyLocationRow();
@@ -737,7 +747,7 @@ TEST_F(NavigationTest, EveryMapsLabelsStandInsideTheFrameAndApartFromEachOther) 
         EXPECT_TRUE(!shareALine || apart) << where << ": \"" << l.text << "\" at (" << l.x << ", " << l.y << ") and \""
                                           << r.text << "\" at (" << r.x << ", " << r.y << ") run together";
       }
-  }
+  });
   EXPECT_GT(measured, 150);
 }
 
@@ -835,18 +845,10 @@ TEST_F(NavigationTest, EverySpotWalkEndsFacingWhatItsButtonStandsFor) {
 // label then stands clear of it, inside the map, and reads white on its dark
 // plate whatever floor lies beneath.
 TEST_F(NavigationTest, EveryLabelReadsBesideTheMarkerOnAnyFloor) {
-  constexpr int kLeft = 160, kTop = 240, kRight = 1120, kBottom = 720;
   arrive(SVPARK);
   Player& p = player();
-  p.NPCQuest[NPCCECILIA - 1] = 0;
-  p.NPCQuest[NPCANNA - 1] = 1;
   int judged = 0;
-  for (const LocationRow& row : locationRows()) {
-    if (row.areas.empty()) continue;
-    const int area = row.areas.front();
-    const std::string where = areaConstantName(area);
-    p.building = area;
-    p.home = area;
+  forEachLabelledMap(p, [&](const LocationRow& row, const std::string& where) {
     for (const Label& label : row.labels) {
       const std::string text = labelText(label, p);
       if (text.empty()) continue;
@@ -881,7 +883,7 @@ TEST_F(NavigationTest, EveryLabelReadsBesideTheMarkerOnAnyFloor) {
       }
       game_->closeMapNow();
     }
-  }
+  });
   EXPECT_GT(judged, 600);
 }
 
