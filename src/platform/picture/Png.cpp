@@ -14,6 +14,9 @@
 #include <emmintrin.h>
 #endif
 
+#include <unistd.h>
+
+#include <atomic>
 #include <bit>
 #include <csetjmp>
 #include <cstdlib>
@@ -543,7 +546,10 @@ bool Picture::writePng(const std::string& path, std::string* error) const {
   if (bytes.empty()) return reject(error, "nothing to write to " + path);
 
   // Write beside the target and rename, so a crash never leaves half a file.
-  const std::string temp = path + ".tmp";
+  // The temporary name is the writer's own: two writing one picture at once
+  // (two copies of the game, two threads) each finish, the later one standing.
+  static std::atomic<unsigned> writes{0};
+  const std::string temp = path + "." + std::to_string(::getpid()) + "-" + std::to_string(++writes) + ".tmp";
   {
     std::ofstream file(temp, std::ios::binary | std::ios::trunc);
     if (!file) return reject(error, "cannot create " + temp);

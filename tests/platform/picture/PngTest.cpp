@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -97,10 +98,38 @@ TEST_F(PngFiles, WriteThenReadAndOverwrite) {
   std::string error;
   ASSERT_TRUE(first.writePng(path, &error)) << error;
   ASSERT_TRUE(second.writePng(path, &error)) << error;
-  EXPECT_FALSE(fs::exists(path + ".tmp"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1) << "no temporary file is left";
   Picture read;
   ASSERT_TRUE(Picture::readPng(path, read, &error)) << error;
   expectSamePixels(second, read);
+}
+
+// Several processes writing one picture at the same moment (two test runs'
+// shots, two copies of the game) each succeed, and what stands is whole.
+TEST_F(PngFiles, WritersOfOnePictureAtOnceAllSucceed) {
+  const std::string path = (dir_ / "shot.png").string();
+  const Picture picture = randomPicture(64, 48, 21);
+  std::vector<pid_t> writers;
+  for (int n = 0; n < 4; ++n) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      bool all = true;
+      for (int k = 0; k < 60; ++k) all = picture.writePng(path) && all;
+      ::_exit(all ? 0 : 1);
+    }
+    writers.push_back(pid);
+  }
+  for (const pid_t pid : writers) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a write failed";
+  }
+  Picture read;
+  std::string error;
+  ASSERT_TRUE(Picture::readPng(path, read, &error)) << error;
+  expectSamePixels(picture, read);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1) << "no temporary file is left";
 }
 
 TEST_F(PngFiles, FileErrorsReportAReason) {
